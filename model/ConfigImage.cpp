@@ -10,12 +10,18 @@ namespace {
 // Event columns used per function, bit 0 = column 1, indexed by the function choice.
 constexpr unsigned kColumnsOfFunction[] = {
     // SINGLE_ENCODER  DUAL_ENCODER  ENCODER_WITH_PUSHBUTTON  ENCODER_AND_SWITCH
-    0b000011, 0b001111, 0b000111, 0b001111,
+    0b000011,
+    0b001111,
+    0b000111,
+    0b001111,
     // PUSHBUTTONS     SWITCHES
-    0b010101, 0b111111,
+    0b010101,
+    0b111111,
 };
 
-bool IsFunctionIndex(int index) { return index >= SINGLE_ENCODER && index <= SWITCHES; }
+bool IsFunctionIndex(int index) {
+    return index >= SINGLE_ENCODER && index <= SWITCHES;
+}
 
 }  // namespace
 

@@ -15,14 +15,14 @@ inline constexpr int kKeySlots = kChannels * kEventColumns;  // 96
 inline constexpr int kConfigurationBytes = 48;
 
 // Byte offsets inside Configuration.
-inline constexpr int kFunctionByte = 0;         // 0..15: function code of channel 1..16 (one-hot)
-inline constexpr int kReductionByte = 16;       // 16..31: reduction 1:N of channel 1..16 (0 = unset)
-inline constexpr int kPhaseBFlagsByte = 32;     // 32, 33: discard phase B, bit per channel
-inline constexpr int kLengthByte = 40;          // keystroke length, ms
-inline constexpr int kPauseByte = 41;           // keystroke pause, ms
-inline constexpr int kFixedLayoutByte = 42;     // 1 = board's fixed key layout in use
-inline constexpr int kOverrunFlagsByte = 43;    // 43, 44: overrun, bit per channel
-inline constexpr int kFirmwareByte = 46;        // 46, 47: firmware version, two decimal digits each
+inline constexpr int kFunctionByte = 0;       // 0..15: function code of channel 1..16 (one-hot)
+inline constexpr int kReductionByte = 16;     // 16..31: reduction 1:N of channel 1..16 (0 = unset)
+inline constexpr int kPhaseBFlagsByte = 32;   // 32, 33: discard phase B, bit per channel
+inline constexpr int kLengthByte = 40;        // keystroke length, ms
+inline constexpr int kPauseByte = 41;         // keystroke pause, ms
+inline constexpr int kFixedLayoutByte = 42;   // 1 = board's fixed key layout in use
+inline constexpr int kOverrunFlagsByte = 43;  // 43, 44: overrun, bit per channel
+inline constexpr int kFirmwareByte = 46;      // 46, 47: firmware version, two decimal digits each
 
 struct ConfigImage {
     uint8_t Configuration[kConfigurationBytes];  // offset 0: see the byte offsets above
@@ -67,9 +67,15 @@ bool ReductionApplies(int functionIndex);
 int ReductionIndex(uint8_t value);
 
 // Key slot of a channel (1..16) and event column (1..6), and back.
-constexpr int SlotOf(int channel, int column) { return 16 * (column - 1) + (channel - 1); }
-constexpr int ChannelOfSlot(int slot) { return slot % 16 + 1; }
-constexpr int ColumnOfSlot(int slot) { return slot / 16 + 1; }
+constexpr int SlotOf(int channel, int column) {
+    return 16 * (column - 1) + (channel - 1);
+}
+constexpr int ChannelOfSlot(int slot) {
+    return slot % 16 + 1;
+}
+constexpr int ColumnOfSlot(int slot) {
+    return slot / 16 + 1;
+}
 
 // Per-channel flag bits: channel c is bit (c-1) mod 8 of the flag pair's byte (c-1) div 8.
 bool ChannelFlag(const ConfigImage& image, int firstFlagByte, int channel);

@@ -9,7 +9,8 @@ TEST(FunctionCodes, ChoiceIndexAndCodeMapBothWays) {
         int index;
         uint8_t code;
     };
-    const Case cases[] = {{0, 0x01}, {1, 0x02}, {2, 0x04}, {3, 0x08}, {4, 0x10}, {5, 0x20}, {6, 0x00}};
+    const Case cases[] = {{0, 0x01}, {1, 0x02}, {2, 0x04}, {3, 0x08},
+                          {4, 0x10}, {5, 0x20}, {6, 0x00}};
     for (const auto& c : cases) {
         EXPECT_EQ(FunctionCodeFromIndex(c.index), c.code) << c.index;
         EXPECT_EQ(Encoder(c.code), c.index) << int(c.code);
@@ -34,10 +35,14 @@ TEST(FunctionRules, ColumnsAndReductionOfEveryFunction) {
         bool reduction;
     };
     const Case cases[] = {
-        {SINGLE_ENCODER, 0b000011, true}, {DUAL_ENCODER, 0b001111, true},
-        {ENCODER_WITH_PUSHBUTTON, 0b000111, true}, {ENCODER_AND_SWITCH, 0b001111, true},
-        {PUSHBUTTONS, 0b010101, false}, {SWITCHES, 0b111111, false},
-        {kNoFunctionIndex, 0, false}, {kNoEntry, 0, false},
+        {SINGLE_ENCODER, 0b000011, true},
+        {DUAL_ENCODER, 0b001111, true},
+        {ENCODER_WITH_PUSHBUTTON, 0b000111, true},
+        {ENCODER_AND_SWITCH, 0b001111, true},
+        {PUSHBUTTONS, 0b010101, false},
+        {SWITCHES, 0b111111, false},
+        {kNoFunctionIndex, 0, false},
+        {kNoEntry, 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(UsedEventColumns(c.index), c.columns) << c.index;
@@ -85,7 +90,8 @@ TEST(Firmware, DigitsOfBytes46And47) {
         uint8_t high, low;
         const char* text;
     };
-    const Case cases[] = {{12, 34, "1.2.3.4"}, {1, 7, "0.1.0.7"}, {0, 0, "0.0.0.0"}, {255, 100, "19.5.a.0"}};
+    const Case cases[] = {
+        {12, 34, "1.2.3.4"}, {1, 7, "0.1.0.7"}, {0, 0, "0.0.0.0"}, {255, 100, "19.5.a.0"}};
     for (const auto& c : cases) {
         ConfigImage image{};
         image.Configuration[46] = c.high;
@@ -114,9 +120,8 @@ TEST(DecimalText, LowEightBitsOfThePlainConversion) {
         uint8_t value;
     };
     const Case cases[] = {
-        {"10", 10},     {"300", 44},        {"-1", 255},   {"", 0},          {"12abc", 12},
-        {"abc", 0},     {"  7", 7},         {" 007 ", 7},  {"+5", 5},        {"256", 0},
-        {"-", 0},       {"123456789012", 0x14},
+        {"10", 10}, {"300", 44},  {"-1", 255}, {"", 0},    {"12abc", 12}, {"abc", 0},
+        {"  7", 7}, {" 007 ", 7}, {"+5", 5},   {"256", 0}, {"-", 0},      {"123456789012", 0x14},
     };
     for (const auto& c : cases) EXPECT_EQ(LowByteOfDecimal(c.text), c.value) << c.text;
     // A number far beyond 64 bits is still read in full: 10^23 - 1 modulo 256.

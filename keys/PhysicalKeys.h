@@ -1,0 +1,20 @@
+// Turns a physical key into the virtual-key code that indexes the key tables, so that a key
+// press stores the usage ID of the key actually pressed, whatever the keyboard layout.
+#pragma once
+
+#include <cstdint>
+
+class wxKeyEvent;
+
+namespace keys {
+
+// Linux input (evdev) key code -> virtual-key code; 0 for a key the tables cannot place.
+uint8_t KeyCodeOfEvdev(unsigned evdevCode);
+
+// X11 hardware key code (evdev code + 8) -> virtual-key code.
+uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode);
+
+// The virtual-key code of a key event on the platform this program runs on.
+int VirtualKeyOfEvent(const wxKeyEvent& event);
+
+}  // namespace keys
