@@ -1,0 +1,46 @@
+#include "file/ConfigFile.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "file/FileBytes.h"
+#include "file/FileNames.h"
+#include "file/ImageReader.h"
+#include "file/SafeFileWrite.h"
+
+namespace file {
+namespace {
+
+// A saved file has about 6 KB; anything far larger is no configuration file.
+constexpr size_t kLargestFile = 16 * 1024 * 1024;
+
+// A broken file is reported in the status bar only: no message box, nothing on stderr.
+bool ParseQuietly(wxInputStream& stream, wxXmlDocument& document) {
+    wxLogNull quiet;
+    return stream.IsOk() && document.Load(stream);
+}
+
+}  // namespace
+
+LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& image) {
+    const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(utf8Path), kLargestFile);
+    return bytes ? LoadConfigurationFromBuffer(*bytes, image) : LoadResult::CantLoadFile;
+}
+
+LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    if (!ParseQuietly(stream, document)) return LoadResult::CantLoadFile;
+    model::ConfigImage scratch = image;  // a failed load must leave no part of the file behind
+    const LoadResult result = ReadImage(document, scratch);
+    if (result == LoadResult::Loaded) image = scratch;
+    return result;
+}
+
+bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {
+    const std::string text = ConfigurationXml(image);
+    return !text.empty() && ReplaceFileContents(PathFromUtf8(utf8Path), text);
+}
+
+}  // namespace file

@@ -1,0 +1,31 @@
+// Saving the configuration image to an XML file and loading it back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "file/FileStatus.h"
+#include "model/ConfigImage.h"
+
+namespace file {
+
+// Replaces `image` only when the whole load succeeded (Loaded); otherwise leaves it untouched.
+// Paths are UTF-8.
+LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& image);
+
+// The same load from the bytes of a file already in memory.
+LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image);
+
+// Writes a temporary file in the same folder and renames it over the target only when
+// complete; false when the file could not be written, with any old file left as it was.
+bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path);
+
+// The text SaveConfiguration writes: declaration, Arrays with Configuration c0..c47, Modifier
+// m0..m95 and UsageID u0..u95 as decimal values, two blanks per level, final line break.
+// Empty only when wx could not print the document.
+std::string ConfigurationXml(const model::ConfigImage& image);
+
+// Appends ".xml" when the file name has no extension, so the "*.xml" load dialog finds it.
+std::string WithXmlExtension(const std::string& utf8Path);
+
+}  // namespace file

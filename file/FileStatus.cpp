@@ -1,0 +1,33 @@
+#include "file/FileStatus.h"
+
+namespace file {
+
+std::string StatusText(LoadResult result) {
+    switch (result) {
+        case LoadResult::Loaded:
+            return " Configuration file successfully loaded";
+        case LoadResult::CantLoadFile:
+            return " Can't load file";
+        case LoadResult::NoArrays:
+            return " Can't find node 'Arrays' in file";
+        case LoadResult::NoConfiguration:
+            return " Can't find node 'Configuration' in file";
+        case LoadResult::NoModifier:
+            return " Can't find node 'Modifier' in file";
+        case LoadResult::NoUsageID:
+            return " Can't find node 'UsageID' in file";
+        case LoadResult::CountConfiguration:
+            return " Incorrect number of elements in node 'Configuration'";
+        case LoadResult::CountModifier:
+            return " Incorrect number of elements in node 'Modifier'";
+        case LoadResult::CountUsageID:
+            return " Incorrect number of elements in node 'UsageID'";
+    }
+    return " Can't load file";  // not reached: every result is listed above
+}
+
+std::string SaveStatusText(bool saved) {
+    return saved ? kSaveDoneText : kCantSaveText;
+}
+
+}  // namespace file

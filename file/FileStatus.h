@@ -1,0 +1,32 @@
+// Outcomes of saving and loading a configuration file, and the status-bar texts that report them.
+// Every file text of the program lives here.
+#pragma once
+
+#include <string>
+
+namespace file {
+
+enum class LoadResult {
+    Loaded,
+    CantLoadFile,
+    NoArrays,
+    NoConfiguration,
+    NoModifier,
+    NoUsageID,
+    CountConfiguration,
+    CountModifier,
+    CountUsageID,
+};
+
+inline constexpr char kSaveDoneText[] = " Configuration file saved";
+inline constexpr char kCantSaveText[] = " Can't save file";
+inline constexpr char kSaveAbortedText[] = " Save File Aborted";
+inline constexpr char kLoadAbortedText[] = " Load File Aborted";
+
+// " Configuration file successfully loaded", " Can't load file", ...
+std::string StatusText(LoadResult result);
+
+// kSaveDoneText or kCantSaveText.
+std::string SaveStatusText(bool saved);
+
+}  // namespace file

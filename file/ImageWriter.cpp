@@ -1,0 +1,55 @@
+#include "file/ConfigFile.h"
+
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <iterator>
+#include <memory>
+
+#include "file/Sections.h"
+
+namespace file {
+namespace {
+
+constexpr int kIndentStep = 2;
+
+// Appends after `previous` in O(1); AddChild would walk the whole child list each time.
+wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* previous, const wxString& name) {
+    auto* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    parent.InsertChildAfter(element, previous);
+    return element;
+}
+
+std::unique_ptr<wxXmlNode> BuildArrays(const model::ConfigImage& image) {
+    auto arrays = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Arrays");
+    wxXmlNode* section = nullptr;
+    for (int index = 0; index < static_cast<int>(std::size(kSections)); ++index) {
+        section = AppendElement(*arrays, section, kSections[index].name);
+        wxXmlNode* value = nullptr;
+        int position = 0;
+        for (const uint8_t byte : SectionBytes(image, index)) {
+            value = AppendElement(*section, value,
+                                  wxString(kSections[index].valuePrefix) << position++);
+            value->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString,
+                                          wxString() << static_cast<unsigned>(byte)));
+        }
+    }
+    return arrays;
+}
+
+}  // namespace
+
+std::string ConfigurationXml(const model::ConfigImage& image) {
+    wxXmlDocument document;
+    document.SetVersion("1.0");
+    document.SetFileEncoding("UTF-8");
+    document.SetRoot(BuildArrays(image).release());
+
+    wxMemoryOutputStream stream;
+    if (!document.Save(stream, kIndentStep)) return {};
+    std::string text(stream.GetLength(), '\0');
+    stream.CopyTo(text.data(), text.size());
+    return text;
+}
+
+}  // namespace file
