@@ -1,0 +1,210 @@
+#include "board/BoardLink.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "board/ReportMap.h"
+#include "board/StatusTexts.h"
+
+namespace board {
+
+namespace {
+
+inline constexpr uint8_t kDefaultLength = 10;    // keystroke length without a board, ms
+inline constexpr uint8_t kDefaultPause = 5;      // keystroke pause without a board, ms
+inline constexpr uint8_t kDiscoveredLength = 5;  // keystroke length right after discovery, ms
+inline constexpr size_t kFullAnswer = 1 + kReportPayloadSize;  // report ID and payload
+
+bool IsBoard(const HidInterfaceInfo& info) {
+    return info.vendorId == kBoardVendorId && info.productId == kBoardProductId;
+}
+
+// The no-board text: a board that is there but refuses us needs the user's attention.
+std::string NoBoardText(bool boardRefusedAccess) {
+#ifdef __linux__
+    if (boardRefusedAccess) return kBoardNotAccessible;
+#else
+    (void)boardRefusedAccess;
+#endif
+    return kNoDevicesPresent;
+}
+
+}  // namespace
+
+BoardLink::BoardLink(std::unique_ptr<HidPlatform> platform) : platform_(std::move(platform)) {}
+
+BoardLink::~BoardLink() {
+    Close();
+}
+
+BoardOutcome BoardLink::FirstActivation(model::ConfigImage& image) {
+    BoardOutcome outcome = HIDInit(image);
+    if (outcome.boardPresent) {
+        ReadInto(outcome, image);
+    } else {
+        image.Configuration[model::kLengthByte] = kDefaultLength;
+        image.Configuration[model::kPauseByte] = kDefaultPause;
+    }
+    return outcome;
+}
+
+BoardOutcome BoardLink::Enumerate(model::ConfigImage& image) {
+    BoardOutcome outcome = HIDInit(image);
+    if (outcome.boardPresent) ReadInto(outcome, image);
+    return outcome;
+}
+
+BoardOutcome BoardLink::SelectionSelected(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(Members.size())) return Outcome();
+
+    // The entry names a device path; check that a board is still listed there before opening.
+    const std::string& path = Members[entry];
+    const std::vector<HidInterfaceInfo> interfaces = platform_->ListInterfaces();
+    const bool boardAtPath = std::any_of(interfaces.begin(), interfaces.end(), [&](const auto& i) {
+        return i.path == path && IsBoard(i);
+    });
+    if (!boardAtPath) return Outcome();
+
+    HidStatus status = HidStatus::Ok;
+    std::unique_ptr<HidDevice> device = platform_->Open(path, status);
+    if (!device) return Outcome();
+
+    MyDeviceHandle = std::move(device);
+    currentEntry_ = entry;
+    std::wstring serial;
+    if (ReadSerial(*MyDeviceHandle, serial) == HidStatus::Ok) Serial = serial;
+    return Outcome();
+}
+
+BoardOutcome BoardLink::Get(model::ConfigImage& image) {
+    BoardOutcome outcome = Outcome();
+    if (MemberHit > 0) {
+        ReadInto(outcome, image);
+    } else {
+        outcome.status = kNoDevicesPresent;
+    }
+    return outcome;
+}
+
+BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
+    BoardOutcome outcome = Outcome();
+    if (MemberHit > 0) {
+        outcome.status = WriteFeatureReports(image) ? kDownloadComplete : kDownloadFailed;
+    } else {
+        outcome.status = kNoDevicesPresent;
+    }
+    return outcome;
+}
+
+BoardOutcome BoardLink::TimerTick(model::ConfigImage& image) {
+    if (MyDeviceHandle) {
+        std::wstring serial;
+        if (ReadSerial(*MyDeviceHandle, serial) == HidStatus::Ok) {
+            Serial = serial;
+            BoardOutcome outcome = Outcome();
+            outcome.status = kDeviceOk;
+            return outcome;
+        }
+    }
+    return Enumerate(image);
+}
+
+void BoardLink::Close() {
+    MyDeviceHandle.reset();
+    MemberHit = 0;
+    Members.clear();
+    Serial.clear();
+    currentEntry_ = -1;
+}
+
+BoardOutcome BoardLink::HIDInit(model::ConfigImage& image) {
+    Close();
+    std::vector<std::wstring> entries;
+    bool boardRefusedAccess = false;
+
+    // Only interfaces listed with the board's IDs are opened; the last board found stays open.
+    for (const HidInterfaceInfo& info : platform_->ListInterfaces()) {
+        if (!IsBoard(info)) continue;
+        HidStatus status = HidStatus::Ok;
+        std::unique_ptr<HidDevice> device = platform_->Open(info.path, status);
+        if (!device) {
+            boardRefusedAccess = boardRefusedAccess || status == HidStatus::NoAccess;
+            continue;
+        }
+        std::wstring serial;
+        ReadSerial(*device, serial);
+        Serial = serial;
+        entries.push_back(std::move(serial));
+        Members.push_back(info.path);
+        MyDeviceHandle = std::move(device);
+        ++MemberHit;
+    }
+    currentEntry_ = MemberHit - 1;
+
+    BoardOutcome outcome = Outcome();
+    outcome.entries = std::move(entries);
+    if (MemberHit > 0) {
+        std::fill(std::begin(image.Configuration), std::end(image.Configuration), 0);
+        image.Configuration[model::kLengthByte] = kDiscoveredLength;
+        outcome.status = DevicesPresentText(MemberHit);
+    } else {
+        outcome.status = NoBoardText(boardRefusedAccess);
+    }
+    return outcome;
+}
+
+bool BoardLink::ReadFeatureReports(model::ConfigImage& image) {
+    if (!MyDeviceHandle) return false;
+    bool allArrived = true;
+    for (const ReportRange& range : kReportMap) {
+        std::array<uint8_t, kFeatureReportSize> buffer{};
+        buffer[0] = range.reportId;
+        size_t received = 0;
+        const HidStatus status = MyDeviceHandle->GetFeatureReport(buffer, received);
+        // A short answer would leave stale bytes in the range: take all 48 or none.
+        if (status != HidStatus::Ok || received < kFullAnswer) {
+            allArrived = false;
+            continue;
+        }
+        std::copy_n(buffer.begin() + 1, kReportPayloadSize, ReportBytes(image, range).begin());
+    }
+    return allArrived;
+}
+
+bool BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
+    if (!MyDeviceHandle) return false;
+    bool allAccepted = true;
+    for (const ReportRange& range : kReportMap) {
+        std::array<uint8_t, kFeatureReportSize> buffer{};  // byte 49 stays 0
+        buffer[0] = range.reportId;
+        const auto payload = ReportBytes(image, range);
+        std::copy(payload.begin(), payload.end(), buffer.begin() + 1);
+        if (MyDeviceHandle->SendFeatureReport(buffer) != HidStatus::Ok) allAccepted = false;
+    }
+    return allAccepted;
+}
+
+BoardOutcome BoardLink::Outcome() const {
+    BoardOutcome outcome;
+    outcome.selected = currentEntry_;
+    outcome.boardPresent = MemberHit > 0;
+    return outcome;
+}
+
+void BoardLink::ReadInto(BoardOutcome& outcome, model::ConfigImage& image) {
+    outcome.imageRead = true;
+    outcome.status = ReadFeatureReports(image) ? kUploadComplete : kUploadFailed;
+}
+
+HidStatus BoardLink::ReadSerial(HidDevice& device, std::wstring& serial) {
+    const HidStatus status = device.GetSerialNumber(serial);
+    if (status != HidStatus::Ok) {
+        serial.clear();
+    } else if (serial.size() > kSerialChars - 1) {
+        serial.resize(kSerialChars - 1);
+    }
+    return status;
+}
+
+}  // namespace board

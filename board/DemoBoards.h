@@ -1,0 +1,17 @@
+// Two simulated boards with sample configurations, so the program can be tried without hardware.
+#pragma once
+
+#include <memory>
+
+#include "board/HidPlatform.h"
+#include "model/ConfigImage.h"
+
+namespace board {
+
+// The sample configuration of demo board 0 ("SIM-0001") or 1 ("SIM-0002").
+model::ConfigImage DemoImage(int board);
+
+// A platform with the two demo boards plugged in, "SIM-0001" listed first.
+std::unique_ptr<HidPlatform> MakeDemoPlatform();
+
+}  // namespace board

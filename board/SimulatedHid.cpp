@@ -1,0 +1,267 @@
+#include "board/SimulatedHid.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/ReportMap.h"
+
+namespace board {
+
+namespace {
+
+inline constexpr size_t kFullAnswer = 1 + kReportPayloadSize;
+inline constexpr size_t kCallKinds = 5;
+
+}  // namespace
+
+struct SimulatedHid::Bus {
+    struct Device {
+        uint16_t vendorId = 0;
+        uint16_t productId = 0;
+        std::wstring serial;
+        model::ConfigImage image{};
+        std::string path;
+        bool present = true;
+        int plugCount = 0;  // handles opened under an earlier plug-in stay dead
+        uint64_t listRank = 0;
+        bool refuseAccess = false;
+        size_t answerLength = kFullAnswer;
+        std::vector<std::vector<uint8_t>> received;
+
+        bool IsBoard() const { return vendorId == kBoardVendorId && productId == kBoardProductId; }
+    };
+    struct Scheduled {
+        Call call;
+        int remaining;
+        std::function<void()> action;
+    };
+
+    std::vector<Device> devices;  // indexed by device number
+    std::vector<Fault> faults;
+    std::vector<Scheduled> scheduled;
+    std::array<int, kCallKinds> calls{};
+    int openHandles = 0;
+    int nextPathNumber = 0;
+    uint64_t nextListRank = 0;
+
+    // Counts the call and runs what was scheduled right before it.
+    void Begin(Call call) {
+        ++calls[static_cast<size_t>(call)];
+        std::vector<std::function<void()>> due;
+        for (Scheduled& entry : scheduled) {
+            if (entry.call == call && --entry.remaining == 0)
+                due.push_back(std::move(entry.action));
+        }
+        std::erase_if(scheduled, [](const Scheduled& entry) { return entry.remaining <= 0; });
+        for (auto& action : due) action();
+    }
+
+    // The status of an injected fault that hits this call, Ok when none does.
+    HidStatus FaultStatus(Call call, int device, int reportId) {
+        for (auto it = faults.begin(); it != faults.end(); ++it) {
+            const bool hits = it->call == call &&
+                              (it->device == kAnyDevice || it->device == device) &&
+                              (it->reportId == kAnyReport || it->reportId == reportId);
+            if (!hits) continue;
+            const HidStatus status = it->status;
+            if (it->times != kAlways && --it->times <= 0) faults.erase(it);
+            return status;
+        }
+        return HidStatus::Ok;
+    }
+
+    std::string NewPath() { return "/sim/hidraw" + std::to_string(nextPathNumber++); }
+
+    void PlugIn(Device& device, std::string path) {
+        device.present = true;
+        ++device.plugCount;
+        device.path = path.empty() ? NewPath() : std::move(path);
+        device.listRank = nextListRank++;
+    }
+};
+
+namespace {
+
+using Bus = SimulatedHid::Bus;
+using Call = SimulatedHid::Call;
+
+class SimulatedDevice : public HidDevice {
+  public:
+    SimulatedDevice(std::shared_ptr<Bus> bus, int number)
+        : bus_(std::move(bus)), number_(number), plugCount_(bus_->devices[number].plugCount) {
+        ++bus_->openHandles;
+    }
+    ~SimulatedDevice() override { --bus_->openHandles; }
+
+    HidStatus GetSerialNumber(std::wstring& serial) override {
+        Bus::Device* device = nullptr;
+        const HidStatus status = Enter(Call::GetSerialNumber, SimulatedHid::kAnyReport, device);
+        if (status != HidStatus::Ok) return status;
+        serial = device->serial.substr(0, kSerialChars - 1);
+        return HidStatus::Ok;
+    }
+
+    HidStatus GetFeatureReport(std::span<uint8_t> buffer, size_t& received) override {
+        Bus::Device* device = nullptr;
+        const HidStatus status = Enter(Call::GetFeatureReport, ReportIdOf(buffer), device);
+        if (status != HidStatus::Ok) return status;
+        const ReportRange* range = device->IsBoard() ? FindReport(buffer[0]) : nullptr;
+        if (!range) return HidStatus::Failed;
+
+        std::array<uint8_t, kFeatureReportSize> answer{};
+        answer[0] = range->reportId;
+        const auto payload = ReportBytes(device->image, *range);
+        std::copy(payload.begin(), payload.end(), answer.begin() + 1);
+        received = std::min({device->answerLength, buffer.size(), answer.size()});
+        std::copy_n(answer.begin(), received, buffer.begin());
+        return HidStatus::Ok;
+    }
+
+    HidStatus SendFeatureReport(std::span<const uint8_t> buffer) override {
+        Bus::Device* device = nullptr;
+        const HidStatus status = Enter(Call::SendFeatureReport, ReportIdOf(buffer), device);
+        if (status != HidStatus::Ok) return status;
+        const ReportRange* range = device->IsBoard() ? FindReport(buffer[0]) : nullptr;
+        if (!range || buffer.size() < kFullAnswer) return HidStatus::Failed;
+
+        std::copy_n(buffer.begin() + 1, kReportPayloadSize,
+                    ReportBytes(device->image, *range).begin());
+        device->received.emplace_back(buffer.begin(), buffer.end());
+        return HidStatus::Ok;
+    }
+
+  private:
+    static int ReportIdOf(std::span<const uint8_t> buffer) {
+        return buffer.empty() ? SimulatedHid::kAnyReport : buffer[0];
+    }
+
+    // Counts the call and finds the device; Gone once the device was unplugged since the open.
+    HidStatus Enter(Call call, int reportId, Bus::Device*& device) {
+        bus_->Begin(call);
+        Bus::Device& self = bus_->devices[number_];
+        if (!self.present || self.plugCount != plugCount_) return HidStatus::Gone;
+        device = &self;
+        return bus_->FaultStatus(call, number_, reportId);
+    }
+
+    std::shared_ptr<Bus> bus_;
+    int number_;
+    int plugCount_;
+};
+
+}  // namespace
+
+SimulatedHid::SimulatedHid() : bus_(std::make_shared<Bus>()) {}
+
+SimulatedHid::~SimulatedHid() = default;
+
+int SimulatedHid::AddBoard(std::wstring serial, const model::ConfigImage& image) {
+    const int number = AddDevice(kBoardVendorId, kBoardProductId);
+    bus_->devices[number].serial = std::move(serial);
+    bus_->devices[number].image = image;
+    return number;
+}
+
+int SimulatedHid::AddDevice(uint16_t vendorId, uint16_t productId, std::string path) {
+    Bus::Device& device = bus_->devices.emplace_back();
+    device.vendorId = vendorId;
+    device.productId = productId;
+    bus_->PlugIn(device, std::move(path));
+    return static_cast<int>(bus_->devices.size()) - 1;
+}
+
+void SimulatedHid::Unplug(int device) {
+    bus_->devices.at(device).present = false;
+}
+
+void SimulatedHid::Replug(int device) {
+    bus_->PlugIn(bus_->devices.at(device), {});
+}
+
+void SimulatedHid::RefuseAccess(int device, bool refuse) {
+    bus_->devices.at(device).refuseAccess = refuse;
+}
+
+void SimulatedHid::SetAnswerLength(int device, size_t bytes) {
+    bus_->devices.at(device).answerLength = bytes;
+}
+
+void SimulatedHid::InjectFault(const Fault& fault) {
+    bus_->faults.push_back(fault);
+}
+
+void SimulatedHid::ClearFaults() {
+    bus_->faults.clear();
+}
+
+void SimulatedHid::Before(Call call, int nth, std::function<void()> action) {
+    bus_->scheduled.push_back({call, nth, std::move(action)});
+}
+
+model::ConfigImage& SimulatedHid::Image(int device) {
+    return bus_->devices.at(device).image;
+}
+
+const std::vector<std::vector<uint8_t>>& SimulatedHid::Received(int device) const {
+    return bus_->devices.at(device).received;
+}
+
+std::string SimulatedHid::PathOf(int device) const {
+    return bus_->devices.at(device).path;
+}
+
+int SimulatedHid::OpenHandles() const {
+    return bus_->openHandles;
+}
+
+int SimulatedHid::Calls(Call call) const {
+    return bus_->calls[static_cast<size_t>(call)];
+}
+
+int SimulatedHid::TotalCalls() const {
+    int total = 0;
+    for (int count : bus_->calls) total += count;
+    return total;
+}
+
+void SimulatedHid::ResetCallCounts() {
+    bus_->calls.fill(0);
+}
+
+std::vector<HidInterfaceInfo> SimulatedHid::ListInterfaces() {
+    bus_->Begin(Call::ListInterfaces);
+    if (bus_->FaultStatus(Call::ListInterfaces, kAnyDevice, kAnyReport) != HidStatus::Ok) return {};
+
+    std::vector<const Bus::Device*> listed;
+    for (const Bus::Device& device : bus_->devices) {
+        if (device.present) listed.push_back(&device);
+    }
+    std::sort(listed.begin(), listed.end(),
+              [](const auto* a, const auto* b) { return a->listRank < b->listRank; });
+
+    std::vector<HidInterfaceInfo> interfaces;
+    interfaces.reserve(listed.size());
+    for (const Bus::Device* device : listed) {
+        interfaces.push_back({device->path, device->vendorId, device->productId});
+    }
+    return interfaces;
+}
+
+std::unique_ptr<HidDevice> SimulatedHid::Open(const std::string& path, HidStatus& status) {
+    bus_->Begin(Call::Open);
+    const auto& devices = bus_->devices;
+    const auto found = std::find_if(devices.begin(), devices.end(), [&](const Bus::Device& d) {
+        return d.present && d.path == path;
+    });
+    if (found == devices.end()) {
+        status = HidStatus::Gone;
+        return nullptr;
+    }
+    const int number = static_cast<int>(found - devices.begin());
+    status = bus_->FaultStatus(Call::Open, number, kAnyReport);
+    if (status == HidStatus::Ok && found->refuseAccess) status = HidStatus::NoAccess;
+    if (status != HidStatus::Ok) return nullptr;
+    return std::make_unique<SimulatedDevice>(bus_, number);
+}
+
+}  // namespace board

@@ -1,0 +1,79 @@
+// Boards and other HID devices in memory, for tests and for trying the program without hardware.
+// A board keeps its own 240-byte image and answers feature reports 1 to 5 with it. Devices can
+// refuse access, fail chosen calls, vanish between any two calls and come back under a new path,
+// as a replugged device does on Linux. Open handles and platform calls are counted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/HidPlatform.h"
+#include "model/ConfigImage.h"
+
+namespace board {
+
+class SimulatedHid : public HidPlatform {
+  public:
+    enum class Call { ListInterfaces, Open, GetSerialNumber, GetFeatureReport, SendFeatureReport };
+
+    static constexpr int kAnyDevice = -1;
+    static constexpr int kAnyReport = 0;
+    static constexpr int kAlways = -1;
+
+    // A failure to inject: the next `times` calls that match fail with `status`. A failing
+    // ListInterfaces lists nothing.
+    struct Fault {
+        Call call;
+        int reportId = kAnyReport;  // feature report calls only
+        HidStatus status = HidStatus::Failed;
+        int times = 1;  // or kAlways
+        int device = kAnyDevice;
+    };
+
+    SimulatedHid();
+    ~SimulatedHid() override;
+
+    // Plugging in. Each returns the device's number, which stays with it across unplug and replug.
+    // An empty path takes the next free simulated path; a given path lets a device take over the
+    // path of one that was unplugged.
+    int AddBoard(std::wstring serial, const model::ConfigImage& image = {});
+    int AddDevice(uint16_t vendorId, uint16_t productId, std::string path = {});
+
+    // The device vanishes: it is no longer listed and its open handles fail with Gone for good.
+    void Unplug(int device);
+    // The device comes back under a new path, at the end of the list.
+    void Replug(int device);
+    void RefuseAccess(int device, bool refuse = true);
+    // Bytes a board answers to a GET, report ID included (49 unless set).
+    void SetAnswerLength(int device, size_t bytes);
+
+    void InjectFault(const Fault& fault);
+    void ClearFaults();
+    // Runs `action` right before the nth call of this kind from now (1: the next one), e.g. to
+    // unplug a board in the middle of a transfer.
+    void Before(Call call, int nth, std::function<void()> action);
+
+    model::ConfigImage& Image(int device);  // a board's own image
+    // Every feature report buffer a device accepted, in order of arrival.
+    const std::vector<std::vector<uint8_t>>& Received(int device) const;
+    std::string PathOf(int device) const;
+
+    int OpenHandles() const;
+    int Calls(Call call) const;
+    int TotalCalls() const;
+    void ResetCallCounts();
+
+    std::vector<HidInterfaceInfo> ListInterfaces() override;
+    std::unique_ptr<HidDevice> Open(const std::string& path, HidStatus& status) override;
+
+    struct Bus;  // shared with open handles, which may outlive the platform
+
+  private:
+    std::shared_ptr<Bus> bus_;
+};
+
+}  // namespace board

@@ -1,0 +1,67 @@
+// A BoardLink on simulated devices, with the handle check every scenario ends with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "board/BoardLink.h"
+#include "board/SimulatedHid.h"
+#include "model/ConfigImage.h"
+
+namespace board::test {
+
+inline constexpr uint16_t kMouseVendor = 0x046D, kMouseProduct = 0xC077;
+inline constexpr uint16_t kKeyboardVendor = 0x045E, kKeyboardProduct = 0x0750;
+inline constexpr uint16_t kOtherProduct = 0x003F;  // same vendor as the board
+
+// An image whose 240 bytes all differ from their neighbours and from other seeds' images.
+inline model::ConfigImage Pattern(uint8_t seed) {
+    model::ConfigImage image{};
+    auto* bytes = reinterpret_cast<uint8_t*>(&image);
+    for (size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+    return image;
+}
+
+inline std::wstring SerialOf(int n) {
+    return L"BOARD-" + std::to_wstring(n);
+}
+
+class BoardTest : public ::testing::Test {
+  protected:
+    BoardTest() : BoardTest(std::make_unique<SimulatedHid>()) {}
+
+    void TearDown() override {
+        // Only the current board's handle may stay open, and none after closing.
+        EXPECT_EQ(sim.OpenHandles(), link.MyDeviceHandle ? 1 : 0);
+        EXPECT_EQ(link.MemberHit > 0, link.MyDeviceHandle != nullptr);
+        link.Close();
+        EXPECT_EQ(sim.OpenHandles(), 0);
+    }
+
+    // Boards BOARD-0 .. BOARD-(count-1) holding Pattern(10 * n + 1).
+    void AddBoards(int count) {
+        for (int n = 0; n < count; ++n) {
+            boards.push_back(sim.AddBoard(SerialOf(n), Pattern(static_cast<uint8_t>(10 * n + 1))));
+        }
+    }
+
+    void AddOtherDevices() {
+        sim.AddDevice(kMouseVendor, kMouseProduct);
+        sim.AddDevice(kKeyboardVendor, kKeyboardProduct);
+        sim.AddDevice(kBoardVendorId, kOtherProduct);
+    }
+
+    SimulatedHid& sim;
+    BoardLink link;
+    std::vector<int> boards;
+    model::ConfigImage image = Pattern(200);
+
+  private:
+    explicit BoardTest(std::unique_ptr<SimulatedHid> platform)
+        : sim(*platform), link(std::move(platform)) {}
+};
+
+}  // namespace board::test

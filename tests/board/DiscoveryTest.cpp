@@ -1,0 +1,174 @@
+// Discovery: which boards are listed, which one is current, what the status says, and what
+// happens to the image.
+#include <algorithm>
+
+#include "BoardFixture.h"
+#include "board/StatusTexts.h"
+
+namespace board::test {
+namespace {
+
+using Call = SimulatedHid::Call;
+
+struct DiscoveryCase {
+    const char* name;
+    int boards;
+    bool otherDevices;
+    const char* status;
+};
+
+class DiscoveryCases : public BoardTest, public ::testing::WithParamInterface<DiscoveryCase> {};
+
+TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
+    const DiscoveryCase& c = GetParam();
+    if (c.otherDevices) AddOtherDevices();
+    AddBoards(c.boards);
+
+    const BoardOutcome outcome = link.HIDInit(image);
+
+    ASSERT_TRUE(outcome.entries.has_value());
+    std::vector<std::wstring> serials;
+    for (int n = 0; n < c.boards; ++n) serials.push_back(SerialOf(n));
+    EXPECT_EQ(*outcome.entries, serials);
+    EXPECT_EQ(outcome.selected, c.boards - 1);
+    EXPECT_EQ(outcome.boardPresent, c.boards > 0);
+    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(link.MemberHit, c.boards);
+    ASSERT_EQ(link.Members.size(), static_cast<size_t>(c.boards));
+    for (int n = 0; n < c.boards; ++n) EXPECT_EQ(link.Members[n], sim.PathOf(boards[n]));
+    // Devices listed with other IDs are never opened.
+    EXPECT_EQ(sim.Calls(Call::Open), c.boards);
+
+    if (c.boards > 0) {
+        ASSERT_TRUE(link.ReadFeatureReports(image));
+        EXPECT_EQ(image, sim.Image(boards.back()));
+        EXPECT_EQ(link.Serial, SerialOf(c.boards - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, DiscoveryCases,
+    ::testing::Values(DiscoveryCase{"NoDevice", 0, false, " No devices present"},
+                      DiscoveryCase{"OnlyOtherDevices", 0, true, " No devices present"},
+                      DiscoveryCase{"OneBoardAmongOthers", 1, true, " 1 device present"},
+                      DiscoveryCase{"TwoBoards", 2, false, " 2 devices present"},
+                      DiscoveryCase{"SeventeenBoards", 17, true, " 17 devices present"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using DiscoveryTest = BoardTest;
+
+TEST_F(DiscoveryTest, FindingABoardClearsTheConfigurationBytesOnly) {
+    AddBoards(1);
+    const model::ConfigImage before = image;
+
+    link.HIDInit(image);
+
+    for (int byte = 0; byte < model::kConfigurationBytes; ++byte) {
+        EXPECT_EQ(image.Configuration[byte], byte == model::kLengthByte ? 5 : 0) << byte;
+    }
+    EXPECT_TRUE(std::equal(std::begin(image.Modifier), std::end(image.Modifier),
+                           std::begin(before.Modifier)));
+    EXPECT_TRUE(
+        std::equal(std::begin(image.UsageID), std::end(image.UsageID), std::begin(before.UsageID)));
+}
+
+TEST_F(DiscoveryTest, FindingNoBoardLeavesTheImageAlone) {
+    AddOtherDevices();
+    const model::ConfigImage before = image;
+
+    link.HIDInit(image);
+
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(DiscoveryTest, FirstActivationWithoutBoardSetsTheTimingDefaultsOnly) {
+    model::ConfigImage expected = image;
+    expected.Configuration[model::kLengthByte] = 10;
+    expected.Configuration[model::kPauseByte] = 5;
+
+    const BoardOutcome outcome = link.FirstActivation(image);
+
+    EXPECT_EQ(image, expected);
+    EXPECT_FALSE(outcome.boardPresent);
+    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_EQ(outcome.status, kNoDevicesPresent);
+}
+
+TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
+    AddBoards(2);
+
+    const BoardOutcome outcome = link.FirstActivation(image);
+
+    EXPECT_EQ(image, sim.Image(boards[1]));
+    EXPECT_TRUE(outcome.boardPresent);
+    EXPECT_TRUE(outcome.imageRead);
+    EXPECT_EQ(outcome.selected, 1);
+    EXPECT_EQ(outcome.status, kUploadComplete);
+}
+
+TEST_F(DiscoveryTest, EnumerateReadsTheBoardFoundOrDisablesTransfers) {
+    AddBoards(1);
+    EXPECT_TRUE(link.Enumerate(image).imageRead);
+    EXPECT_EQ(image, sim.Image(boards[0]));
+
+    sim.Unplug(boards[0]);
+    const model::ConfigImage before = image;
+    const BoardOutcome outcome = link.Enumerate(image);
+
+    EXPECT_FALSE(outcome.boardPresent);
+    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
+    EXPECT_EQ(outcome.status, kNoDevicesPresent);
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
+    AddBoards(2);
+    sim.RefuseAccess(boards[0]);
+
+    EXPECT_EQ(link.HIDInit(image).status, " 1 device present");
+    EXPECT_EQ(link.Members, std::vector<std::string>{sim.PathOf(boards[1])});
+
+    sim.RefuseAccess(boards[1]);
+    const BoardOutcome outcome = link.HIDInit(image);
+
+    EXPECT_FALSE(outcome.boardPresent);
+    EXPECT_EQ(outcome.status,
+              " Board found but not accessible: install the udev rule (see README)");
+}
+
+TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {
+    AddBoards(2);
+    sim.Before(Call::Open, 2, [&] { sim.Unplug(boards[1]); });
+
+    const BoardOutcome outcome = link.HIDInit(image);
+
+    EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
+    EXPECT_EQ(outcome.selected, 0);
+    EXPECT_EQ(outcome.status, " 1 device present");
+}
+
+TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
+    const std::wstring longSerial(40, L'7');
+    sim.AddBoard(longSerial);
+    const int mute = sim.AddBoard(L"MUTE");
+    sim.InjectFault({.call = Call::GetSerialNumber, .device = mute});
+
+    const BoardOutcome outcome = link.HIDInit(image);
+
+    const std::vector<std::wstring> expected{longSerial.substr(0, kSerialChars - 1), L""};
+    EXPECT_EQ(outcome.entries, expected);
+    EXPECT_EQ(outcome.boardPresent, true);
+}
+
+TEST_F(DiscoveryTest, DiscoveryReplacesTheHandleOfTheCurrentBoard) {
+    AddBoards(3);
+    for (int round = 0; round < 3; ++round) {
+        link.HIDInit(image);
+        EXPECT_EQ(sim.OpenHandles(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace board::test

@@ -1,0 +1,165 @@
+// Reading ("Get") and writing ("Put") the image as feature reports 1 to 5.
+#include <algorithm>
+#include <span>
+
+#include "BoardFixture.h"
+#include "board/StatusTexts.h"
+
+namespace board::test {
+namespace {
+
+using Call = SimulatedHid::Call;
+
+// The image bytes each report carries, named by field: report n is row n - 1.
+std::span<const uint8_t> CarriedBy(const model::ConfigImage& image, int reportId) {
+    switch (reportId) {
+        case 1:
+            return std::span(image.Configuration);
+        case 2:
+            return std::span(image.Modifier).first(48);
+        case 3:
+            return std::span(image.Modifier).last(48);
+        case 4:
+            return std::span(image.UsageID).first(48);
+        default:
+            return std::span(image.UsageID).last(48);
+    }
+}
+
+bool SameBytes(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+class TransferTest : public BoardTest {
+  protected:
+    void SetUp() override {
+        AddBoards(1);
+        link.HIDInit(image);
+        image = Pattern(99);
+        sim.ResetCallCounts();
+    }
+    int board() const { return boards[0]; }
+};
+
+TEST_F(TransferTest, GetFillsTheWholeImage) {
+    const BoardOutcome outcome = link.Get(image);
+
+    EXPECT_EQ(image, sim.Image(board()));
+    EXPECT_TRUE(outcome.imageRead);
+    EXPECT_EQ(outcome.status, kUploadComplete);
+    EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
+}
+
+TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
+    const model::ConfigImage sent = image;
+
+    const BoardOutcome outcome = link.Put(image);
+
+    EXPECT_EQ(outcome.status, kDownloadComplete);
+    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_EQ(image, sent);
+    const auto& received = sim.Received(board());
+    ASSERT_EQ(received.size(), 5u);
+    for (int report = 1; report <= 5; ++report) {
+        const std::vector<uint8_t>& buffer = received[report - 1];
+        ASSERT_EQ(buffer.size(), kFeatureReportSize);
+        EXPECT_EQ(buffer[0], report);
+        EXPECT_TRUE(SameBytes(std::span(buffer).subspan(1, 48), CarriedBy(sent, report))) << report;
+        EXPECT_EQ(buffer[49], 0) << report;
+    }
+    EXPECT_EQ(sim.Image(board()), sent);
+}
+
+class OneReportFails : public TransferTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OneReportFails, ReadKeepsThatRangeAndReportsFailure) {
+    const int failing = GetParam();
+    const model::ConfigImage before = image;
+    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
+
+    const BoardOutcome outcome = link.Get(image);
+
+    EXPECT_EQ(outcome.status, kUploadFailed);
+    EXPECT_TRUE(outcome.imageRead);  // the window still shows what arrived
+    EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
+    for (int report = 1; report <= 5; ++report) {
+        const model::ConfigImage& source = report == failing ? before : sim.Image(board());
+        EXPECT_TRUE(SameBytes(CarriedBy(image, report), CarriedBy(source, report))) << report;
+    }
+}
+
+TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
+    const int failing = GetParam();
+    sim.InjectFault({.call = Call::SendFeatureReport, .reportId = failing});
+
+    const BoardOutcome outcome = link.Put(image);
+
+    EXPECT_EQ(outcome.status, kDownloadFailed);
+    EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
+    const model::ConfigImage& onBoard = sim.Image(board());
+    const model::ConfigImage original = Pattern(1);
+    for (int report = 1; report <= 5; ++report) {
+        const model::ConfigImage& expected = report == failing ? original : image;
+        EXPECT_TRUE(SameBytes(CarriedBy(onBoard, report), CarriedBy(expected, report))) << report;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, OneReportFails, ::testing::Range(1, 6));
+
+class AnswerLength : public TransferTest,
+                     public ::testing::WithParamInterface<std::pair<size_t, bool>> {};
+
+TEST_P(AnswerLength, AnAnswerShorterThanIdAndPayloadCopiesNothing) {
+    const auto [length, complete] = GetParam();
+    sim.SetAnswerLength(board(), length);
+    const model::ConfigImage before = image;
+
+    const BoardOutcome outcome = link.Get(image);
+
+    EXPECT_EQ(outcome.status, complete ? kUploadComplete : kUploadFailed);
+    EXPECT_EQ(image, complete ? sim.Image(board()) : before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, AnswerLength,
+                         ::testing::Values(std::pair<size_t, bool>{0, false},
+                                           std::pair<size_t, bool>{1, false},
+                                           std::pair<size_t, bool>{48, false},
+                                           std::pair<size_t, bool>{49, true},
+                                           std::pair<size_t, bool>{50, true}));
+
+TEST_F(TransferTest, BoardUnpluggedDuringAReadKeepsTheRestOfTheImage) {
+    const model::ConfigImage before = image;
+    sim.Before(Call::GetFeatureReport, 3, [&] { sim.Unplug(board()); });
+
+    EXPECT_EQ(link.Get(image).status, kUploadFailed);
+
+    for (int report = 1; report <= 5; ++report) {
+        const model::ConfigImage& source = report < 3 ? sim.Image(board()) : before;
+        EXPECT_TRUE(SameBytes(CarriedBy(image, report), CarriedBy(source, report))) << report;
+    }
+}
+
+TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
+    sim.Unplug(board());
+    EXPECT_EQ(link.Put(image).status, kDownloadFailed);
+    EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
+}
+
+using NoBoardTest = BoardTest;
+
+TEST_F(NoBoardTest, GetAndPutTouchNothing) {
+    link.HIDInit(image);
+    sim.ResetCallCounts();
+    const model::ConfigImage before = image;
+
+    for (const BoardOutcome& outcome : {link.Get(image), link.Put(image)}) {
+        EXPECT_EQ(outcome.status, kNoDevicesPresent);
+        EXPECT_FALSE(outcome.imageRead);
+        EXPECT_FALSE(outcome.boardPresent);
+    }
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(sim.TotalCalls(), 0);
+}
+
+}  // namespace
+}  // namespace board::test
