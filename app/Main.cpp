@@ -1,0 +1,3 @@
+#include "app/ZUV_IrudApp.h"
+
+wxIMPLEMENT_APP(ZUV_IrudFrmApp);

@@ -1,0 +1,125 @@
+// Window <-> image: each control writes its own byte or bit at once; UpdateButtons shows a
+// whole image; UpdateSelection applies a channel's function rule to its row.
+#include <wx/intl.h>
+#include <wx/wupdlock.h>
+
+#include "frame/ControlTables.h"
+#include "frame/ZUV_IrudFrm.h"
+#include "keys/KeyLabel.h"
+#include "keys/KeyTables.h"
+
+using namespace frame;
+
+namespace {
+
+// Relabelling a GTK button costs a relayout even when the text is the same.
+void SetLabelIfChanged(wxButton* button, const wxString& label) {
+    if (button->GetLabel() != label) button->SetLabel(label);
+}
+
+wxString Decimal(uint8_t value) {
+    return wxString::Format("%u", unsigned{value});
+}
+
+bool FixedLayoutInUse(const model::ConfigImage& image) {
+    return image.Configuration[model::kFixedLayoutByte] == 1;
+}
+
+}  // namespace
+
+wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
+    const wxString name =
+        wxGetTranslation(wxString(keys::UsageName(image.UsageID[keyIndex]).data(),
+                                  keys::UsageName(image.UsageID[keyIndex]).size()));
+    return wxString::FromUTF8(keys::KeyLabel(image.Modifier[keyIndex], name.utf8_string()));
+}
+
+void ZUV_IrudFrm::UpdateSelection(int channel) {
+    const ChannelRow& row = rows[channel - 1];
+    const int function = row.function->GetSelection();
+    const unsigned used = model::UsedEventColumns(function);
+    // While the board's fixed layout is in use the key buttons stay disabled; they keep labels.
+    const bool keysEditable = !FixedLayoutInUse(image);
+    for (int column = 1; column <= model::kEventColumns; ++column) {
+        const int slot = model::SlotOf(channel, column);
+        wxButton* button = keyButtons[slot];
+        const bool isUsed = used & (1u << (column - 1));
+        button->Enable(isUsed && keysEditable);
+        SetLabelIfChanged(button, isUsed ? GetKeyInfo(slot) : wxString(" "));
+    }
+    if (model::ReductionApplies(function)) {
+        row.reduction->Enable(true);
+        row.reduction->SetSelection(
+            model::ReductionIndex(image.Configuration[model::kReductionByte + channel - 1]));
+    } else {
+        row.reduction->Enable(false);
+        row.reduction->SetSelection(wxNOT_FOUND);
+    }
+}
+
+void ZUV_IrudFrm::FunctionChoiceSelected(wxCommandEvent& event) {
+    const int channel = ChannelOf(event.GetId(), &ChannelRowControls::function);
+    if (channel == 0) return;
+    image.Configuration[model::kFunctionByte + channel - 1] =
+        model::FunctionCodeFromIndex(rows[channel - 1].function->GetSelection());
+    UpdateSelection(channel);
+}
+
+void ZUV_IrudFrm::ReductionChoiceSelected(wxCommandEvent& event) {
+    const int channel = ChannelOf(event.GetId(), &ChannelRowControls::reduction);
+    if (channel == 0) return;
+    const int index = rows[channel - 1].reduction->GetSelection();
+    if (index == wxNOT_FOUND) return;
+    image.Configuration[model::kReductionByte + channel - 1] = static_cast<uint8_t>(index + 1);
+}
+
+void ZUV_IrudFrm::FlagCheckBoxClick(wxCommandEvent& event) {
+    const int id = event.GetId();
+    if (const int channel = ChannelOf(id, &ChannelRowControls::phaseB)) {
+        model::SetChannelFlag(image, model::kPhaseBFlagsByte, channel,
+                              rows[channel - 1].phaseB->GetValue());
+    } else if (const int ch = ChannelOf(id, &ChannelRowControls::overrun)) {
+        model::SetChannelFlag(image, model::kOverrunFlagsByte, ch,
+                              rows[ch - 1].overrun->GetValue());
+    }
+}
+
+void ZUV_IrudFrm::WxEdit1Updated(wxCommandEvent&) {
+    image.Configuration[model::kLengthByte] =
+        model::LowByteOfDecimal(WxEdit1->GetValue().utf8_string());
+}
+
+void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
+    image.Configuration[model::kPauseByte] =
+        model::LowByteOfDecimal(WxEdit2->GetValue().utf8_string());
+}
+
+void ZUV_IrudFrm::UpdateButtons() {
+    wxWindowUpdateLocker noRedrawUntilDone(this);
+    for (int channel = 1; channel <= model::kChannels; ++channel) {
+        rows[channel - 1].function->SetSelection(
+            model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));
+        UpdateSelection(channel);
+    }
+    for (int channel = 1; channel <= model::kChannels; ++channel) {
+        rows[channel - 1].phaseB->SetValue(
+            model::ChannelFlag(image, model::kPhaseBFlagsByte, channel));
+    }
+    // Setting the text raises the text event, which stores the same value back.
+    WxEdit1->SetValue(Decimal(image.Configuration[model::kLengthByte]));
+    WxEdit2->SetValue(Decimal(image.Configuration[model::kPauseByte]));
+    if (FixedLayoutInUse(image)) {
+        WxButton71->SetBackgroundColour(kFixedLayoutColour);
+        WxButton71->SetLabel(_("Use My Own Keys ->"));
+        DisableButtons();
+    } else if (WxButton71->GetBackgroundColour() == kFixedLayoutColour) {
+        // The window showed the fixed layout, the image says own keys: follow the image.
+        WxButton71->SetBackgroundColour(wxNullColour);
+        WxButton71->SetLabel(_("Use VozAvavir -->"));
+    }
+    for (int channel = 1; channel <= model::kChannels; ++channel) {
+        rows[channel - 1].overrun->SetValue(
+            model::ChannelFlag(image, model::kOverrunFlagsByte, channel));
+    }
+    WxStaticText6->SetLabel(model::FirmwareText(image));
+}

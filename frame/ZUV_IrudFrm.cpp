@@ -1,0 +1,104 @@
+// Window lifecycle: construction, event routing, first activation, closing.
+#include "frame/ZUV_IrudFrm.h"
+
+#include "frame/ControlTables.h"
+#include "frame/GtkPlatform.h"
+
+using namespace frame;
+
+ZUV_IrudFrm::ZUV_IrudFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style) {
+    promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
+        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+        return dialog.GetPath();
+    };
+    CreateGUIControls();
+    // Key presses for a waiting key button arrive here; it takes the focus on a key click.
+    keyCatcher =
+        new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS, "KeyCatcher");
+    BindEvents();
+}
+
+ZUV_IrudFrm::~ZUV_IrudFrm() {
+    delete WxTimer1;
+}
+
+void ZUV_IrudFrm::BindEvents() {
+    Bind(wxEVT_CLOSE_WINDOW, &ZUV_IrudFrm::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &ZUV_IrudFrm::ZUV_IrudFrmActivate, this);
+    for (wxWindow* target : {static_cast<wxWindow*>(this), keyCatcher}) {
+        target->Bind(wxEVT_KEY_DOWN, &ZUV_IrudFrm::OnKeyDown, this);
+        target->Bind(wxEVT_KEY_UP, &ZUV_IrudFrm::OnKeyUp, this);
+    }
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton71Click, this, ID_WXBUTTON71);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton4Click, this, ID_WXBUTTON4);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton2Click, this, ID_WXBUTTON2);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton6Click, this, ID_WXBUTTON6);
+    Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
+    Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
+    for (const ChannelRowControls& row : ChannelRows()) {
+        Bind(wxEVT_CHOICE, &ZUV_IrudFrm::FunctionChoiceSelected, this, row.function.id);
+        Bind(wxEVT_CHOICE, &ZUV_IrudFrm::ReductionChoiceSelected, this, row.reduction.id);
+        Bind(wxEVT_CHECKBOX, &ZUV_IrudFrm::FlagCheckBoxClick, this, row.phaseB.id);
+        Bind(wxEVT_CHECKBOX, &ZUV_IrudFrm::FlagCheckBoxClick, this, row.overrun.id);
+    }
+    for (const KeyButtonControl& key : KeyButtons()) {
+        Bind(wxEVT_BUTTON, &ZUV_IrudFrm::KeyButtonClick, this, key.id);
+    }
+}
+
+void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
+    event.Skip();
+    if (InitFlag) return;
+    InitFlag = true;
+    // No board layer yet: the window starts as with no board present.
+    image.Configuration[model::kLengthByte] = 10;
+    image.Configuration[model::kPauseByte] = 5;
+    WxStaticText6->SetLabel("-.-.-.-");
+    WxEdit1->ChangeValue(wxString::Format("%u", image.Configuration[model::kLengthByte]));
+    WxEdit2->ChangeValue(wxString::Format("%u", image.Configuration[model::kPauseByte]));
+}
+
+void ZUV_IrudFrm::Shutdown() {
+    if (WxOpenFileDialog1) WxOpenFileDialog1->Destroy();
+    if (WxSaveFileDialog1) WxSaveFileDialog1->Destroy();
+    WxOpenFileDialog1 = WxSaveFileDialog1 = nullptr;
+    delete WxTimer1;
+    WxTimer1 = nullptr;
+    Destroy();
+}
+
+void ZUV_IrudFrm::OnClose(wxCloseEvent&) {
+    Shutdown();
+}
+
+void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
+    Shutdown();
+}
+
+void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
+    event.Skip();
+}
+
+void ZUV_IrudFrm::EnableButtons() {
+    for (wxButton* button : keyButtons) button->Enable(true);
+}
+
+void ZUV_IrudFrm::DisableButtons() {
+    for (wxButton* button : keyButtons) button->Enable(false);
+}
+
+void ZUV_IrudFrm::ShowStatus(const wxString& text) {
+    WxStatusBar1->SetStatusText(text, 0);
+    ExposeStatusText(WxStatusBar1, text);
+}
+
+wxString ZUV_IrudFrm::StatusText() const {
+    return WxStatusBar1->GetStatusText(0);
+}
+
+wxString ZUV_IrudFrm::ProposedFileName() const {
+    return wxString();
+}

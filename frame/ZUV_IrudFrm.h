@@ -1,0 +1,124 @@
+// The main window: every control, the routing of their events, and the thin handlers that
+// move values between the controls and the configuration image.
+#pragma once
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "model/ConfigImage.h"
+
+#undef ZUV_IrudFrm_STYLE
+#define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+
+inline constexpr wxWindowID kFrameId = 1;
+
+// Colours that carry state.
+inline const wxColour kWaitingColour(240, 200, 200);
+inline const wxColour kFixedLayoutColour(255, 255, 0);
+inline const wxColour kFrameColour(220, 230, 250);
+
+class ZUV_IrudFrm : public wxFrame {
+  public:
+    ZUV_IrudFrm(wxWindow* parent, wxWindowID id = kFrameId,
+                const wxString& title = wxT("Encoder Board Configuration Tool"),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = ZUV_IrudFrm_STYLE);
+    ~ZUV_IrudFrm() override;
+
+    // The configuration image the window edits.
+    model::ConfigImage image{};
+    // 0, or the key slot waiting for a key press plus 1.
+    int KeyButton = 0;
+    bool InitFlag = false;
+
+    // Asks for a file path; stands in for the modal dialog in tests. Returns nothing on cancel.
+    using PathPrompt = std::function<std::optional<wxString>(wxFileDialog& dialog)>;
+    PathPrompt promptForPath;
+
+    // Controls of one channel row.
+    struct ChannelRow {
+        wxStaticText* number = nullptr;
+        wxCheckBox* phaseB = nullptr;
+        wxCheckBox* overrun = nullptr;
+        wxChoice* reduction = nullptr;
+        wxChoice* function = nullptr;
+    };
+    std::array<ChannelRow, model::kChannels> rows{};       // channel 1 first
+    std::array<wxButton*, model::kKeySlots> keyButtons{};  // by key slot
+
+    wxNotebook* Notebook1 = nullptr;
+    wxPanel* WxNoteBookPage1 = nullptr;
+    wxPanel* WxNoteBookPage3 = nullptr;
+    wxChoice* Selection = nullptr;
+    wxButton* WxButton1 = nullptr;          // Put
+    wxButton* WxButton2 = nullptr;          // Load
+    wxButton* WxButton3 = nullptr;          // Get
+    wxButton* WxButton4 = nullptr;          // Exit
+    wxButton* WxButton5 = nullptr;          // Enumerate
+    wxButton* WxButton6 = nullptr;          // Save
+    wxButton* WxButton71 = nullptr;         // fixed key layout toggle
+    wxTextCtrl* WxEdit1 = nullptr;          // keystroke length
+    wxTextCtrl* WxEdit2 = nullptr;          // keystroke pause
+    wxStaticText* WxStaticText6 = nullptr;  // firmware version
+    wxStaticText* WxStaticText7 = nullptr;  // program version
+    wxStatusBar* WxStatusBar1 = nullptr;
+    wxTimer* WxTimer1 = nullptr;
+    wxFileDialog* WxSaveFileDialog1 = nullptr;
+    wxFileDialog* WxOpenFileDialog1 = nullptr;
+
+    // Refreshes every control from the image.
+    void UpdateButtons();
+    // Applies the channel's function rule to its row (channel 1..16).
+    void UpdateSelection(int channel);
+    // The label of a key slot, built from the image.
+    wxString GetKeyInfo(int keyIndex) const;
+    void EnableButtons();
+    void DisableButtons();
+    // Shows a one-line outcome in the status bar (and to accessibility tools).
+    void ShowStatus(const wxString& text);
+    wxString StatusText() const;
+
+    // Handlers, public so that tests can see which one runs; events reach them through Bind.
+    void ZUV_IrudFrmActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void WxButton4Click(wxCommandEvent& event);
+    void Notebook1PageChanged(wxBookCtrlEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void FunctionChoiceSelected(wxCommandEvent& event);
+    void ReductionChoiceSelected(wxCommandEvent& event);
+    void FlagCheckBoxClick(wxCommandEvent& event);
+    void KeyButtonClick(wxCommandEvent& event);
+    void WxEdit1Updated(wxCommandEvent& event);
+    void WxEdit2Updated(wxCommandEvent& event);
+    void WxButton71Click(wxCommandEvent& event);
+    void WxButton6Click(wxCommandEvent& event);
+    void WxButton2Click(wxCommandEvent& event);
+
+  private:
+    void CreateGUIControls();
+    void CreateChannelPage();
+    void CreateParametersPage();
+    void CreateTopBar();
+    void BindEvents();
+    void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
+    void Shutdown();
+    // The file name the save dialog proposes: the current board's serial number.
+    wxString ProposedFileName() const;
+
+    // Takes key presses for a waiting key button: it holds the focus while a slot waits.
+    wxWindow* keyCatcher = nullptr;
+};

@@ -1,0 +1,281 @@
+// Construction of every control, in the designer's order (which is also the keyboard
+// navigation order), at the designer's fixed positions.
+#include <wx/intl.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
+
+#include "frame/ControlTables.h"
+#include "frame/GtkPlatform.h"
+#include "frame/ZUV_IrudFrm.h"
+
+using namespace frame;
+
+namespace {
+
+wxString NameOf(const char* classWord, int number) {
+    return wxString::Format("%s%d", classWord, number);
+}
+
+wxPoint RowPosition(Position first, int channel) {
+    return {first.x, first.y + kRowPitch * (channel - 1)};
+}
+
+wxSize SizeOf(Extent e) {
+    return {e.width, e.height};
+}
+
+const wxString kFunctionItems[] = {
+    "Single Encoder",
+    "Dual Encoder",
+    "Encoder + PushBtn",
+    "Encoder + Switch",
+    "Pushbutton",
+    "Switch (ON + OFF)",
+    "-",
+};
+const wxString kReductionItems[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
+
+wxArrayString Translated(std::span<const wxString> items) {
+    wxArrayString result;
+    for (const wxString& item : items) result.Add(wxGetTranslation(item));
+    return result;
+}
+
+}  // namespace
+
+void ZUV_IrudFrm::CreateGUIControls() {
+    // Thaw at the end: creating ~200 controls with updates frozen avoids a relayout each.
+    Freeze();
+    ApplyCompactStyle(this);
+
+    Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
+                               wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
+    Notebook1->SetBackgroundColour(wxColour(192, 192, 192));
+
+    WxNoteBookPage1 = new wxPanel(Notebook1, ID_WXNOTEBOOKPAGE1, wxPoint(4, 26), wxSize(1082, 470),
+                                  wxSTATIC_BORDER);
+    WxNoteBookPage1->SetToolTip(_("Configuration page for input channels"));
+    WxNoteBookPage1->SetBackgroundColour(wxColour(240, 240, 240));
+    Notebook1->AddPage(WxNoteBookPage1, _("Input Channels 1 ...  16"));
+
+    CreateChannelPage();
+
+    WxNoteBookPage3 = new wxPanel(Notebook1, ID_WXNOTEBOOKPAGE3, wxPoint(4, 26), wxSize(1082, 470),
+                                  wxSTATIC_BORDER);
+    WxNoteBookPage3->SetToolTip(_("Some Parameters"));
+    WxNoteBookPage3->SetBackgroundColour(wxColour(240, 240, 240));
+    Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
+
+    CreateParametersPage();
+    CreateTopBar();
+
+    WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
+    WxStatusBar1->SetFieldsCount(1);
+    WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),
+                                     wxDefaultSize, 0, "WxStaticText7");
+    WxStaticText7->SetToolTip(_("Version number of Configuration program"));
+    WxSaveFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"),
+                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    WxTimer1 = new wxTimer();
+    WxTimer1->SetOwner(this, ID_WXTIMER1);
+    WxOpenFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
+
+    SetStatusBar(WxStatusBar1);
+    SetTitle(_("Keyboard Configuration Utility"));
+    SetIcon(wxNullIcon);
+    SetSize(8, 8, 1146, 660);
+    Center();
+    Thaw();
+}
+
+void ZUV_IrudFrm::CreateChannelPage() {
+    wxWindow* page = WxNoteBookPage1;
+    auto rowOf = [](int channel) -> const ChannelRowControls& {
+        return ChannelRows()[channel - 1];
+    };
+
+    auto makeCheckBox = [&](int channel, NumberedControl c, Position first, const char* tip) {
+        auto* box =
+            new wxCheckBox(page, c.id, "", RowPosition(first, channel), SizeOf(kCheckBoxSize), 0,
+                           wxDefaultValidator, NameOf("WxCheckBox", c.number));
+        box->SetToolTip(wxGetTranslation(tip));
+        return box;
+    };
+    auto makePhaseB = [&](int channel) {
+        rows[channel - 1].phaseB =
+            makeCheckBox(channel, rowOf(channel).phaseB, kPhaseBBox,
+                         "Discard phase B changes  of encoder on this channel");
+    };
+    auto makeOverrun = [&](int channel) {
+        rows[channel - 1].overrun =
+            makeCheckBox(channel, rowOf(channel).overrun, kOverrunBox,
+                         "Enable Overrun feature of encoder on this channel");
+    };
+    auto makeChoice = [&](int channel, NumberedControl c, Position first, Extent size,
+                          std::span<const wxString> items, const char* tip) {
+        auto* choice =
+            new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), Translated(items),
+                         0, wxDefaultValidator, NameOf("WxChoice", c.number));
+        choice->SetToolTip(wxGetTranslation(tip));
+        choice->SetSelection(wxNOT_FOUND);
+        return choice;
+    };
+    auto makeReduction = [&](int channel) {
+        rows[channel - 1].reduction =
+            makeChoice(channel, rowOf(channel).reduction, kReductionChoice, kReductionSize,
+                       kReductionItems, "Reduction of encoder pulses on this channel");
+    };
+    auto makeFunction = [&](int channel) {
+        rows[channel - 1].function =
+            makeChoice(channel, rowOf(channel).function, kFunctionChoice, kFunctionSize,
+                       kFunctionItems, "Function selection for this channel");
+    };
+    auto makeKeyButton = [&](int channel, int column) {
+        const int slot = model::SlotOf(channel, column);
+        const KeyButtonControl& k = KeyButtons()[slot];
+        auto* button = new wxButton(page, k.id, "", wxPoint(k.position.x, k.position.y),
+                                    SizeOf(kKeyButtonSize), 0, wxDefaultValidator,
+                                    NameOf("WxButton", k.number));
+        button->SetToolTip(wxGetTranslation(KeyColumnTooltip(column)));
+        keyButtons[slot] = button;
+    };
+    auto makeDecoration = [&](DecorationKind kind, int number) {
+        const Decoration& d = ChannelPageDecoration(kind, number);
+        const wxPoint pos(d.position.x, d.position.y);
+        const wxSize size = SizeOf(d.size);
+        const wxString label = d.label ? wxGetTranslation(d.label) : wxString();
+        switch (kind) {
+            case DecorationKind::Box:
+                new wxStaticBox(page, d.id, label, pos, size);
+                break;
+            case DecorationKind::Text:
+                new wxStaticText(page, d.id, label, pos, size, 0, NameOf("WxStaticText", number));
+                break;
+            case DecorationKind::Line:
+                new wxStaticLine(page, d.id, pos, size, wxLI_VERTICAL);
+                break;
+        }
+    };
+    auto forChannels = [](int first, int last, auto&& make) {
+        if (first <= last) {
+            for (int ch = first; ch <= last; ++ch) make(ch);
+        } else {
+            for (int ch = first; ch >= last; --ch) make(ch);
+        }
+    };
+
+    forChannels(1, 2, makePhaseB);
+    for (int box : {1, 2, 14, 15, 16, 20, 21, 7, 8, 9, 10, 11}) {
+        makeDecoration(DecorationKind::Box, box);
+    }
+    forChannels(1, 8, makeReduction);
+    forChannels(1, 8, makeFunction);
+    for (int column = 1; column <= 4; ++column) {
+        forChannels(1, 8, [&](int ch) { makeKeyButton(ch, column); });
+    }
+    forChannels(9, 16, makeFunction);
+    makeDecoration(DecorationKind::Box, 12);
+    forChannels(1, 8, [&](int ch) { makeKeyButton(ch, 5); });
+    makeDecoration(DecorationKind::Box, 13);
+    forChannels(8, 1, [&](int ch) { makeKeyButton(ch, 6); });
+    forChannels(9, 16, [&](int ch) { makeKeyButton(ch, 1); });
+    forChannels(16, 9, [&](int ch) { makeKeyButton(ch, 2); });
+    for (int pair : {3, 5}) {  // columns 3/4 and then 5/6 are numbered channel by channel
+        forChannels(9, 16, [&](int ch) {
+            makeKeyButton(ch, pair);
+            makeKeyButton(ch, pair + 1);
+        });
+    }
+    forChannels(9, 16, makeReduction);
+
+    const wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
+    forChannels(1, 16, [&](int ch) {
+        const NumberLabel& l = rowOf(ch).label;
+        auto* text = new wxStaticText(page, l.id, wxString::Format("%d", ch),
+                                      wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
+                                      NameOf("WxStaticText", l.number));
+        text->SetFont(numberFont);
+        rows[ch - 1].number = text;
+    });
+    for (int text : {24, 26, 28, 29, 31, 25}) makeDecoration(DecorationKind::Text, text);
+    forChannels(3, 16, makePhaseB);
+    makeDecoration(DecorationKind::Text, 27);
+    makeDecoration(DecorationKind::Text, 30);
+    forChannels(1, 16, makeOverrun);
+    makeDecoration(DecorationKind::Text, 32);
+    makeDecoration(DecorationKind::Text, 33);
+    makeDecoration(DecorationKind::Line, 1);
+    makeDecoration(DecorationKind::Line, 2);
+}
+
+void ZUV_IrudFrm::CreateParametersPage() {
+    wxWindow* page = WxNoteBookPage3;
+    auto* keystroke =
+        new wxStaticBox(page, ID_WXSTATICBOX17, _("Keystroke"), wxPoint(22, 14), wxSize(226, 88));
+    keystroke->SetToolTip(_("Parameters of a single keystroke"));
+    auto* firmware = new wxStaticBox(page, ID_WXSTATICBOX19, _("Firmware Version"),
+                                     wxPoint(271, 14), wxSize(108, 88));
+    firmware->SetToolTip(_("Firmware version of USB board"));
+
+    const wxString lengthTip = _("Duration of key held down");
+    const wxString pauseTip = _("Duration of key released between successive keystrokes");
+    auto makeText = [&](int number, int id, const wxString& label, wxPoint pos,
+                        const wxString& tip) {
+        auto* text = new wxStaticText(page, id, label, pos, wxDefaultSize, 0,
+                                      NameOf("WxStaticText", number));
+        if (!tip.empty()) text->SetToolTip(tip);
+        return text;
+    };
+    auto makeEdit = [&](int number, int id, wxPoint pos, const wxString& tip) {
+        auto* edit = new wxTextCtrl(page, id, _("10"), pos, wxSize(50, 19), wxTE_CENTRE,
+                                    wxDefaultValidator, NameOf("WxEdit", number));
+        edit->SetToolTip(tip);
+        return edit;
+    };
+    makeText(1, ID_WXSTATICTEXT1, _("Length [ms]"), wxPoint(32, 42), lengthTip);
+    makeText(3, ID_WXSTATICTEXT3, _("Pause [ms]"), wxPoint(32, 70), pauseTip);
+    WxEdit1 = makeEdit(1, ID_WXEDIT1, wxPoint(123, 40), lengthTip);
+    WxEdit2 = makeEdit(2, ID_WXEDIT2, wxPoint(123, 69), pauseTip);
+    makeText(4, ID_WXSTATICTEXT4, _("( 1 ... 250 )"), wxPoint(182, 42), "");
+    makeText(5, ID_WXSTATICTEXT5, _("( 1 ... 250 )"), wxPoint(182, 71), "");
+    WxStaticText6 = makeText(6, ID_WXSTATICTEXT6, _("0.0.0.0"), wxPoint(299, 48),
+                             _("Firmware version of USB board"));
+    WxStaticText6->SetFont(
+        wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
+}
+
+void ZUV_IrudFrm::CreateTopBar() {
+    auto makeBox = [&](int id, const wxString& label, wxPoint pos, wxSize size) {
+        new wxStaticBox(this, id, label, pos, size);
+    };
+    auto makeButton = [&](int number, int id, const wxString& label, wxPoint pos, wxSize size,
+                          const wxString& tip) {
+        auto* button = new wxButton(this, id, label, pos, size, 0, wxDefaultValidator,
+                                    NameOf("WxButton", number));
+        button->SetToolTip(tip);
+        return button;
+    };
+    const wxSize buttonSize(75, 25);
+    makeBox(ID_WXSTATICBOX3, _("Keyboard Modules"), wxPoint(21, 18), wxSize(200, 56));
+    Selection = new wxChoice(this, ID_SELECTION, wxPoint(34, 40), wxSize(90, 23), wxArrayString(),
+                             0, wxDefaultValidator, "Selection");
+    Selection->SetToolTip(_("Modules found"));
+    Selection->SetSelection(wxNOT_FOUND);
+    WxButton5 = makeButton(5, ID_WXBUTTON5, _("Enumerate"), wxPoint(136, 39), buttonSize,
+                           _("Re-Enumerate USB devices"));
+    makeBox(ID_WXSTATICBOX4, _("Module Data"), wxPoint(231, 18), wxSize(200, 56));
+    WxButton3 = makeButton(3, ID_WXBUTTON3, _("Get"), wxPoint(248, 39), buttonSize,
+                           _("Read configuration from encoder board"));
+    WxButton1 = makeButton(1, ID_WXBUTTON1, _("Put"), wxPoint(341, 39), buttonSize,
+                           _("Write configuration to encoder board"));
+    makeBox(ID_WXSTATICBOX5, _("Configuration File"), wxPoint(441, 18), wxSize(200, 56));
+    WxButton6 = makeButton(6, ID_WXBUTTON6, _("Save"), wxPoint(547, 39), buttonSize,
+                           _("Write configuration data to XML file"));
+    WxButton2 = makeButton(2, ID_WXBUTTON2, _("Load"), wxPoint(457, 39), buttonSize,
+                           _("Read configuration data from XML file"));
+    makeBox(ID_WXSTATICBOX6, _("Program"), wxPoint(650, 18), wxSize(104, 56));
+    WxButton4 =
+        makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize, _("Exit program"));
+    WxButton71 = makeButton(71, ID_WXBUTTON71, _("VOZAvavir -->"), wxPoint(885, 39),
+                            wxSize(128, 25), _("Toggle between fixed and custom key layout"));
+}

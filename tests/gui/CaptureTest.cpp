@@ -1,0 +1,102 @@
+// Key capture through key events as GTK delivers them (hardware key code = evdev code + 8).
+#include "GuiTestSupport.h"
+
+using namespace guitest;
+
+namespace {
+
+constexpr unsigned kX11Shift = 50, kX11Ctrl = 37, kX11A = 38, kX11Space = 65, kX11F5 = 71,
+                   kX11Menu = 135, kX11Return = 36, kX11KeypadEnter = 104;
+
+void Press(ZUV_IrudFrm* frame, int keyCode, unsigned hardwareKeycode, int modifiers = 0) {
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = keyCode;
+    event.m_rawFlags = hardwareKeycode;
+    event.SetControlDown(modifiers & wxMOD_CONTROL);
+    event.SetShiftDown(modifiers & wxMOD_SHIFT);
+    event.SetAltDown(modifiers & wxMOD_ALT);
+    frame->OnKeyDown(event);
+    Yield();
+}
+
+}  // namespace
+
+class CaptureTest : public WindowTest {
+  protected:
+    wxButton* Slot(int slot) { return frame->keyButtons[slot]; }
+    bool Waiting(int slot) { return Slot(slot)->GetBackgroundColour() == kWaitingColour; }
+};
+
+TEST_F(CaptureTest, KeysAndModifiersAreStoredAndLabelled) {
+    struct Case {
+        int keyCode;
+        unsigned hardware;
+        int modifiers;
+        uint8_t modifier, usage;
+        const char* label;
+    };
+    const Case cases[] = {
+        {'A', kX11A, wxMOD_CONTROL | wxMOD_SHIFT, 0x03, 0x04, " ctl+shft+A"},
+        {WXK_F5, kX11F5, wxMOD_CONTROL, 0x01, 0x3E, " ctl+F5"},
+        {WXK_RETURN, kX11Return, 0, 0x00, 0x28, " Enter"},
+        {WXK_NUMPAD_ENTER, kX11KeypadEnter, 0, 0x00, 0x28, " Enter"},
+        {WXK_MENU, kX11Menu, 0, 0x00, 0x00, " "},
+        {WXK_MENU, kX11Menu, wxMOD_CONTROL, 0x01, 0x00, " ctl+"},
+        {'A', kX11A, wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT, 0x07, 0x04, " alt+ctl+shft+A"},
+        {'?', 3, 0, 0x00, 0x00, " "},  // a key the mapping cannot place
+    };
+    for (const auto& c : cases) {
+        Click(Slot(7));
+        ASSERT_EQ(frame->KeyButton, 8);
+        Press(frame, c.keyCode, c.hardware, c.modifiers);
+        EXPECT_EQ(frame->KeyButton, 0);
+        EXPECT_EQ(frame->image.Modifier[7], c.modifier) << c.label;
+        EXPECT_EQ(frame->image.UsageID[7], c.usage) << c.label;
+        EXPECT_EQ(Slot(7)->GetLabel(), c.label);
+        EXPECT_EQ(frame->GetKeyInfo(7), c.label) << "the stored slot labels the same";
+        EXPECT_FALSE(Waiting(7));
+    }
+}
+
+TEST_F(CaptureTest, SecondClickCancels) {
+    Slot(3)->SetLabel(" X");
+    const model::ConfigImage before = frame->image;
+    Click(Slot(3));
+    EXPECT_TRUE(Waiting(3));
+    Click(Slot(3));
+    EXPECT_FALSE(Waiting(3));
+    EXPECT_EQ(frame->KeyButton, 0);
+    EXPECT_EQ(Slot(3)->GetLabel(), " X");
+    EXPECT_EQ(frame->image, before);
+}
+
+TEST_F(CaptureTest, WaitMovesToAnotherButton) {
+    Click(Slot(0));
+    Click(Slot(20));
+    EXPECT_EQ(frame->KeyButton, 21);
+    Press(frame, 'A', kX11A);
+    EXPECT_EQ(frame->image.UsageID[20], 0x04);
+    EXPECT_EQ(frame->image.UsageID[0], 0x00);
+    EXPECT_FALSE(Waiting(20));
+    EXPECT_TRUE(Waiting(0)) << "the first button keeps the waiting colour";
+    Click(Slot(0));
+    EXPECT_FALSE(Waiting(0));
+    EXPECT_EQ(frame->KeyButton, 0);
+    EXPECT_EQ(frame->image.UsageID[0], 0x00);
+}
+
+TEST_F(CaptureTest, ModifierAloneKeepsWaitingAndIdleKeysChangeNothing) {
+    Click(Slot(95));
+    Press(frame, WXK_SHIFT, kX11Shift, wxMOD_SHIFT);
+    Press(frame, WXK_CONTROL, kX11Ctrl, wxMOD_CONTROL);
+    Press(frame, WXK_CONTROL, 105 /* right Ctrl */, wxMOD_CONTROL);
+    EXPECT_EQ(frame->KeyButton, 96);
+    Press(frame, WXK_SPACE, kX11Space);
+    EXPECT_EQ(frame->image.Modifier[95], 0x00);
+    EXPECT_EQ(frame->image.UsageID[95], 0x2C);
+    EXPECT_EQ(Slot(95)->GetLabel(), " Spc");
+
+    const model::ConfigImage before = frame->image;
+    Press(frame, 'A', kX11A);
+    EXPECT_EQ(frame->image, before);
+}

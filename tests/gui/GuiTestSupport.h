@@ -1,0 +1,46 @@
+// Runs GoogleTest inside a wx application, with helpers to send the window real events and to
+// wait, with a bound, for what they cause.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <functional>
+
+#include "frame/ZUV_IrudFrm.h"
+
+namespace guitest {
+
+// Lets the event loop run until nothing is pending.
+void Yield();
+
+// Polls `done` while yielding, for at most `limit`. True when it became true.
+bool WaitFor(const std::function<bool()>& done,
+             std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+
+// The events a user's action raises.
+void Click(wxButton* button);
+void Choose(wxChoice* choice, int index);
+void Tick(wxCheckBox* box, bool on);
+void Type(wxTextCtrl* edit, const wxString& text);
+
+// A control of `frame` found by its window name.
+template <class Control>
+Control* Find(wxWindow* frame, const wxString& name) {
+    return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, frame));
+}
+
+// A fresh main window, shown and activated, closed again after each test.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    ZUV_IrudFrm* frame = nullptr;
+};
+
+}  // namespace guitest

@@ -1,0 +1,141 @@
+// The window as built: names, IDs, positions, labels, tooltips and start states.
+#include <wx/display.h>
+#include <wx/notebook.h>
+
+#include "GuiTestSupport.h"
+#include "frame/ControlTables.h"
+
+using namespace guitest;
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, FrameIsCentredTitledAndSized) {
+    EXPECT_EQ(frame->GetTitle(), "Keyboard Configuration Utility");
+    EXPECT_EQ(frame->GetSize(), wxSize(1146, 660));
+    EXPECT_EQ(frame->GetId(), 1);
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const wxPoint pos = frame->GetPosition();
+    EXPECT_NEAR(pos.x, (screen.width - 1146) / 2, 2);
+    EXPECT_NEAR(pos.y, (screen.height - 660) / 2, 40);  // the title bar may shift it
+    EXPECT_EQ(frame->Notebook1->GetPageCount(), 2u);
+    EXPECT_EQ(frame->Notebook1->GetPageText(0), "Input Channels 1 ...  16");
+    EXPECT_EQ(frame->Notebook1->GetPageText(1), "Parameters");
+    EXPECT_EQ(frame->Notebook1->GetSelection(), 0);
+}
+
+TEST_F(LayoutTest, KeyButtonsByNameIdPositionAndTooltip) {
+    struct Case {
+        const char* name;
+        int id;
+        wxPoint position;
+        int column;
+    };
+    const Case cases[] = {
+        {"WxButton7", 1449, {276, 75}, 1},   {"WxButton31", 1557, {678, 74}, 4},
+        {"WxButton19", 1489, {410, 172}, 2}, {"WxButton47", 1860, {946, 75}, 6},
+        {"WxButton70", 2024, {410, 435}, 2}, {"WxButton63", 2031, {410, 267}, 2},
+        {"WxButton99", 2298, {812, 387}, 5}, {"WxButton104", 2303, {946, 435}, 6},
+        {"WxButton88", 2167, {678, 435}, 4}, {"WxButton54", 1853, {946, 243}, 6},
+    };
+    for (const auto& c : cases) {
+        auto* button = Find<wxButton>(frame, c.name);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(button->GetId(), c.id) << c.name;
+        EXPECT_EQ(button->GetPosition(), c.position) << c.name;
+        EXPECT_EQ(button->GetSize(), wxSize(128, 23)) << c.name;
+        EXPECT_EQ(button->GetToolTipText(), frame::KeyColumnTooltip(c.column)) << c.name;
+    }
+    // Every slot's button is the table's, and each sits in its channel's row.
+    for (int slot = 0; slot < model::kKeySlots; ++slot) {
+        const auto& k = frame::KeyButtons()[slot];
+        wxButton* button = frame->keyButtons[slot];
+        EXPECT_EQ(button->GetName(), wxString::Format("WxButton%d", k.number));
+        EXPECT_EQ(button->GetId(), k.id);
+        const int rowY = 75 + 24 * (model::ChannelOfSlot(slot) - 1);
+        const bool offGrid = k.number == 31 || k.number == 19;
+        EXPECT_EQ(button->GetPosition().y, rowY + (offGrid ? (k.number == 31 ? -1 : 1) : 0))
+            << slot;
+        EXPECT_TRUE(button->IsEnabled());
+        EXPECT_EQ(button->GetLabel(), "");
+    }
+}
+
+TEST_F(LayoutTest, ChannelRowsStartEmpty) {
+    for (int ch = 1; ch <= 16; ++ch) {
+        const auto& row = frame->rows[ch - 1];
+        const int r = ch - 1;
+        EXPECT_EQ(row.number->GetLabel(), wxString::Format("%d", ch));
+        EXPECT_EQ(row.number->GetPosition().x, ch <= 9 ? 16 : 11);
+        EXPECT_TRUE(row.number->GetFont().GetStyle() == wxFONTSTYLE_ITALIC);
+        EXPECT_EQ(row.number->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+        EXPECT_EQ(row.number->GetFont().GetPointSize(), 11);
+        EXPECT_EQ(row.phaseB->GetPosition(), wxPoint(40, 79 + 24 * r));
+        EXPECT_EQ(row.overrun->GetPosition(), wxPoint(66, 79 + 24 * r));
+        EXPECT_EQ(row.reduction->GetPosition(), wxPoint(96, 76 + 24 * r));
+        EXPECT_EQ(row.function->GetPosition(), wxPoint(150, 76 + 24 * r));
+        EXPECT_EQ(row.function->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(row.reduction->GetSelection(), wxNOT_FOUND);
+        EXPECT_FALSE(row.phaseB->GetValue());
+        EXPECT_FALSE(row.overrun->GetValue());
+        EXPECT_EQ(row.function->GetCount(), 7u);
+        EXPECT_EQ(row.function->GetString(6), "-");
+        EXPECT_EQ(row.function->GetString(5), "Switch (ON + OFF)");
+        ASSERT_EQ(row.reduction->GetCount(), 8u);
+        EXPECT_EQ(row.reduction->GetString(2), "1:3");
+        EXPECT_EQ(row.phaseB->GetToolTipText(),
+                  "Discard phase B changes  of encoder on this channel");
+    }
+    EXPECT_EQ(Find<wxChoice>(frame, "WxChoice33"), frame->rows[0].reduction);
+    EXPECT_EQ(Find<wxChoice>(frame, "WxChoice17"), frame->rows[8].reduction);
+    EXPECT_EQ(Find<wxCheckBox>(frame, "WxCheckBox32"), frame->rows[15].overrun);
+    EXPECT_EQ(frame->rows[8].reduction->GetId(), 2332);
+    EXPECT_EQ(frame->rows[15].function->GetId(), 1689);
+}
+
+TEST_F(LayoutTest, TopBarAndParametersPage) {
+    struct Case {
+        const char* name;
+        const char* label;
+        wxPoint position;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {"WxButton5", "Enumerate", {136, 39}, "Re-Enumerate USB devices"},
+        {"WxButton3", "Get", {248, 39}, "Read configuration from encoder board"},
+        {"WxButton1", "Put", {341, 39}, "Write configuration to encoder board"},
+        {"WxButton6", "Save", {547, 39}, "Write configuration data to XML file"},
+        {"WxButton2", "Load", {457, 39}, "Read configuration data from XML file"},
+        {"WxButton4", "Exit", {665, 39}, "Exit program"},
+        {"WxButton71", "VOZAvavir -->", {885, 39}, "Toggle between fixed and custom key layout"},
+    };
+    for (const auto& c : cases) {
+        auto* button = Find<wxButton>(frame, c.name);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(button->GetLabel(), c.label);
+        EXPECT_EQ(button->GetPosition(), c.position) << c.name;
+        EXPECT_EQ(button->GetToolTipText(), c.tooltip);
+    }
+    EXPECT_EQ(frame->Selection->GetCount(), 0u);
+    EXPECT_EQ(frame->Selection->GetPosition(), wxPoint(34, 40));
+    EXPECT_EQ(frame->WxStaticText7->GetLabel(), "V 1.7");
+    EXPECT_EQ(frame->WxEdit1->GetName(), "WxEdit1");
+    EXPECT_EQ(frame->WxEdit1->GetPosition(), wxPoint(123, 40));
+    EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
+    EXPECT_EQ(frame->WxStatusBar1->GetFieldsCount(), 1);
+    EXPECT_EQ(frame->WxSaveFileDialog1->GetWildcard(), "*.xml");
+    EXPECT_TRUE(frame->WxSaveFileDialog1->HasFlag(wxFD_OVERWRITE_PROMPT));
+    EXPECT_EQ(frame->WxOpenFileDialog1->GetWildcard(), "*.xml");
+}
+
+TEST_F(LayoutTest, ControlsFitTheirFixedSizes) {
+    // GTK grows a control to its theme's minimum size; every control must keep the layout's size.
+    for (wxButton* button : frame->keyButtons) EXPECT_EQ(button->GetSize(), wxSize(128, 23));
+    for (const auto& row : frame->rows) {
+        EXPECT_EQ(row.function->GetSize(), wxSize(118, 23));
+        EXPECT_EQ(row.reduction->GetSize(), wxSize(45, 23));
+        EXPECT_EQ(row.phaseB->GetSize(), wxSize(17, 17));
+    }
+    EXPECT_EQ(frame->WxEdit1->GetSize(), wxSize(50, 19));
+    EXPECT_EQ(frame->Selection->GetSize(), wxSize(90, 23));
+    EXPECT_EQ(frame->WxButton71->GetSize(), wxSize(128, 25));
+}

@@ -1,0 +1,40 @@
+// Capture with real input: pointer clicks and key presses go through the X server.
+#include <wx/uiaction.h>
+
+#include "GuiTestSupport.h"
+
+using namespace guitest;
+
+class RealInputTest : public WindowTest {
+  protected:
+    void ClickWithPointer(wxWindow* window) {
+        const wxPoint centre = window->GetScreenRect().GetPosition() + wxPoint(20, 10);
+        sim.MouseMove(centre);
+        Yield();
+        sim.MouseClick();
+        Yield();
+    }
+    wxUIActionSimulator sim;
+};
+
+TEST_F(RealInputTest, ClickThenCtrlShiftAThenShiftAloneThenSpace) {
+    ClickWithPointer(frame->keyButtons[0]);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 1; }));
+    sim.Char('a', wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    EXPECT_EQ(frame->image.Modifier[0], 0x03);
+    EXPECT_EQ(frame->image.UsageID[0], 0x04);
+    EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " ctl+shft+A");
+
+    ClickWithPointer(frame->keyButtons[17]);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 18; }));
+    sim.KeyDown(WXK_SHIFT);
+    sim.KeyUp(WXK_SHIFT);
+    Yield();
+    EXPECT_EQ(frame->KeyButton, 18) << "Shift alone keeps the button waiting";
+    sim.Char(WXK_SPACE);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    EXPECT_EQ(frame->image.Modifier[17], 0x00);
+    EXPECT_EQ(frame->image.UsageID[17], 0x2C);
+    EXPECT_EQ(frame->keyButtons[17]->GetLabel(), " Spc");
+}
