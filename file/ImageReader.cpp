@@ -33,7 +33,8 @@ bool IsValueElement(const wxXmlNode& node, char prefix, size_t index) {
 
 // Text of the first text or CDATA child, empty without one.
 uint8_t ValueOf(const wxXmlNode& element) {
-    const wxScopedCharBuffer text = element.GetNodeContent().utf8_str();
+    const wxString content = element.GetNodeContent();
+    const wxScopedCharBuffer text = content.utf8_str();  // may point into `content`
     return model::LowByteOfDecimal(std::string_view(text.data(), text.length()));
 }
 

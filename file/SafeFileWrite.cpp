@@ -38,7 +38,7 @@ fs::path FreeSiblingName(const fs::path& target) {
         fs::path candidate = target;
         candidate += suffix;
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error)) && !error) return candidate;
+        if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
     }
     return {};
 }

@@ -1,0 +1,24 @@
+// Runs a piece of a test in a child process under limits that must not touch the test itself.
+// Tests may run as root, whom file permissions don't stop: the child can give up root first.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+
+namespace testing_files {
+
+struct ChildLimits {
+    bool withoutRoot = false;                // run as the unprivileged user "nobody" when root
+    std::optional<size_t> largestFileWrite;  // bytes any file may grow to (RLIMIT_FSIZE)
+};
+
+inline const ChildLimits kWithoutRoot{.withoutRoot = true, .largestFileWrite = {}};
+inline ChildLimits WithFileSizeLimit(size_t bytes) {
+    return {.withoutRoot = false, .largestFileWrite = bytes};
+}
+
+// The exit code of `body` run in a forked child; -1 when the child did not exit normally.
+int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
+
+}  // namespace testing_files

@@ -1,0 +1,167 @@
+// Saving configuration files: the exact text, the round trip, and that a save that fails says
+// so and leaves the old file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "ChildProcess.h"
+#include "TempFolder.h"
+#include "file/ConfigFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_files::TempFolder;
+
+// One, two and three digit values, 0 and 255 among them.
+model::ConfigImage FixtureImage() {
+    model::ConfigImage image{};
+    for (int i = 0; i < model::kConfigurationBytes; ++i) image.Configuration[i] = 255 - 5 * i;
+    for (int i = 0; i < model::kKeySlots; ++i) {
+        image.Modifier[i] = i % 8;
+        image.UsageID[i] = 4 + i;
+    }
+    return image;
+}
+
+const fs::path kFixture = fs::path(ENCODERBOARD_FILE_TEST_DATA) / "saved.xml";
+
+TEST(SaveTest, WritesTheFileLayoutByteForByte) {
+    TempFolder folder;
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("saved.xml")));
+    const std::string expected = testing_files::ReadBytes(kFixture);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(folder.Read("saved.xml"), expected);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"saved.xml"});  // no temporary file left
+}
+
+// Two images cover every byte value 0..255 in every section.
+TEST(SaveTest, LoadGivesBackEveryByteValue) {
+    TempFolder folder;
+    for (int shift : {0, 16}) {
+        model::ConfigImage saved{};
+        auto* bytes = reinterpret_cast<uint8_t*>(&saved);
+        for (size_t i = 0; i < sizeof saved; ++i) bytes[i] = static_cast<uint8_t>(i + shift);
+        ASSERT_TRUE(file::SaveConfiguration(saved, folder.File("round.xml")));
+
+        model::ConfigImage loaded{};
+        EXPECT_EQ(file::LoadConfiguration(folder.File("round.xml"), loaded),
+                  file::LoadResult::Loaded);
+        EXPECT_EQ(loaded, saved);
+    }
+}
+
+TEST(SaveTest, ReplacesAnOldFileAndKeepsItsPermissions) {
+    TempFolder folder;
+    folder.Write("old.xml", "old contents");
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder.path() / "old.xml", permissions);
+
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("old.xml")));
+    EXPECT_EQ(folder.Read("old.xml"), testing_files::ReadBytes(kFixture));
+    EXPECT_EQ(fs::status(folder.path() / "old.xml").permissions(), permissions);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"old.xml"});
+}
+
+TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
+    TempFolder folder;
+    folder.Write("real.xml", "old contents");
+    fs::create_symlink("real.xml", folder.path() / "link.xml");
+
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("link.xml")));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.xml"));
+    EXPECT_EQ(folder.Read("real.xml"), testing_files::ReadBytes(kFixture));
+}
+
+TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
+    TempFolder folder;
+    const std::string name = "Konfiguration \xC3\xA4\xE2\x82\xAC.xml";  // "a umlaut", euro sign
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File(name)));
+    EXPECT_TRUE(fs::exists(folder.path() / fs::path(std::u8string(u8"Konfiguration ä€.xml"))));
+
+    model::ConfigImage loaded{};
+    EXPECT_EQ(file::LoadConfiguration(folder.File(name), loaded), file::LoadResult::Loaded);
+    EXPECT_EQ(loaded, FixtureImage());
+}
+
+// ---- saves that can't be done ----
+
+struct FailingSave {
+    const char* name;
+    std::function<void(const TempFolder&)> prepare;  // lays out the folder
+    const char* target;                              // inside the folder
+    testing_files::ChildLimits limits;
+};
+
+std::ostream& operator<<(std::ostream& out, const FailingSave& c) {
+    return out << c.name;
+}
+
+constexpr char kOldContents[] = "the old file";
+
+void OldFileIn(const TempFolder& folder, const std::string& subfolder) {
+    fs::create_directory(folder.path() / subfolder);
+    folder.Write(subfolder + "/config.xml", kOldContents);
+}
+
+class FailingSaveTest : public testing::TestWithParam<FailingSave> {};
+
+// The tests may run as root, whom permissions don't stop: the save runs in a child that gives
+// up root first. A file size limit stops root too, and fails a write halfway.
+TEST_P(FailingSaveTest, SaysSoAndLeavesTheOldFileAsItWas) {
+    TempFolder folder;
+    GetParam().prepare(folder);
+    const std::set<std::string> before = folder.Entries();
+    const std::string target = folder.File(GetParam().target);
+
+    const int saved = testing_files::RunInChild(
+        GetParam().limits, [&] { return file::SaveConfiguration(FixtureImage(), target) ? 1 : 0; });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(folder.Entries(), before);
+    if (before.contains("old/config.xml")) {
+        EXPECT_EQ(folder.Read("old/config.xml"), kOldContents);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FailingSaveTest,
+    testing::Values(
+        FailingSave{"FolderWithoutWriteAccess",
+                    [](const TempFolder& folder) {
+                        OldFileIn(folder, "old");  // the file itself may be written
+                        fs::permissions(folder.path() / "old/config.xml",
+                                        fs::perms::owner_read | fs::perms::owner_write |
+                                            fs::perms::group_read | fs::perms::group_write |
+                                            fs::perms::others_read | fs::perms::others_write);
+                        fs::permissions(folder.path() / "old",
+                                        fs::perms::owner_exec | fs::perms::owner_read |
+                                            fs::perms::group_exec | fs::perms::group_read |
+                                            fs::perms::others_exec | fs::perms::others_read);
+                    },
+                    "old/config.xml", testing_files::kWithoutRoot},
+        FailingSave{"ReadOnlyFile",
+                    [](const TempFolder& folder) {
+                        OldFileIn(folder, "old");
+                        fs::permissions(folder.path() / "old", fs::perms::all);
+                        fs::permissions(
+                            folder.path() / "old/config.xml",
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+                    },
+                    "old/config.xml", testing_files::kWithoutRoot},
+        FailingSave{"DiskFullHalfway", [](const TempFolder& folder) { OldFileIn(folder, "old"); },
+                    "old/config.xml", testing_files::WithFileSizeLimit(1000)},
+        FailingSave{"TargetIsAFolder",
+                    [](const TempFolder& folder) { OldFileIn(folder, "old"); },
+                    "old",
+                    {}},
+        FailingSave{"ParentIsAFile",
+                    [](const TempFolder& folder) { OldFileIn(folder, "old"); },
+                    "old/config.xml/new.xml",
+                    {}},
+        FailingSave{
+            "EmptyName", [](const TempFolder& folder) { OldFileIn(folder, "old"); }, "old/", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "TempFolder.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_files {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "encoderboard-file-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+    // Open to every user, so a test that gives up root can still reach its files.
+    fs::permissions(path_, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    // Folders a test locked must be opened again before their files can go.
+    for (const auto& entry : fs::recursive_directory_iterator(path_, error)) {
+        if (entry.is_directory(error)) fs::permissions(entry.path(), fs::perms::owner_all, error);
+    }
+    fs::remove_all(path_, error);
+}
+
+std::string TempFolder::File(const std::string& name) const {
+    return (path_ / name).string();
+}
+
+void TempFolder::Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+std::string TempFolder::Read(const std::string& name) const {
+    return ReadBytes(path_ / name);
+}
+
+std::set<std::string> TempFolder::Entries() const {
+    std::set<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+        entries.insert(fs::relative(entry.path(), path_).string());
+    }
+    return entries;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace testing_files
