@@ -1,0 +1,191 @@
+// The hidapi platform against virtual boards through the real kernel path:
+// hidapi -> /dev/hidrawN -> HID core -> uhid -> encoder-virtual-board.
+#include <fcntl.h>
+#include <hidapi.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "board/HidPlatform.h"
+#include "board/HidapiPlatform.h"
+#include "tests/e2e/support/ReportBytes.h"
+#include "tests/e2e/support/Unprivileged.h"
+#include "tests/e2e/support/VirtualBoardProcess.h"
+
+namespace {
+
+using e2e::VirtualBoardProcess;
+
+class HidapiPlatformE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!e2e::UhidAvailable()) GTEST_SKIP() << "needs /dev/uhid: tests/e2e/run.sh runs it";
+        platform_ = board::MakeHidapiPlatform();
+    }
+
+    std::unique_ptr<board::HidDevice> Open(const std::string& path) {
+        board::HidStatus status = board::HidStatus::Failed;
+        auto device = platform_->Open(path, status);
+        EXPECT_TRUE(device) << path;
+        EXPECT_EQ(status, board::HidStatus::Ok);
+        return device;
+    }
+
+    std::vector<uint8_t> Report(uint8_t id) {
+        std::vector<uint8_t> buffer(board::kFeatureReportSize, 0);
+        buffer[0] = id;
+        return buffer;
+    }
+
+    e2e::ScratchDir scratch_;
+    std::unique_ptr<board::HidPlatform> platform_;
+};
+
+TEST_F(HidapiPlatformE2e, ListsEachDeviceOnceAtItsNodeWithItsIds) {
+    VirtualBoardProcess board(scratch_, "E2E-LIST");
+    VirtualBoardProcess other(scratch_, "E2E-OTHER", {"--product-id", "FE7B"});
+
+    const auto list = platform_->ListInterfaces();
+    auto at = [&](const std::string& node) {
+        return std::count_if(list.begin(), list.end(), [&](auto& i) { return i.path == node; });
+    };
+    auto find = [&](const std::string& node) {
+        return *std::find_if(list.begin(), list.end(), [&](auto& i) { return i.path == node; });
+    };
+    ASSERT_EQ(at(board.Node()), 1);
+    ASSERT_EQ(at(other.Node()), 1);
+    EXPECT_EQ(find(board.Node()).vendorId, board::kBoardVendorId);
+    EXPECT_EQ(find(board.Node()).productId, board::kBoardProductId);
+    EXPECT_EQ(find(other.Node()).productId, 0xFE7B);
+}
+
+TEST_F(HidapiPlatformE2e, SerialNumberIsTheDevicesOwnCutToTheBuffer) {
+    const struct {
+        std::string serial;
+        std::wstring expected;
+    } cases[] = {
+        {"E2E-SERIAL-1", L"E2E-SERIAL-1"},
+        {std::string(31, 'S'), std::wstring(31, L'S')},
+        {std::string(31, 'L') + "CUT-OFF", std::wstring(31, L'L')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        VirtualBoardProcess board(scratch_, c.serial);
+        auto device = Open(board.Node());
+        ASSERT_TRUE(device);
+        std::wstring serial;
+        EXPECT_EQ(device->GetSerialNumber(serial), board::HidStatus::Ok);
+        EXPECT_EQ(serial, c.expected);
+    }
+}
+
+TEST_F(HidapiPlatformE2e, FeatureReportsCarryTheBoardsImage) {
+    VirtualBoardProcess board(scratch_, "E2E-GET", {"--pattern", "11"});
+    auto device = Open(board.Node());
+    ASSERT_TRUE(device);
+    const model::ConfigImage held = board.Status().image;
+    for (uint8_t id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(int(id));
+        std::vector<uint8_t> buffer = Report(id);
+        size_t received = 0;
+        ASSERT_EQ(device->GetFeatureReport(buffer, received), board::HidStatus::Ok);
+        EXPECT_EQ(received, board::kFeatureReportSize);
+        EXPECT_EQ(buffer[0], id);
+        const auto expected = e2e::ReportBytes(held, id);
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin() + 1));
+    }
+}
+
+TEST_F(HidapiPlatformE2e, ASentReportArrivesWholeAndByteForByte) {
+    VirtualBoardProcess board(scratch_, "E2E-SET");
+    auto device = Open(board.Node());
+    ASSERT_TRUE(device);
+    for (uint8_t id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(int(id));
+        std::vector<uint8_t> buffer = Report(id);
+        for (size_t i = 1; i < buffer.size(); ++i) buffer[i] = static_cast<uint8_t>(id * 40 + i);
+        ASSERT_EQ(device->SendFeatureReport(buffer), board::HidStatus::Ok);
+        EXPECT_EQ(board.Status().log.lastSet[id - 1], buffer);
+    }
+}
+
+TEST_F(HidapiPlatformE2e, ARequestTheBoardFailsIsAFailure) {
+    VirtualBoardProcess board(scratch_, "E2E-FAIL", {"--fail-get", "3", "--fail-set", "4"});
+    auto device = Open(board.Node());
+    ASSERT_TRUE(device);
+    for (uint8_t id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(int(id));
+        std::vector<uint8_t> buffer = Report(id);
+        size_t received = 0;
+        EXPECT_EQ(device->GetFeatureReport(buffer, received),
+                  id == 3 ? board::HidStatus::Failed : board::HidStatus::Ok);
+        EXPECT_EQ(device->SendFeatureReport(Report(id)),
+                  id == 4 ? board::HidStatus::Failed : board::HidStatus::Ok);
+    }
+}
+
+// hidapi keeps the serial number it read at open: only a request that reaches the device
+// tells that the board has gone.
+TEST_F(HidapiPlatformE2e, AnUnpluggedBoardIsGoneThoughHidapiStillKnowsItsSerial) {
+    VirtualBoardProcess board(scratch_, "E2E-GONE");
+    auto device = Open(board.Node());
+    ASSERT_TRUE(device);
+    hid_device* bare = hid_open_path(board.Node().c_str());
+    ASSERT_TRUE(bare);
+    wchar_t cached[board::kSerialChars] = {};
+    ASSERT_EQ(hid_get_serial_number_string(bare, cached, board::kSerialChars), 0);
+
+    board.Unplug();
+
+    EXPECT_EQ(hid_get_serial_number_string(bare, cached, board::kSerialChars), 0)
+        << "hidapi no longer caches the serial number: the premise of this test changed";
+    EXPECT_EQ(std::wstring(cached), L"E2E-GONE");
+    hid_close(bare);
+
+    std::wstring serial;
+    EXPECT_EQ(device->GetSerialNumber(serial), board::HidStatus::Gone);
+    std::vector<uint8_t> buffer = Report(1);
+    size_t received = 0;
+    EXPECT_EQ(device->GetFeatureReport(buffer, received), board::HidStatus::Gone);
+    EXPECT_EQ(device->SendFeatureReport(Report(1)), board::HidStatus::Gone);
+}
+
+TEST_F(HidapiPlatformE2e, APluggedBackBoardHasANewNodeAndTheOldHandleStaysGone) {
+    VirtualBoardProcess board(scratch_, "E2E-BACK");
+    const std::string oldNode = board.Node();
+    auto oldDevice = Open(oldNode);  // keeps the old node's number taken
+    ASSERT_TRUE(oldDevice);
+
+    board.Unplug();
+    board.PlugIn();
+
+    EXPECT_NE(board.Node(), oldNode);
+    std::wstring serial;
+    EXPECT_EQ(oldDevice->GetSerialNumber(serial), board::HidStatus::Gone);
+    auto newDevice = Open(board.Node());
+    ASSERT_TRUE(newDevice);
+    EXPECT_EQ(newDevice->GetSerialNumber(serial), board::HidStatus::Ok);
+    EXPECT_EQ(serial, L"E2E-BACK");
+}
+
+TEST_F(HidapiPlatformE2e, AnOrdinaryUserSeesTheBoardButHasNoAccess) {
+    VirtualBoardProcess board(scratch_, "E2E-ACCESS");
+    const std::string node = board.Node();  // root only, as the kernel makes it without udev
+    const auto seen = e2e::RunAsNobody([&] {
+        auto platform = board::MakeHidapiPlatform();
+        const auto list = platform->ListInterfaces();
+        const bool listed =
+            std::any_of(list.begin(), list.end(), [&](auto& i) { return i.path == node; });
+        board::HidStatus status = board::HidStatus::Ok;
+        const bool opened = platform->Open(node, status) != nullptr;
+        return std::string(listed ? "listed" : "not listed") + (opened ? " opened" : "") +
+               (status == board::HidStatus::NoAccess ? " no-access" : " other-status");
+    });
+    ASSERT_TRUE(seen) << "could not run as the user nobody";
+    EXPECT_EQ(*seen, "listed no-access");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The command line of the virtual board and its status file.
+#include <gtest/gtest.h>
+
+#include "tools/virtual-board/BoardStatus.h"
+#include "tools/virtual-board/Options.h"
+
+namespace virtual_board {
+namespace {
+
+using std::chrono::milliseconds;
+
+ParsedOptions Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "encoder-virtual-board");
+    return ParseOptions(args);
+}
+
+TEST(VirtualBoardOptions, DefaultsAreAZeroBoardPluggedInAtOnce) {
+    const ParsedOptions parsed = Parse({});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->serial, "VB-0001");
+    EXPECT_EQ(parsed.options->vendorId, 0x04D8);
+    EXPECT_EQ(parsed.options->productId, 0xFE7A);
+    EXPECT_FALSE(parsed.options->startUnplugged);
+    EXPECT_FALSE(parsed.options->pattern);
+}
+
+TEST(VirtualBoardOptions, ReadsEveryOption) {
+    const ParsedOptions parsed = Parse({"--serial",
+                                        "AB 12",
+                                        "--product-id",
+                                        "0xfe7b",
+                                        "--vendor-id",
+                                        "4d8",
+                                        "--pattern",
+                                        "7",
+                                        "--save",
+                                        "out.xml",
+                                        "--status-file",
+                                        "s",
+                                        "--fail-get",
+                                        "3",
+                                        "--fail-get",
+                                        "5",
+                                        "--fail-set",
+                                        "1",
+                                        "--no-answer",
+                                        "2",
+                                        "--start-unplugged",
+                                        "--unplug-after",
+                                        "250",
+                                        "--plug-in-after",
+                                        "0",
+                                        "--verbose"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Options& o = *parsed.options;
+    EXPECT_EQ(o.serial, "AB 12");
+    EXPECT_EQ(o.productId, 0xFE7B);
+    EXPECT_EQ(o.vendorId, 0x04D8);
+    EXPECT_EQ(o.pattern, 7u);
+    EXPECT_EQ(o.savePath, "out.xml");
+    EXPECT_EQ(o.statusPath, "s");
+    EXPECT_EQ(o.faults.failGet, (std::array<bool, 5>{false, false, true, false, true}));
+    EXPECT_EQ(o.faults.failSet, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_EQ(o.faults.noAnswer, (std::array<bool, 5>{false, true, false, false, false}));
+    EXPECT_TRUE(o.startUnplugged);
+    EXPECT_EQ(o.unplugAfter, milliseconds(250));
+    EXPECT_EQ(o.plugInAfter, milliseconds(0));
+    EXPECT_TRUE(o.verbose);
+}
+
+TEST(VirtualBoardOptions, RefusesWhatItCannotDo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--fail-get", "0"},
+        {"--fail-set", "6"},
+        {"--no-answer", "x"},
+        {"--serial", std::string(64, 'S')},
+        {"--serial", "two\nlines"},
+        {"--unplug-after", "-1"},
+        {"--plug-in-after", "1s"},
+        {"--product-id", "10000"},
+        {"--pattern", "256"},
+        {"--load", "a.xml", "--pattern", "1"},
+        {"--unknown"},
+        {"--save"},
+        {"stray"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const ParsedOptions parsed = Parse(args);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+    EXPECT_TRUE(Parse({"--serial", std::string(63, 'S')}).options);
+}
+
+TEST(VirtualBoardOptions, HelpNamesEveryOption) {
+    const std::string help = HelpText();
+    for (const char* option :
+         {"--serial", "--vendor-id", "--product-id", "--load", "--pattern", "--save", "--fail-get",
+          "--fail-set", "--no-answer", "--start-unplugged", "--unplug-after", "--plug-in-after",
+          "--status-file", "--verbose", "SIGUSR1", "SIGTERM"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+    EXPECT_TRUE(Parse({"-h"}).options->help);
+}
+
+TEST(VirtualBoardStatus, SurvivesTheRoundTripThroughText) {
+    BoardStatus status;
+    status.plugged = true;
+    status.node = "/dev/hidraw7";
+    status.serial = "VB 0002 with blanks";
+    status.plugs = 3;
+    status.image = PatternImage(9);
+    status.log.getCount = {5, 1, 1, 1, 2};
+    status.log.setCount = {0, 0, 1, 0, 0};
+    status.log.lastSet[2] = std::vector<uint8_t>(50, 0x3C);
+
+    const auto parsed = ParseStatus(FormatStatus(status));
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->plugged);
+    EXPECT_EQ(parsed->node, status.node);
+    EXPECT_EQ(parsed->serial, status.serial);
+    EXPECT_EQ(parsed->plugs, 3u);
+    EXPECT_EQ(parsed->image, status.image);
+    EXPECT_EQ(parsed->log.getCount, status.log.getCount);
+    EXPECT_EQ(parsed->log.setCount, status.log.setCount);
+    EXPECT_EQ(parsed->log.lastSet, status.log.lastSet);
+}
+
+TEST(VirtualBoardStatus, RefusesATextCutShortOrBroken) {
+    const std::string whole = FormatStatus(BoardStatus{});
+    EXPECT_TRUE(ParseStatus(whole));
+    EXPECT_FALSE(ParseStatus(whole.substr(0, whole.size() - 1)));
+    EXPECT_FALSE(ParseStatus("state plugged\n"));
+    EXPECT_FALSE(ParseStatus("state plugged\nimage 0g\n"));
+    EXPECT_FALSE(ParseStatus(""));
+}
+
+}  // namespace
+}  // namespace virtual_board

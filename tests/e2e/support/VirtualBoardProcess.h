@@ -1,0 +1,84 @@
+// A running encoder-virtual-board for a test: started with a serial number and options, watched
+// through its status file, unplugged and plugged in by signal, stopped with SIGTERM.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/virtual-board/BoardStatus.h"
+
+namespace e2e {
+
+// True where a virtual board can be made (the test runs as a user who may open /dev/uhid).
+bool UhidAvailable();
+
+// A fresh directory for one test's files, removed with everything in it.
+class ScratchDir {
+  public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+class VirtualBoardProcess {
+  public:
+    // How the test follows the board: through its status file (everything), or only through
+    // its output lines (plug state and node), which keeps the board's answers as fast as they
+    // can be for measurements.
+    enum class Watch { StatusFile, OutputOnly };
+
+    // Starts the board and waits until it is plugged in with its hidraw node (unless the
+    // options hold --start-unplugged). A board that does not come up fails the test.
+    VirtualBoardProcess(const ScratchDir& scratch, const std::string& serial,
+                        const std::vector<std::string>& options = {},
+                        Watch watch = Watch::StatusFile);
+    ~VirtualBoardProcess();  // stops the board if still running
+    VirtualBoardProcess(const VirtualBoardProcess&) = delete;
+    VirtualBoardProcess& operator=(const VirtualBoardProcess&) = delete;
+
+    // The board's current status; a test failure and an empty status when there is none
+    // (always so with Watch::OutputOnly).
+    virtual_board::BoardStatus Status() const;
+    // The hidraw node while plugged in, else empty.
+    std::string Node() const;
+
+    // Unplugs / plugs in now and waits until it is done.
+    void Unplug();
+    void PlugIn();
+    // Waits until the board is plugged in with a node, or unplugged; false on timeout.
+    bool WaitPlugged(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    bool WaitUnplugged(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+
+    // SIGTERM and wait; returns the exit code (-1 when it did not exit normally).
+    int Stop();
+
+    const std::string& serial() const { return serial_; }
+    const std::string& logPath() const { return logPath_; }
+
+  private:
+    struct PlugState {
+        bool known = false;
+        bool plugged = false;
+        std::string node;
+    };
+    PlugState ReadPlugState() const;
+    bool WaitFor(bool plugged, std::chrono::milliseconds limit) const;
+
+    std::string serial_;
+    std::string statusPath_;
+    std::string logPath_;
+    Watch watch_;
+    pid_t pid_ = -1;
+};
+
+}  // namespace e2e
