@@ -23,7 +23,8 @@ class HidLibrary {
   private:
     HidLibrary() : ready_(hid_init() == 0) {}
     ~HidLibrary() {
-        if (ready_) hid_exit();
+        // At process end a failed release leaves nothing to do.
+        if (ready_) static_cast<void>(hid_exit());
     }
     bool ready_;
 };
