@@ -80,8 +80,16 @@ void WholeWrite(benchmark::State& state) {
     Compare(state, BareWrite, [] { benchmark::DoNotOptimize(lab->link->Put(lab->image)); });
 }
 
-BENCHMARK(WholeRead)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
-BENCHMARK(WholeWrite)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(3);
+BENCHMARK(WholeRead)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WholeWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs the end-to-end tests (label e2e, and the GUI round, label e2e-gui) and the transfer
+# benchmark of an already built tree against virtual boards through a real kernel:
+#   - here, when this machine has /dev/uhid and we may open it;
+#   - else in the lab's QEMU guest (../shared/lab beside the checkout), which has uhid; the lab
+#     is set up first when its cache is missing;
+#   - else not at all: it says why and exits 0.
+# Usage: tests/e2e/run.sh BUILD_DIR
+set -uo pipefail
+
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" 2>/dev/null && pwd -P) || { echo "e2e: no build directory $1" >&2; exit 2; }
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)
+lab=$repo/../shared/lab
+lab_cache=${LAB_CACHE:-/var/tmp/hid-lab}
+
+skip() {
+    echo "e2e: SKIPPED: $*"
+    exit 0
+}
+
+run_here() {
+    local failed=0 count
+    count=$(ctest --test-dir "$build" -N -L '^e2e$' | awk '/Total Tests:/ { print $3 }')
+    [ "${count:-0}" -gt 0 ] || { echo "e2e: no end-to-end tests in $build: build it first" >&2; return 1; }
+    ctest --test-dir "$build" -L '^e2e$' --output-on-failure || failed=1
+
+    # The GUI round: the real window under a virtual display, against a virtual board.
+    count=$(ctest --test-dir "$build" -N -L '^e2e-gui$' | awk '/Total Tests:/ { print $3 }')
+    if [ "${count:-0}" -gt 0 ]; then
+        ctest --test-dir "$build" -L '^e2e-gui$' --output-on-failure || failed=1
+    else
+        echo "e2e: no GUI round (label e2e-gui) in this build"
+    fi
+
+    local bench
+    bench=$(find "$build" -name e2e_transfer_bench -type f -perm -u+x | head -n 1)
+    if [ -n "$bench" ]; then
+        echo "e2e: transfer through the kernel (reported, not asserted):"
+        "$bench" --benchmark_counters_tabular=true || echo "e2e: (transfer benchmark failed)"
+    fi
+    return $failed
+}
+
+if [ -r /dev/uhid ] && [ -w /dev/uhid ]; then
+    if [ "${LAB_VM:-0}" = 1 ]; then
+        echo "e2e: running in the lab guest ($(uname -r)), which has /dev/uhid"
+    else
+        echo "e2e: running on this machine: /dev/uhid is present and open to us"
+    fi
+    run_here
+    exit $?
+fi
+
+why_not_here="this machine has no /dev/uhid"
+[ -e /dev/uhid ] && why_not_here="/dev/uhid is here but this user may not open it (needs root)"
+
+[ -x "$lab/vm-run.sh" ] || skip "$why_not_here, and there is no lab at $lab"
+if ! ls "$lab_cache"/kernel/lib/modules/*/kernel/drivers/hid/uhid.ko* >/dev/null 2>&1 ||
+    ! command -v qemu-system-x86_64 >/dev/null; then
+    [ "$(id -u)" -eq 0 ] || skip "$why_not_here, and setting up the lab ($lab/setup.sh) needs root"
+    echo "e2e: setting up the lab (first run on this machine)"
+    "$lab/setup.sh" || skip "$why_not_here, and the lab set-up failed"
+fi
+
+echo "e2e: $why_not_here: running in the lab's QEMU guest (a kernel with uhid)"
+LAB_CWD=$build LAB_RW=$build LAB_TIMEOUT=${LAB_TIMEOUT:-400} \
+    "$lab/vm-run.sh" "$repo/tests/e2e/run.sh" "$build"
+rc=$?
+[ $rc -eq 125 ] && skip "$why_not_here, and the lab's guest could not boot (see above)"
+[ $rc -eq 124 ] && echo "e2e: the guest run timed out" >&2
+exit $rc
