@@ -6,9 +6,10 @@
 
 using namespace frame;
 
-ZUV_IrudFrm::ZUV_IrudFrm(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow* parent,
+                         wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style) {
+    : wxFrame(parent, id, title, pos, size, style), boards(std::move(platform)) {
     promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
         if (dialog.ShowModal() != wxID_OK) return std::nullopt;
         return dialog.GetPath();
@@ -35,6 +36,11 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton4Click, this, ID_WXBUTTON4);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton2Click, this, ID_WXBUTTON2);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton6Click, this, ID_WXBUTTON6);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton1Click, this, ID_WXBUTTON1);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton3Click, this, ID_WXBUTTON3);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton5Click, this, ID_WXBUTTON5);
+    Bind(wxEVT_CHOICE, &ZUV_IrudFrm::SelectionSelected, this, ID_SELECTION);
+    Bind(wxEVT_TIMER, &ZUV_IrudFrm::WxTimer1Timer0, this, ID_WXTIMER1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
@@ -53,15 +59,53 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    // No board layer yet: the window starts as with no board present.
-    image.Configuration[model::kLengthByte] = 10;
-    image.Configuration[model::kPauseByte] = 5;
+    const board::BoardOutcome outcome = boards.FirstActivation(image);
+    ShowBoardOutcome(outcome);
+    if (outcome.boardPresent) {
+        WxTimer1->Start(500, wxTIMER_CONTINUOUS);
+        return;
+    }
     WxStaticText6->SetLabel("-.-.-.-");
-    WxEdit1->ChangeValue(wxString::Format("%u", image.Configuration[model::kLengthByte]));
-    WxEdit2->ChangeValue(wxString::Format("%u", image.Configuration[model::kPauseByte]));
+    // Show the timing defaults the image now holds, so window and image agree.
+    WxEdit1->ChangeValue(wxString::Format("%u", unsigned{image.Configuration[model::kLengthByte]}));
+    WxEdit2->ChangeValue(wxString::Format("%u", unsigned{image.Configuration[model::kPauseByte]}));
+}
+
+void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
+    if (outcome.entries) {
+        Selection->Clear();
+        for (const std::wstring& serial : *outcome.entries) Selection->Append(wxString(serial));
+    }
+    Selection->SetSelection(outcome.selected);
+    WxButton3->Enable(outcome.boardPresent);
+    WxButton1->Enable(outcome.boardPresent);
+    if (outcome.imageRead) UpdateButtons();
+    if (!outcome.status.empty()) ShowStatus(wxString::FromUTF8(outcome.status));
+}
+
+void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
+    Selection->Clear();
+    ShowBoardOutcome(boards.Enumerate(image));
+}
+
+void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
+    ShowBoardOutcome(boards.SelectionSelected(Selection->GetSelection()));
+}
+
+void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
+    ShowBoardOutcome(boards.Get(image));
+}
+
+void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
+    ShowBoardOutcome(boards.Put(image));
+}
+
+void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
+    ShowBoardOutcome(boards.TimerTick(image));
 }
 
 void ZUV_IrudFrm::Shutdown() {
+    boards.Close();
     if (WxOpenFileDialog1) WxOpenFileDialog1->Destroy();
     if (WxSaveFileDialog1) WxSaveFileDialog1->Destroy();
     WxOpenFileDialog1 = WxSaveFileDialog1 = nullptr;

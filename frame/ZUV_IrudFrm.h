@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include "board/BoardLink.h"
 #include "model/ConfigImage.h"
 
 #undef ZUV_IrudFrm_STYLE
@@ -32,7 +33,9 @@ inline const wxColour kFrameColour(220, 230, 250);
 
 class ZUV_IrudFrm : public wxFrame {
   public:
-    ZUV_IrudFrm(wxWindow* parent, wxWindowID id = kFrameId,
+    // `platform` is the HID layer the window finds its boards through.
+    ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow* parent,
+                wxWindowID id = kFrameId,
                 const wxString& title = wxT("Encoder Board Configuration Tool"),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = ZUV_IrudFrm_STYLE);
@@ -43,6 +46,8 @@ class ZUV_IrudFrm : public wxFrame {
     // 0, or the key slot waiting for a key press plus 1.
     int KeyButton = 0;
     bool InitFlag = false;
+    // The boards: which are plugged in, the current one, transfers.
+    board::BoardLink boards;
 
     // Asks for a file path; stands in for the modal dialog in tests. Returns nothing on cancel.
     using PathPrompt = std::function<std::optional<wxString>(wxFileDialog& dialog)>;
@@ -105,6 +110,11 @@ class ZUV_IrudFrm : public wxFrame {
     void WxEdit1Updated(wxCommandEvent& event);
     void WxEdit2Updated(wxCommandEvent& event);
     void WxButton71Click(wxCommandEvent& event);
+    void WxButton5Click(wxCommandEvent& event);
+    void SelectionSelected(wxCommandEvent& event);
+    void WxButton3Click(wxCommandEvent& event);
+    void WxButton1Click(wxCommandEvent& event);
+    void WxTimer1Timer0(wxTimerEvent& event);
     void WxButton6Click(wxCommandEvent& event);
     void WxButton2Click(wxCommandEvent& event);
 
@@ -116,6 +126,8 @@ class ZUV_IrudFrm : public wxFrame {
     void BindEvents();
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     void Shutdown();
+    // Shows what a board operation reports: the board list, Get/Put, the image, the status.
+    void ShowBoardOutcome(const board::BoardOutcome& outcome);
     // The file name the save dialog proposes: the current board's serial number.
     wxString ProposedFileName() const;
 

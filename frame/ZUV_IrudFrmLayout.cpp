@@ -195,6 +195,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
                                       wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
                                       NameOf("WxStaticText", l.number));
         text->SetFont(numberFont);
+        text->SetInitialSize();  // fit the larger font
         rows[ch - 1].number = text;
     });
     for (int text : {24, 26, 28, 29, 31, 25}) makeDecoration(DecorationKind::Text, text);
@@ -242,6 +243,7 @@ void ZUV_IrudFrm::CreateParametersPage() {
                              _("Firmware version of USB board"));
     WxStaticText6->SetFont(
         wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
+    WxStaticText6->SetInitialSize();
 }
 
 void ZUV_IrudFrm::CreateTopBar() {

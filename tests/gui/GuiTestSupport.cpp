@@ -54,7 +54,10 @@ void Type(wxTextCtrl* edit, const wxString& text) {
 }
 
 void WindowTest::SetUp() {
-    frame = new ZUV_IrudFrm(nullptr);
+    auto platform = std::make_unique<board::SimulatedHid>();
+    hid = platform.get();
+    PlugIn(*hid);
+    frame = new ZUV_IrudFrm(std::move(platform), nullptr);
     frame->SetBackgroundColour(kFrameColour);
     frame->Show();
     frame->Raise();
@@ -66,6 +69,7 @@ void WindowTest::TearDown() {
     if (frame) frame->Destroy();
     Yield();
     frame = nullptr;
+    hid = nullptr;
 }
 
 }  // namespace guitest

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 
+#include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
 
 namespace guitest {
@@ -35,12 +36,16 @@ Control* Find(wxWindow* frame, const wxString& name) {
     return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, frame));
 }
 
-// A fresh main window, shown and activated, closed again after each test.
+// A fresh main window on simulated boards, shown and activated, closed again after each test.
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    // Plugs in what a test needs before the window starts; nothing by default.
+    virtual void PlugIn(board::SimulatedHid&) {}
+
     ZUV_IrudFrm* frame = nullptr;
+    board::SimulatedHid* hid = nullptr;  // owned by the window
 };
 
 }  // namespace guitest

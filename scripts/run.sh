@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+# Usage: scripts/run.sh [--demo]   (--demo: two simulated boards instead of real hardware)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target encoder-board-tool encoder-board-tool-demo
+
+program=build/app/encoder-board-tool
+[ "${1:-}" = "--demo" ] && program=build/app/encoder-board-tool-demo
+
+# Linux: the udev rule lets the logged-in user open the board without root.
+if [ -d /run/udev ] && [ ! -e /lib/udev/rules.d/70-encoder-board.rules ] && \
+   [ ! -e /etc/udev/rules.d/70-encoder-board.rules ]; then
+    echo "Installing the udev rule for the board (may ask for your password)."
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo install -m 644 board/udev/70-encoder-board.rules /etc/udev/rules.d/ &&
+        $sudo udevadm control --reload-rules && $sudo udevadm trigger --subsystem-match=hidraw ||
+        echo "Could not install the udev rule; see README, 'Device access'."
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display available: starting the program on a virtual display instead;"
+    echo "a screenshot is saved as build/screenshot.png."
+    xvfb-run -a -s "-screen 0 1280x800x24" sh -c \
+        "NO_AT_BRIDGE=1 '$program' & pid=\$!; sleep 5; import -window root build/screenshot.png; kill \$pid"
+    exit 0
+fi
+exec "$program"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
+# and the benchmarks (which report, never fail). Needs no display: GUI tests start their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=2
+
+step() { printf '\n==== %s ====\n' "$*"; }
+
+step "Dependencies"
+scripts/install-deps.sh
+
+step "Build and test"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build -j "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENCODERBOARD_SANITIZE=ON \
+    -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j "$jobs"
+# Leaks inside GTK, GLib and wx's own start-up data are theirs, not ours.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build-asan && ctest --output-on-failure -j "$jobs")
+unset LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS
+
+step "Fuzz the configuration file loader"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DENCODERBOARD_FUZZ=ON -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target file_fuzzer
+(cd build-fuzz && ctest --output-on-failure)
+
+step "End-to-end tests through a real kernel"
+if [ -x tests/e2e/run.sh ]; then
+    tests/e2e/run.sh "$root/build"
+else
+    echo "skipped: the end-to-end runner is not part of this checkout"
+fi
+
+step "Benchmarks (reported, not asserted)"
+for bench in build/tests/*/*_bench; do
+    [ -x "$bench" ] || continue
+    echo "-- $bench"
+    case "$bench" in
+        *gui*) tests/gui/run-with-xvfb.sh "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
+        *) "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
+    esac
+done
+
+step "Summary"
+(cd build && ctest -N | tail -1)
+echo "All test steps passed."
