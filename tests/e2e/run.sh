@@ -11,7 +11,7 @@ set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" 2>/dev/null && pwd -P) || { echo "e2e: no build directory $1" >&2; exit 2; }
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)
-lab=$repo/../shared/lab
+lab=$(cd "$repo/../shared/lab" 2>/dev/null && pwd -P) || lab=$repo/../shared/lab
 lab_cache=${LAB_CACHE:-/var/tmp/hid-lab}
 
 skip() {

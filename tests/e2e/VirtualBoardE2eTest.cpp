@@ -1,0 +1,65 @@
+// The virtual board itself through the kernel: its XML files, its plugging schedule and its
+// clean exit, as a user of the tool relies on them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "board/BoardLink.h"
+#include "board/HidapiPlatform.h"
+#include "board/StatusTexts.h"
+#include "file/ConfigFile.h"
+#include "tests/e2e/support/VirtualBoardProcess.h"
+#include "tools/virtual-board/VirtualBoard.h"
+
+namespace {
+
+using e2e::VirtualBoardProcess;
+using std::chrono::milliseconds;
+using virtual_board::PatternImage;
+
+class VirtualBoardE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!e2e::UhidAvailable()) GTEST_SKIP() << "needs /dev/uhid: tests/e2e/run.sh runs it";
+    }
+
+    e2e::ScratchDir scratch_;
+};
+
+TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOnExit) {
+    const std::string start = scratch_.File("start.xml");
+    const std::string saved = scratch_.File("saved.xml");
+    ASSERT_TRUE(file::SaveConfiguration(PatternImage(12), start));
+    VirtualBoardProcess board(scratch_, "E2E-XML", {"--load", start, "--save", saved});
+
+    board::BoardLink link(board::MakeHidapiPlatform());
+    model::ConfigImage image{};
+    ASSERT_EQ(link.Enumerate(image).status, board::kUploadComplete);
+    EXPECT_EQ(image, PatternImage(12));
+
+    ASSERT_EQ(link.Put(PatternImage(13)).status, board::kDownloadComplete);
+    model::ConfigImage written{};
+    ASSERT_EQ(file::LoadConfiguration(saved, written), file::LoadResult::Loaded);
+    EXPECT_EQ(written, PatternImage(13));
+
+    link.Close();
+    std::filesystem::remove(saved);
+    const std::string node = board.Node();
+    EXPECT_EQ(board.Stop(), 0);
+    EXPECT_FALSE(std::filesystem::exists(node)) << "the board must unplug when it stops";
+    model::ConfigImage atExit{};
+    ASSERT_EQ(file::LoadConfiguration(saved, atExit), file::LoadResult::Loaded);
+    EXPECT_EQ(atExit, PatternImage(13));
+}
+
+TEST_F(VirtualBoardE2e, PlugsInAndOutOnSchedule) {
+    VirtualBoardProcess board(
+        scratch_, "E2E-SCHEDULE",
+        {"--start-unplugged", "--plug-in-after", "300", "--unplug-after", "600"});
+    EXPECT_TRUE(board.WaitPlugged());
+    EXPECT_TRUE(board.WaitUnplugged());
+    EXPECT_TRUE(board.WaitPlugged()) << "after an unplug it plugs in again";
+    EXPECT_GE(board.Status().plugs, 2u);
+}
+
+}  // namespace
