@@ -12,9 +12,10 @@ namespace {
 // the default GTK theme's minimum sizes would not fit its 23-pixel rows.
 constexpr const char kCompactCss[] = R"css(
 #encoderboard button { padding: 0 4px; min-height: 0; min-width: 0; }
-#encoderboard combobox button { padding: 0 2px 0 4px; min-height: 0; min-width: 0; }
-#encoderboard combobox arrow { min-height: 0; min-width: 12px; }
-#encoderboard combobox cellview { min-height: 0; }
+#encoderboard combobox button { padding: 0 1px 0 3px; min-height: 0; min-width: 0; }
+#encoderboard combobox arrow { min-height: 0; min-width: 8px; -gtk-icon-transform: scale(0.75); }
+#encoderboard combobox cellview { min-height: 0; padding: 0; }
+#encoderboard combobox box { border-spacing: 0; }
 #encoderboard entry { padding: 0 2px; min-height: 0; min-width: 0; }
 #encoderboard checkbutton { padding: 0; min-height: 0; }
 #encoderboard check { min-height: 13px; min-width: 13px; margin: 0; }

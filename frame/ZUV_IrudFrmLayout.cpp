@@ -195,7 +195,8 @@ void ZUV_IrudFrm::CreateChannelPage() {
                                       wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
                                       NameOf("WxStaticText", l.number));
         text->SetFont(numberFont);
-        text->SetInitialSize();  // fit the larger font
+        // Room for the larger italic font, whose slant reaches past the text's width.
+        text->SetInitialSize(text->GetTextExtent(text->GetLabel()) + wxSize(4, 0));
         rows[ch - 1].number = text;
     });
     for (int text : {24, 26, 28, 29, 31, 25}) makeDecoration(DecorationKind::Text, text);
