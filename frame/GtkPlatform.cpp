@@ -15,7 +15,6 @@ constexpr const char kCompactCss[] = R"css(
 #encoderboard combobox button { padding: 0 1px 0 3px; min-height: 0; min-width: 0; }
 #encoderboard combobox arrow { min-height: 0; min-width: 8px; -gtk-icon-transform: scale(0.75); }
 #encoderboard combobox cellview { min-height: 0; padding: 0; }
-#encoderboard combobox box { border-spacing: 0; }
 #encoderboard entry { padding: 0 2px; min-height: 0; min-width: 0; }
 #encoderboard checkbutton { padding: 0; min-height: 0; }
 #encoderboard check { min-height: 13px; min-width: 13px; margin: 0; }
