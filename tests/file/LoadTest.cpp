@@ -130,6 +130,14 @@ TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
     }
 }
 
+// wx would log a parse error to stderr, or show it in a message box in the window.
+TEST_F(LoadTest, ABrokenFileIsReportedOnlyByItsResult) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Load("<Arrays><Configuration>"), LoadResult::CantLoadFile);
+    EXPECT_EQ(file::LoadConfiguration(folder.File("missing.xml"), image), LoadResult::CantLoadFile);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // ---- files that load ----
 
 TEST_F(LoadTest, LoadsEveryByteOfAWellFormedFile) {
