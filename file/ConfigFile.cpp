@@ -4,6 +4,8 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+
 #include "file/FileBytes.h"
 #include "file/FileNames.h"
 #include "file/ImageReader.h"
@@ -11,9 +13,6 @@
 
 namespace file {
 namespace {
-
-// A saved file has about 6 KB; anything far larger is no configuration file.
-constexpr size_t kLargestFile = 16 * 1024 * 1024;
 
 // A broken file is reported in the status bar only: no message box, nothing on stderr.
 bool ParseQuietly(wxInputStream& stream, wxXmlDocument& document) {
@@ -29,6 +28,10 @@ LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& im
 }
 
 LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
+    if (bytes.size() > kLargestFile ||
+        static_cast<size_t>(std::ranges::count(bytes, '<')) > kMostMarkup) {
+        return LoadResult::CantLoadFile;
+    }
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxXmlDocument document;
     if (!ParseQuietly(stream, document)) return LoadResult::CantLoadFile;

@@ -1,6 +1,7 @@
 // Saving the configuration image to an XML file and loading it back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,12 @@
 #include "model/ConfigImage.h"
 
 namespace file {
+
+// A saved file has 489 '<' and about 6 KB. wx frees a document's nodes recursively, so a file
+// nested deep enough would exhaust the stack; the number of '<' bounds the nesting (entities
+// included), and a file with more than this many is refused as " Can't load file".
+inline constexpr size_t kMostMarkup = 4096;
+inline constexpr size_t kLargestFile = 1024 * 1024;
 
 // Replaces `image` only when the whole load succeeded (Loaded); otherwise leaves it untouched.
 // Paths are UTF-8.

@@ -49,7 +49,7 @@ bool WriteAll(std::ofstream& out, std::string_view bytes) {
     return !out.fail();
 }
 
-// The new file gets the permissions of the one it replaces.
+// The new file gets the permissions of the one it replaces (an open stream keeps writing).
 bool KeepPermissions(const fs::path& target, const fs::path& replacement) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
@@ -75,8 +75,9 @@ bool ReplaceFileContents(const fs::path& requested, std::string_view bytes) {
 
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out.is_open()) return false;  // the folder takes no new file; nothing was created
+    // Permissions first: the contents of a private file are never readable by others.
     const bool replaced =
-        WriteAll(out, bytes) && KeepPermissions(target, temporary) && RenameOver(temporary, target);
+        KeepPermissions(target, temporary) && WriteAll(out, bytes) && RenameOver(temporary, target);
     std::error_code error;
     if (!replaced) fs::remove(temporary, error);
     return replaced;

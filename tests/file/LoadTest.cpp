@@ -2,6 +2,7 @@
 // leaves the image exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,6 +10,13 @@
 #include "TempFolder.h"
 #include "XmlText.h"
 #include "file/ConfigFile.h"
+
+namespace file {
+// Failures name the outcome by its status text.
+void PrintTo(LoadResult result, std::ostream* out) {
+    *out << '"' << StatusText(result) << '"';
+}
+}  // namespace file
 
 namespace {
 
@@ -58,6 +66,13 @@ TEST_P(FailingFileTest, ReportsTheFaultAndLeavesTheImageAlone) {
 }
 
 const std::string kFourthSection = Element("Extra", "");
+
+std::string Nested(int depth) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += "<x>";
+    for (int level = 0; level < depth; ++level) text += "</x>";
+    return text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FailingFileTest,
@@ -109,8 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                  LoadResult::CountConfiguration},
         FileCase{"CommentAfterUsageID", Document(AllSections() + "<!-- end -->"),
                  LoadResult::NoConfiguration},
+        FileCase{"DeepNesting", Document(Nested(2000)), LoadResult::NoConfiguration},
         FileCase{"TextAfterUsageID", Document(AllSections() + "end"), LoadResult::NoConfiguration}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The number of '<' bounds how deep a file can nest, and with it the stack wx needs to free it.
+TEST_F(LoadTest, RefusesFilesWithMoreMarkupThanAConfigurationNeeds) {
+    const auto padded = [](size_t markup) {
+        const std::string plain = Document(AllSections());
+        std::string comments;
+        for (size_t n = std::ranges::count(plain, '<'); n < markup; ++n) comments += "<!---->";
+        return Document(Configuration(comments + Values('c', 48)) + Modifier() + UsageID());
+    };
+    EXPECT_EQ(Load(padded(file::kMostMarkup)), LoadResult::Loaded);
+    EXPECT_EQ(Load(padded(file::kMostMarkup + 1)), LoadResult::CantLoadFile);
+    EXPECT_EQ(Load("<Arrays>" + std::string(1000000, '<')), LoadResult::CantLoadFile);
+}
 
 TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
     folder.Write("locked.xml", Document(AllSections()));
