@@ -55,9 +55,10 @@ class VirtualBoardProcess {
     // Unplugs / plugs in now and waits until it is done.
     void Unplug();
     void PlugIn();
-    // Waits until the board is plugged in with a node, or unplugged; false on timeout.
-    bool WaitPlugged(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
-    bool WaitUnplugged(std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+    // Waits until the board is plugged in with a node, or unplugged; false on timeout. The
+    // bound is generous: an emulated guest with sanitizers takes seconds to start a board.
+    bool WaitPlugged(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
+    bool WaitUnplugged(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
     // SIGTERM and wait; returns the exit code (-1 when it did not exit normally).
     int Stop();
