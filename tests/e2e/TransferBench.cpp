@@ -82,12 +82,12 @@ void WholeWrite(benchmark::State& state) {
 
 BENCHMARK(WholeRead)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
+    ->MinTime(0.5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(WholeWrite)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
+    ->MinTime(0.5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
