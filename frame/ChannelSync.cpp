@@ -1,9 +1,9 @@
 // Window <-> image: each control writes its own byte or bit at once; UpdateButtons shows a
 // whole image; UpdateSelection applies a channel's function rule to its row.
 #include <wx/intl.h>
-#include <wx/wupdlock.h>
 
 #include "frame/ControlTables.h"
+#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
@@ -12,9 +12,8 @@ using namespace frame;
 
 namespace {
 
-// Relabelling a GTK button costs a relayout even when the text is the same.
 void SetLabelIfChanged(wxButton* button, const wxString& label) {
-    if (button->GetLabel() != label) button->SetLabel(label);
+    if (button->GetLabel() != label) SetButtonText(button, label);
 }
 
 wxString Decimal(uint8_t value) {
@@ -95,7 +94,6 @@ void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::UpdateButtons() {
-    wxWindowUpdateLocker noRedrawUntilDone(this);
     for (int channel = 1; channel <= model::kChannels; ++channel) {
         rows[channel - 1].function->SetSelection(
             model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));

@@ -1,5 +1,6 @@
 #include "frame/GtkPlatform.h"
 
+#include <wx/button.h>
 #include <wx/frame.h>
 
 #ifdef __WXGTK__
@@ -11,6 +12,7 @@ namespace {
 // The layout was drawn for a dialog font of about 8 points and controls with little padding;
 // the default GTK theme's minimum sizes would not fit its 23-pixel rows.
 constexpr const char kCompactCss[] = R"css(
+#encoderboard * { font-family: Sans; font-size: 8pt; }
 #encoderboard button { padding: 0 4px; min-height: 0; min-width: 0; }
 #encoderboard combobox button { padding: 0 1px 0 3px; min-height: 0; min-width: 0; }
 #encoderboard combobox arrow { min-height: 0; min-width: 8px; -gtk-icon-transform: scale(0.75); }
@@ -25,17 +27,41 @@ constexpr const char kCompactCss[] = R"css(
 }  // namespace
 
 void ApplyCompactStyle(wxFrame* frame) {
-    frame->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
 #ifdef __WXGTK__
+    // The font comes with the style sheet: a wx font on the frame would give each of the
+    // window's ~250 controls a style provider of its own, which doubles the start-up time.
     GtkWidget* window = static_cast<GtkWidget*>(frame->GetHandle());
     gtk_widget_set_name(window, "encoderboard");
-    GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gtk_widget_get_screen(window),
-                                              GTK_STYLE_PROVIDER(provider),
-                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(provider);
+    // One provider for the screen serves every window of ours; adding it again would only make
+    // every later style lookup slower.
+    static GtkCssProvider* provider = [] {
+        GtkCssProvider* p = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(p, kCompactCss, -1, nullptr);
+        return p;
+    }();
+    static GdkScreen* styledScreen = nullptr;
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    if (screen != styledScreen) {
+        gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        styledScreen = screen;
+    }
+#else
+    frame->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
 #endif
+}
+
+void SetButtonText(wxButton* button, const wxString& label) {
+#ifdef __WXGTK__
+    GtkWidget* child = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
+    // Key names hold no mnemonics; anything else goes the toolkit's way.
+    if (child != nullptr && GTK_IS_LABEL(child) && !label.Contains('&')) {
+        button->wxControl::SetLabel(label);  // keeps GetLabel() right
+        gtk_label_set_text(GTK_LABEL(child), label.utf8_str());
+        return;
+    }
+#endif
+    button->SetLabel(label);
 }
 
 void ExposeStatusText(wxWindow* statusBar, const wxString& text) {

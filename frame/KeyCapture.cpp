@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
+#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
@@ -57,7 +58,7 @@ void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxStri
     const int slot = KeyButton - 1;
     wxButton* button = keyButtons[slot];
     button->SetBackgroundColour(wxNullColour);
-    button->SetLabel(label);
+    SetButtonText(button, label);
     button->Refresh();
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);

@@ -62,7 +62,7 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     const board::BoardOutcome outcome = boards.FirstActivation(image);
     ShowBoardOutcome(outcome);
     if (outcome.boardPresent) {
-        WxTimer1->Start(500, wxTIMER_CONTINUOUS);
+        WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
         return;
     }
     WxStaticText6->SetLabel("-.-.-.-");

@@ -46,6 +46,8 @@ class ZUV_IrudFrm : public wxFrame {
     // 0, or the key slot waiting for a key press plus 1.
     int KeyButton = 0;
     bool InitFlag = false;
+    // How often the current board is asked whether it is still there.
+    int pollIntervalMs = 500;
     // The boards: which are plugged in, the current one, transfers.
     board::BoardLink boards;
 

@@ -44,8 +44,6 @@ wxArrayString Translated(std::span<const wxString> items) {
 }  // namespace
 
 void ZUV_IrudFrm::CreateGUIControls() {
-    // Thaw at the end: creating ~200 controls with updates frozen avoids a relayout each.
-    Freeze();
     ApplyCompactStyle(this);
 
     Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
@@ -85,7 +83,6 @@ void ZUV_IrudFrm::CreateGUIControls() {
     SetIcon(wxNullIcon);
     SetSize(8, 8, 1146, 660);
     Center();
-    Thaw();
 }
 
 void ZUV_IrudFrm::CreateChannelPage() {

@@ -7,22 +7,17 @@ using namespace guitest;
 
 namespace {
 
-// The presence poll is stopped right after start so that " Device OK" does not race the texts
-// under test; the poll has tests of its own below.
+// The presence poll ticks once an hour here so that " Device OK" does not race the texts under
+// test, however slow the machine; the poll has tests of its own below.
 class TwoBoardsTest : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        pollWasRunning = frame->WxTimer1->IsRunning();
-        frame->WxTimer1->Stop();
-    }
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddDevice(0x046D, 0xC077);  // a mouse
         first = sim.AddBoard(L"SIM-A", board::DemoImage(0));
         second = sim.AddBoard(L"SIM-B", board::DemoImage(1));
     }
     int first = 0, second = 0;
-    bool pollWasRunning = false;
 };
 
 class OneBoardTest : public WindowTest {
@@ -55,7 +50,7 @@ TEST_F(TwoBoardsTest, StartReadsTheLastBoardAndShowsIt) {
     EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
     EXPECT_TRUE(frame->WxButton3->IsEnabled());
     EXPECT_TRUE(frame->WxButton1->IsEnabled());
-    EXPECT_TRUE(pollWasRunning);
+    EXPECT_TRUE(frame->WxTimer1->IsRunning());
     EXPECT_EQ(frame->WxStaticText6->GetLabel(), model::FirmwareText(hid->Image(second)));
     EXPECT_EQ(frame->rows[0].function->GetSelection(),
               model::Encoder(hid->Image(second).Configuration[0]));

@@ -58,6 +58,7 @@ void WindowTest::SetUp() {
     hid = platform.get();
     PlugIn(*hid);
     frame = new ZUV_IrudFrm(std::move(platform), nullptr);
+    Prepare(*frame);
     frame->SetBackgroundColour(kFrameColour);
     frame->Show();
     frame->Raise();

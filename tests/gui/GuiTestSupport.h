@@ -43,6 +43,8 @@ class WindowTest : public ::testing::Test {
     void TearDown() override;
     // Plugs in what a test needs before the window starts; nothing by default.
     virtual void PlugIn(board::SimulatedHid&) {}
+    // Adjusts the window before it is shown; nothing by default.
+    virtual void Prepare(ZUV_IrudFrm&) {}
 
     ZUV_IrudFrm* frame = nullptr;
     board::SimulatedHid* hid = nullptr;  // owned by the window

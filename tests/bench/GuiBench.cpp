@@ -1,0 +1,164 @@
+// Window timings under Xvfb: the whole refresh, and start-up to the end of the first activation
+// next to two baselines (an empty frame, and a frame with the same controls and no logic).
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+#include "board/SimulatedHid.h"
+#include "frame/ZUV_IrudFrm.h"
+
+namespace {
+
+void Settle() {
+    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    wxTheApp->ProcessPendingEvents();
+}
+
+// Shows the frame, lets the toolkit map and lay it out, then delivers the activation that a
+// window manager would send (Xvfb has none), so the first activation's work is included.
+void ShowAndActivate(wxFrame* frame) {
+    frame->Show();
+    Settle();
+    wxActivateEvent activate(wxEVT_ACTIVATE, true, frame->GetId());
+    frame->HandleWindowEvent(activate);
+    Settle();
+}
+
+// The same kinds and numbers of controls as the main window, with the same choice items.
+wxFrame* BareControlsFrame() {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1146, 660));
+    frame->Freeze();
+    auto* book = new wxNotebook(frame, wxID_ANY, wxPoint(5, 87), wxSize(1090, 500));
+    auto* page1 = new wxPanel(book, wxID_ANY);
+    auto* page3 = new wxPanel(book, wxID_ANY);
+    book->AddPage(page1, "Input Channels 1 ...  16");
+    book->AddPage(page3, "Parameters");
+    wxArrayString functions, reductions;
+    for (const char* f : {"Single Encoder", "Dual Encoder", "Encoder + PushBtn", "Encoder + Switch",
+                          "Pushbutton", "Switch (ON + OFF)", "-"}) {
+        functions.Add(f);
+    }
+    for (int n = 1; n <= 8; ++n) reductions.Add(wxString::Format("1:%d", n));
+    for (int r = 0; r < 16; ++r) {
+        const int y = 76 + 24 * r;
+        new wxStaticText(page1, wxID_ANY, wxString::Format("%d", r + 1), wxPoint(16, y));
+        new wxCheckBox(page1, wxID_ANY, "", wxPoint(40, y + 3), wxSize(17, 17));
+        new wxCheckBox(page1, wxID_ANY, "", wxPoint(66, y + 3), wxSize(17, 17));
+        new wxChoice(page1, wxID_ANY, wxPoint(96, y), wxSize(45, 23), reductions);
+        new wxChoice(page1, wxID_ANY, wxPoint(150, y), wxSize(118, 23), functions);
+        for (int c = 0; c < 6; ++c) {
+            new wxButton(page1, wxID_ANY, "", wxPoint(276 + 134 * c, y - 1), wxSize(128, 23));
+        }
+    }
+    for (int i = 0; i < 20; ++i) new wxStaticBox(page1, wxID_ANY, "box", wxPoint(10 * i, 8));
+    for (int i = 0; i < 10; ++i) new wxStaticText(page1, wxID_ANY, "heading", wxPoint(12 * i, 15));
+    new wxStaticBox(page3, wxID_ANY, "Keystroke", wxPoint(22, 14), wxSize(226, 88));
+    new wxStaticBox(page3, wxID_ANY, "Firmware Version", wxPoint(271, 14), wxSize(108, 88));
+    new wxTextCtrl(page3, wxID_ANY, "10", wxPoint(123, 40), wxSize(50, 19));
+    new wxTextCtrl(page3, wxID_ANY, "10", wxPoint(123, 69), wxSize(50, 19));
+    for (int i = 0; i < 5; ++i) new wxStaticText(page3, wxID_ANY, "text", wxPoint(32, 42 + i));
+    for (int i = 0; i < 4; ++i) new wxStaticBox(frame, wxID_ANY, "top", wxPoint(21 + 210 * i, 18));
+    new wxChoice(frame, wxID_ANY, wxPoint(34, 40), wxSize(90, 23));
+    for (int i = 0; i < 7; ++i) {
+        new wxButton(frame, wxID_ANY, "Button", wxPoint(136 + 100 * i, 39), wxSize(75, 25));
+    }
+    new wxStaticText(frame, wxID_ANY, "V 1.7", wxPoint(810, 44));
+    frame->SetStatusBar(new wxStatusBar(frame, wxID_ANY));
+    frame->Center();
+    frame->Thaw();
+    return frame;
+}
+
+template <class Make>
+void MeasureStartUp(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        wxFrame* frame = make();
+        ShowAndActivate(frame);
+        state.PauseTiming();
+        frame->Destroy();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StartUp_EmptyFrame(benchmark::State& state) {
+    MeasureStartUp(state, [] { return new wxFrame(nullptr, wxID_ANY, "empty"); });
+}
+
+void BM_StartUp_BareControlsFrame(benchmark::State& state) {
+    MeasureStartUp(state, BareControlsFrame);
+}
+
+void BM_StartUp_MainWindow(benchmark::State& state) {
+    // The main window's own activation handler runs the first activation (no board present).
+    MeasureStartUp(
+        state, [] { return new ZUV_IrudFrm(std::make_unique<board::SimulatedHid>(), nullptr); });
+}
+
+void BM_UpdateButtons_FullImage(benchmark::State& state) {
+    auto* frame = new ZUV_IrudFrm(std::make_unique<board::SimulatedHid>(), nullptr);
+    frame->Show();
+    Settle();
+    model::ConfigImage& image = frame->image;
+    for (int c = 0; c < 16; ++c) image.Configuration[c] = 0x20;  // Switch (ON + OFF)
+    for (int s = 0; s < 96; ++s) {
+        image.Modifier[s] = 0x07;
+        image.UsageID[s] = static_cast<uint8_t>(0x04 + s % 0x5F);  // every slot named
+    }
+    bool flip = false;
+    for (auto _ : state) {
+        // Alternate two images so every label really changes.
+        image.Modifier[0] = (flip = !flip) ? 0x01 : 0x02;
+        for (int s = 0; s < 96; ++s)
+            image.UsageID[s] = static_cast<uint8_t>(0x04 + (s + flip) % 0x5F);
+        frame->UpdateButtons();
+    }
+    frame->Destroy();
+    Settle();
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartUp_EmptyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartUp_BareControlsFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StartUp_MainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateButtons_FullImage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) return 1;
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
