@@ -144,5 +144,5 @@ wxString ZUV_IrudFrm::StatusText() const {
 }
 
 wxString ZUV_IrudFrm::ProposedFileName() const {
-    return wxString();
+    return wxString(boards.Serial);
 }
