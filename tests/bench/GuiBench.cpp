@@ -153,10 +153,11 @@ BENCHMARK(BM_UpdateButtons_FullImage)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
+    // The benchmark library takes its own flags out of argv before wx sees the rest.
+    benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv)) return 1;
     wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     wxEntryCleanup();
