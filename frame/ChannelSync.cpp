@@ -2,6 +2,7 @@
 // whole image; UpdateSelection applies a channel's function rule to its row.
 #include <wx/intl.h>
 
+#include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
@@ -48,11 +49,12 @@ void ZUV_IrudFrm::UpdateSelection(int channel) {
     }
     if (model::ReductionApplies(function)) {
         row.reduction->Enable(true);
-        row.reduction->SetSelection(
+        SelectIfChanged(
+            row.reduction,
             model::ReductionIndex(image.Configuration[model::kReductionByte + channel - 1]));
     } else {
         row.reduction->Enable(false);
-        row.reduction->SetSelection(wxNOT_FOUND);
+        SelectIfChanged(row.reduction, wxNOT_FOUND);
     }
 }
 
@@ -95,13 +97,13 @@ void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
 
 void ZUV_IrudFrm::UpdateButtons() {
     for (int channel = 1; channel <= model::kChannels; ++channel) {
-        rows[channel - 1].function->SetSelection(
-            model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));
+        SelectIfChanged(rows[channel - 1].function,
+                        model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));
         UpdateSelection(channel);
     }
     for (int channel = 1; channel <= model::kChannels; ++channel) {
-        rows[channel - 1].phaseB->SetValue(
-            model::ChannelFlag(image, model::kPhaseBFlagsByte, channel));
+        CheckIfChanged(rows[channel - 1].phaseB,
+                       model::ChannelFlag(image, model::kPhaseBFlagsByte, channel));
     }
     // Setting the text raises the text event, which stores the same value back.
     WxEdit1->SetValue(Decimal(image.Configuration[model::kLengthByte]));
@@ -116,8 +118,8 @@ void ZUV_IrudFrm::UpdateButtons() {
         WxButton71->SetLabel(_("Use VozAvavir -->"));
     }
     for (int channel = 1; channel <= model::kChannels; ++channel) {
-        rows[channel - 1].overrun->SetValue(
-            model::ChannelFlag(image, model::kOverrunFlagsByte, channel));
+        CheckIfChanged(rows[channel - 1].overrun,
+                       model::ChannelFlag(image, model::kOverrunFlagsByte, channel));
     }
     WxStaticText6->SetLabel(model::FirmwareText(image));
 }

@@ -1,6 +1,7 @@
 // Window lifecycle: construction, event routing, first activation, closing.
 #include "frame/ZUV_IrudFrm.h"
 
+#include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 
@@ -76,7 +77,7 @@ void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
         Selection->Clear();
         for (const std::wstring& serial : *outcome.entries) Selection->Append(wxString(serial));
     }
-    Selection->SetSelection(outcome.selected);
+    SelectIfChanged(Selection, outcome.selected);
     WxButton3->Enable(outcome.boardPresent);
     WxButton1->Enable(outcome.boardPresent);
     if (outcome.imageRead) UpdateButtons();

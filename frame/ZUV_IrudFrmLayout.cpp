@@ -4,6 +4,7 @@
 #include <wx/statbox.h>
 #include <wx/statline.h>
 
+#include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
@@ -114,7 +115,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
             new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), Translated(items),
                          0, wxDefaultValidator, NameOf("WxChoice", c.number));
         choice->SetToolTip(wxGetTranslation(tip));
-        choice->SetSelection(wxNOT_FOUND);
+        SelectIfChanged(choice, wxNOT_FOUND);
         return choice;
     };
     auto makeReduction = [&](int channel) {
@@ -260,7 +261,7 @@ void ZUV_IrudFrm::CreateTopBar() {
     Selection = new wxChoice(this, ID_SELECTION, wxPoint(34, 40), wxSize(90, 23), wxArrayString(),
                              0, wxDefaultValidator, "Selection");
     Selection->SetToolTip(_("Modules found"));
-    Selection->SetSelection(wxNOT_FOUND);
+    SelectIfChanged(Selection, wxNOT_FOUND);
     WxButton5 = makeButton(5, ID_WXBUTTON5, _("Enumerate"), wxPoint(136, 39), buttonSize,
                            _("Re-Enumerate USB devices"));
     makeBox(ID_WXSTATICBOX4, _("Module Data"), wxPoint(231, 18), wxSize(200, 56));
