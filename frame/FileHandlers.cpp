@@ -3,8 +3,9 @@
 #include "frame/ZUV_IrudFrm.h"
 
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
-    WxSaveFileDialog1->SetFilename(ProposedFileName());
-    const std::optional<wxString> path = promptForPath(*WxSaveFileDialog1);
+    wxFileDialog& dialog = SaveFileDialog();
+    dialog.SetFilename(ProposedFileName());
+    const std::optional<wxString> path = promptForPath(dialog);
     if (!path) {
         ShowStatus(file::kSaveAbortedText);
         return;
@@ -14,7 +15,7 @@ void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
-    const std::optional<wxString> path = promptForPath(*WxOpenFileDialog1);
+    const std::optional<wxString> path = promptForPath(OpenFileDialog());
     if (!path) {
         ShowStatus(file::kLoadAbortedText);
         return;

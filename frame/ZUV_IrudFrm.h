@@ -86,6 +86,10 @@ class ZUV_IrudFrm : public wxFrame {
     wxFileDialog* WxSaveFileDialog1 = nullptr;
     wxFileDialog* WxOpenFileDialog1 = nullptr;
 
+    // The save and open dialogs, made once, on first use, and reused.
+    wxFileDialog& SaveFileDialog();
+    wxFileDialog& OpenFileDialog();
+
     // Refreshes every control from the image.
     void UpdateButtons();
     // Applies the channel's function rule to its row (channel 1..16).

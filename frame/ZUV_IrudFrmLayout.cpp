@@ -73,12 +73,10 @@ void ZUV_IrudFrm::CreateGUIControls() {
     WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),
                                      wxDefaultSize, 0, "WxStaticText7");
     WxStaticText7->SetToolTip(_("Version number of Configuration program"));
-    WxSaveFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"),
-                                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // The file dialogs are made on first use (SaveFileDialog, OpenFileDialog): a GTK file
+    // chooser costs as much to build as half of the window's controls.
     WxTimer1 = new wxTimer();
     WxTimer1->SetOwner(this, ID_WXTIMER1);
-    WxOpenFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
-
     SetStatusBar(WxStatusBar1);
     SetTitle(_("Keyboard Configuration Utility"));
     SetIcon(wxNullIcon);
@@ -279,4 +277,20 @@ void ZUV_IrudFrm::CreateTopBar() {
         makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize, _("Exit program"));
     WxButton71 = makeButton(71, ID_WXBUTTON71, _("VOZAvavir -->"), wxPoint(885, 39),
                             wxSize(128, 25), _("Toggle between fixed and custom key layout"));
+}
+
+wxFileDialog& ZUV_IrudFrm::SaveFileDialog() {
+    if (!WxSaveFileDialog1) {
+        WxSaveFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"),
+                                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    }
+    return *WxSaveFileDialog1;
+}
+
+wxFileDialog& ZUV_IrudFrm::OpenFileDialog() {
+    if (!WxOpenFileDialog1) {
+        WxOpenFileDialog1 =
+            new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
+    }
+    return *WxOpenFileDialog1;
 }

@@ -86,6 +86,7 @@ void MeasureStartUp(benchmark::State& state, Make make) {
         state.PauseTiming();
         frame->Destroy();
         Settle();
+        wxTheApp->ProcessIdle();  // really deletes the frame, so frames do not pile up
         state.ResumeTiming();
     }
 }

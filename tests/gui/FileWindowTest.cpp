@@ -137,7 +137,7 @@ TEST_F(FileWithBoardTest, SaveProposesTheBoardsSerialNumber) {
 
 TEST_F(FileWindowTest, TheRealDialogCanBeCancelled) {
     // The dialog is modal: close it from inside its own event loop, as a user's Cancel would.
-    frame->CallAfter([this] { frame->WxOpenFileDialog1->EndModal(wxID_CANCEL); });
+    frame->CallAfter([this] { frame->OpenFileDialog().EndModal(wxID_CANCEL); });
     Click(frame->WxButton2);
     EXPECT_EQ(frame->StatusText(), " Load File Aborted");
 }

@@ -122,9 +122,12 @@ TEST_F(LayoutTest, TopBarAndParametersPage) {
     EXPECT_EQ(frame->WxEdit1->GetPosition(), wxPoint(123, 40));
     EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
     EXPECT_EQ(frame->WxStatusBar1->GetFieldsCount(), 1);
-    EXPECT_EQ(frame->WxSaveFileDialog1->GetWildcard(), "*.xml");
-    EXPECT_TRUE(frame->WxSaveFileDialog1->HasFlag(wxFD_OVERWRITE_PROMPT));
-    EXPECT_EQ(frame->WxOpenFileDialog1->GetWildcard(), "*.xml");
+    EXPECT_EQ(frame->SaveFileDialog().GetWildcard(), "*.xml");
+    EXPECT_TRUE(frame->SaveFileDialog().HasFlag(wxFD_OVERWRITE_PROMPT));
+    EXPECT_EQ(frame->SaveFileDialog().GetMessage(), "Choose a file");
+    EXPECT_EQ(frame->OpenFileDialog().GetWildcard(), "*.xml");
+    EXPECT_TRUE(frame->OpenFileDialog().HasFlag(wxFD_OPEN));
+    EXPECT_EQ(&frame->OpenFileDialog(), &frame->OpenFileDialog()) << "made once, then reused";
 }
 
 TEST_F(LayoutTest, ControlsFitTheirFixedSizes) {
