@@ -6,7 +6,6 @@
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
-#include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
 
 using namespace frame;
@@ -28,10 +27,7 @@ bool FixedLayoutInUse(const model::ConfigImage& image) {
 }  // namespace
 
 wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
-    const wxString name =
-        wxGetTranslation(wxString(keys::UsageName(image.UsageID[keyIndex]).data(),
-                                  keys::UsageName(image.UsageID[keyIndex]).size()));
-    return wxString::FromUTF8(keys::KeyLabel(image.Modifier[keyIndex], name.utf8_string()));
+    return ButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
 }
 
 void ZUV_IrudFrm::UpdateSelection(int channel) {

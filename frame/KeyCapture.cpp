@@ -42,11 +42,13 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const int modifiers = event.GetModifiers();
     const uint8_t keyModifier = keys::ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL,
                                                    modifiers & wxMOD_SHIFT);
-    const std::string_view name = keys::KeyCodeName(keyRawCode);
-    const wxString label = wxString::FromUTF8(keys::KeyLabel(
-        keyModifier, wxGetTranslation(wxString(name.data(), name.size())).utf8_string()));
-    UpdateArrays(keyModifier, keyRawCode, label);
+    UpdateArrays(keyModifier, keyRawCode, ButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
     KeyButton = 0;
+}
+
+wxString ZUV_IrudFrm::ButtonLabel(uint8_t modifier, std::string_view keyName) {
+    const wxString name = wxGetTranslation(wxString::FromUTF8(keyName.data(), keyName.size()));
+    return wxString::FromUTF8(keys::KeyLabel(modifier, name.utf8_string()));
 }
 
 void ZUV_IrudFrm::OnKeyUp(wxKeyEvent& event) {

@@ -94,6 +94,8 @@ class ZUV_IrudFrm : public wxFrame {
     void UpdateButtons();
     // Applies the channel's function rule to its row (channel 1..16).
     void UpdateSelection(int channel);
+    // The text of a key button for a modifier byte and a key name.
+    static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
     // The label of a key slot, built from the image.
     wxString GetKeyInfo(int keyIndex) const;
     void EnableButtons();
