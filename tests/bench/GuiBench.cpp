@@ -105,26 +105,53 @@ void BM_StartUp_MainWindow(benchmark::State& state) {
         state, [] { return new ZUV_IrudFrm(std::make_unique<board::SimulatedHid>(), nullptr); });
 }
 
-void BM_UpdateButtons_FullImage(benchmark::State& state) {
+// All 16 channels "Switch (ON + OFF)", every slot named and held with all three modifiers.
+void FillFullImage(model::ConfigImage& image, int shift) {
+    for (int c = 0; c < 16; ++c) image.Configuration[c] = 0x20;
+    for (int s = 0; s < 96; ++s) {
+        image.Modifier[s] = 0x07;
+        image.UsageID[s] = static_cast<uint8_t>(0x04 + (s + shift) % 0x5F);
+    }
+}
+
+ZUV_IrudFrm* ShownWindow() {
     auto* frame = new ZUV_IrudFrm(std::make_unique<board::SimulatedHid>(), nullptr);
     frame->Show();
     Settle();
-    model::ConfigImage& image = frame->image;
-    for (int c = 0; c < 16; ++c) image.Configuration[c] = 0x20;  // Switch (ON + OFF)
-    for (int s = 0; s < 96; ++s) {
-        image.Modifier[s] = 0x07;
-        image.UsageID[s] = static_cast<uint8_t>(0x04 + s % 0x5F);  // every slot named
-    }
-    bool flip = false;
-    for (auto _ : state) {
-        // Alternate two images so every label really changes.
-        image.Modifier[0] = (flip = !flip) ? 0x01 : 0x02;
-        for (int s = 0; s < 96; ++s)
-            image.UsageID[s] = static_cast<uint8_t>(0x04 + (s + flip) % 0x5F);
-        frame->UpdateButtons();
-    }
+    return frame;
+}
+
+void CloseWindow(ZUV_IrudFrm* frame) {
     frame->Destroy();
     Settle();
+    wxTheApp->ProcessIdle();
+}
+
+// A refresh of a window that already shows an image, to another full image: every label changes.
+void BM_UpdateButtons_FullImage(benchmark::State& state) {
+    ZUV_IrudFrm* frame = ShownWindow();
+    FillFullImage(frame->image, 0);
+    frame->UpdateButtons();  // the first refresh of a window is measured on its own below
+    int shift = 0;
+    for (auto _ : state) {
+        FillFullImage(frame->image, shift ^= 1);
+        frame->UpdateButtons();
+    }
+    CloseWindow(frame);
+}
+
+// The first refresh of a new window, which gives its blank key buttons their first labels.
+void BM_UpdateButtons_FirstRefresh(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ZUV_IrudFrm* frame = ShownWindow();
+        FillFullImage(frame->image, 0);
+        state.ResumeTiming();
+        frame->UpdateButtons();
+        state.PauseTiming();
+        CloseWindow(frame);
+        state.ResumeTiming();
+    }
 }
 
 }  // namespace
@@ -145,6 +172,12 @@ BENCHMARK(BM_StartUp_MainWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateButtons_FirstRefresh)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateButtons_FullImage)
