@@ -23,29 +23,31 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return true;
 }
 
-void Click(wxButton* button) {
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
+namespace {
+
+// The command event a control raises when the user acts on it, then the loop runs.
+void Raise(wxWindow* control, wxEventType type, int value = 0) {
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(value);
+    control->HandleWindowEvent(event);
     Yield();
+}
+
+}  // namespace
+
+void Click(wxButton* button) {
+    Raise(button, wxEVT_BUTTON);
 }
 
 void Choose(wxChoice* choice, int index) {
     choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(index);
-    choice->HandleWindowEvent(event);
-    Yield();
+    Raise(choice, wxEVT_CHOICE, index);
 }
 
 void Tick(wxCheckBox* box, bool on) {
     box->SetValue(on);
-    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-    event.SetEventObject(box);
-    event.SetInt(on ? 1 : 0);
-    box->HandleWindowEvent(event);
-    Yield();
+    Raise(box, wxEVT_CHECKBOX, on ? 1 : 0);
 }
 
 void Type(wxTextCtrl* edit, const wxString& text) {
