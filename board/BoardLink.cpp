@@ -11,9 +11,8 @@ namespace board {
 
 namespace {
 
-inline constexpr uint8_t kDefaultLength = 10;    // keystroke length without a board, ms
-inline constexpr uint8_t kDefaultPause = 5;      // keystroke pause without a board, ms
-inline constexpr uint8_t kDiscoveredLength = 5;  // keystroke length right after discovery, ms
+inline constexpr uint8_t kDefaultLength = 10;  // keystroke length without a board, ms
+inline constexpr uint8_t kDefaultPause = 5;    // keystroke pause without a board, ms
 inline constexpr size_t kFullAnswer = 1 + kReportPayloadSize;  // report ID and payload
 
 bool IsBoard(const HidInterfaceInfo& info) {
@@ -32,26 +31,33 @@ std::string NoBoardText(bool boardRefusedAccess) {
 
 }  // namespace
 
+bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image) {
+    if (outcome.image) {
+        image = *outcome.image;
+        return true;
+    }
+    if (outcome.timingDefaults) {
+        image.Configuration[model::kLengthByte] = kDefaultLength;
+        image.Configuration[model::kPauseByte] = kDefaultPause;
+    }
+    return false;
+}
+
 BoardLink::BoardLink(std::unique_ptr<HidPlatform> platform) : platform_(std::move(platform)) {}
 
 BoardLink::~BoardLink() {
     Close();
 }
 
-BoardOutcome BoardLink::FirstActivation(model::ConfigImage& image) {
-    BoardOutcome outcome = HIDInit(image);
-    if (outcome.boardPresent) {
-        ReadInto(outcome, image);
-    } else {
-        image.Configuration[model::kLengthByte] = kDefaultLength;
-        image.Configuration[model::kPauseByte] = kDefaultPause;
-    }
+BoardOutcome BoardLink::FirstActivation() {
+    BoardOutcome outcome = Enumerate();
+    outcome.timingDefaults = !outcome.boardPresent;
     return outcome;
 }
 
-BoardOutcome BoardLink::Enumerate(model::ConfigImage& image) {
-    BoardOutcome outcome = HIDInit(image);
-    if (outcome.boardPresent) ReadInto(outcome, image);
+BoardOutcome BoardLink::Enumerate() {
+    BoardOutcome outcome = HIDInit();
+    if (outcome.boardPresent) ReadInto(outcome);
     return outcome;
 }
 
@@ -72,15 +78,14 @@ BoardOutcome BoardLink::SelectionSelected(int entry) {
 
     MyDeviceHandle = std::move(device);
     currentEntry_ = entry;
-    std::wstring serial;
-    if (ReadSerial(*MyDeviceHandle, serial) == HidStatus::Ok) Serial = serial;
+    ReadSerial(*MyDeviceHandle, Serial);
     return Outcome();
 }
 
-BoardOutcome BoardLink::Get(model::ConfigImage& image) {
+BoardOutcome BoardLink::Get() {
     BoardOutcome outcome = Outcome();
     if (MemberHit > 0) {
-        ReadInto(outcome, image);
+        ReadInto(outcome);
     } else {
         outcome.status = kNoDevicesPresent;
     }
@@ -97,28 +102,23 @@ BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
     return outcome;
 }
 
-BoardOutcome BoardLink::TimerTick(model::ConfigImage& image) {
-    if (MyDeviceHandle) {
-        std::wstring serial;
-        if (ReadSerial(*MyDeviceHandle, serial) == HidStatus::Ok) {
-            Serial = serial;
-            BoardOutcome outcome = Outcome();
-            outcome.status = kDeviceOk;
-            return outcome;
-        }
+BoardOutcome BoardLink::TimerTick() {
+    if (MyDeviceHandle && ReadSerial(*MyDeviceHandle, Serial) == HidStatus::Ok) {
+        BoardOutcome outcome = Outcome();
+        outcome.status = kDeviceOk;
+        return outcome;
     }
-    return Enumerate(image);
+    return Enumerate();
 }
 
 void BoardLink::Close() {
     MyDeviceHandle.reset();
     MemberHit = 0;
     Members.clear();
-    Serial.clear();
     currentEntry_ = -1;
 }
 
-BoardOutcome BoardLink::HIDInit(model::ConfigImage& image) {
+BoardOutcome BoardLink::HIDInit() {
     Close();
     std::vector<std::wstring> entries;
     bool boardRefusedAccess = false;
@@ -133,8 +133,7 @@ BoardOutcome BoardLink::HIDInit(model::ConfigImage& image) {
             continue;
         }
         std::wstring serial;
-        ReadSerial(*device, serial);
-        Serial = serial;
+        if (ReadSerial(*device, serial) == HidStatus::Ok) Serial = serial;
         entries.push_back(std::move(serial));
         Members.push_back(info.path);
         MyDeviceHandle = std::move(device);
@@ -145,8 +144,6 @@ BoardOutcome BoardLink::HIDInit(model::ConfigImage& image) {
     BoardOutcome outcome = Outcome();
     outcome.entries = std::move(entries);
     if (MemberHit > 0) {
-        std::fill(std::begin(image.Configuration), std::end(image.Configuration), 0);
-        image.Configuration[model::kLengthByte] = kDiscoveredLength;
         outcome.status = DevicesPresentText(MemberHit);
     } else {
         outcome.status = NoBoardText(boardRefusedAccess);
@@ -156,20 +153,18 @@ BoardOutcome BoardLink::HIDInit(model::ConfigImage& image) {
 
 bool BoardLink::ReadFeatureReports(model::ConfigImage& image) {
     if (!MyDeviceHandle) return false;
-    bool allArrived = true;
     for (const ReportRange& range : kReportMap) {
         std::array<uint8_t, kFeatureReportSize> buffer{};
         buffer[0] = range.reportId;
         size_t received = 0;
         const HidStatus status = MyDeviceHandle->GetFeatureReport(buffer, received);
-        // A short answer would leave stale bytes in the range: take all 48 or none.
-        if (status != HidStatus::Ok || received < kFullAnswer) {
-            allArrived = false;
-            continue;
+        // A short answer, or another report's answer, is no part of this configuration.
+        if (status != HidStatus::Ok || received < kFullAnswer || buffer[0] != range.reportId) {
+            return false;
         }
         std::copy_n(buffer.begin() + 1, kReportPayloadSize, ReportBytes(image, range).begin());
     }
-    return allArrived;
+    return true;
 }
 
 bool BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
@@ -189,21 +184,27 @@ BoardOutcome BoardLink::Outcome() const {
     BoardOutcome outcome;
     outcome.selected = currentEntry_;
     outcome.boardPresent = MemberHit > 0;
+    outcome.serial = Serial;
     return outcome;
 }
 
-void BoardLink::ReadInto(BoardOutcome& outcome, model::ConfigImage& image) {
-    outcome.imageRead = true;
-    outcome.status = ReadFeatureReports(image) ? kUploadComplete : kUploadFailed;
+void BoardLink::ReadInto(BoardOutcome& outcome) {
+    // A whole read overwrites all 240 bytes, so the scratch image needs nothing of the window's.
+    model::ConfigImage scratch{};
+    if (ReadFeatureReports(scratch)) {
+        outcome.image = scratch;
+        outcome.status = kUploadComplete;
+    } else {
+        outcome.status = kUploadFailed;
+    }
 }
 
 HidStatus BoardLink::ReadSerial(HidDevice& device, std::wstring& serial) {
-    const HidStatus status = device.GetSerialNumber(serial);
-    if (status != HidStatus::Ok) {
-        serial.clear();
-    } else if (serial.size() > kSerialChars - 1) {
-        serial.resize(kSerialChars - 1);
-    }
+    std::wstring answer;
+    const HidStatus status = device.GetSerialNumber(answer);
+    if (status != HidStatus::Ok) return status;  // `serial` keeps what it held
+    if (answer.size() > kSerialChars - 1) answer.resize(kSerialChars - 1);
+    serial = std::move(answer);
     return status;
 }
 

@@ -1,6 +1,8 @@
 #include "board/SimulatedHid.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 #include "board/ReportMap.h"
@@ -26,6 +28,8 @@ struct SimulatedHid::Bus {
         uint64_t listRank = 0;
         bool refuseAccess = false;
         size_t answerLength = kFullAnswer;
+        uint8_t answerReportId = 0;
+        bool hanging = false;
         std::vector<std::vector<uint8_t>> received;
 
         bool IsBoard() const { return vendorId == kBoardVendorId && productId == kBoardProductId; }
@@ -36,6 +40,10 @@ struct SimulatedHid::Bus {
         std::function<void()> action;
     };
 
+    // Recursive: an action run before a call may plug devices in and out.
+    mutable std::recursive_mutex mutex;
+    std::condition_variable_any released;
+    int waitingCalls = 0;
     std::vector<Device> devices;  // indexed by device number
     std::vector<Fault> faults;
     std::vector<Scheduled> scheduled;
@@ -74,6 +82,7 @@ struct SimulatedHid::Bus {
 
     void PlugIn(Device& device, std::string path) {
         device.present = true;
+        device.hanging = false;  // plugging in starts the firmware afresh
         ++device.plugCount;
         device.path = path.empty() ? NewPath() : std::move(path);
         device.listRank = nextListRank++;
@@ -89,27 +98,33 @@ class SimulatedDevice : public HidDevice {
   public:
     SimulatedDevice(std::shared_ptr<Bus> bus, int number)
         : bus_(std::move(bus)), number_(number), plugCount_(bus_->devices[number].plugCount) {
-        ++bus_->openHandles;
+        ++bus_->openHandles;  // made under the bus lock, in Open
     }
-    ~SimulatedDevice() override { --bus_->openHandles; }
+    ~SimulatedDevice() override {
+        std::lock_guard lock(bus_->mutex);
+        --bus_->openHandles;
+    }
 
     HidStatus GetSerialNumber(std::wstring& serial) override {
+        std::unique_lock lock(bus_->mutex);
         Bus::Device* device = nullptr;
-        const HidStatus status = Enter(Call::GetSerialNumber, SimulatedHid::kAnyReport, device);
+        const HidStatus status =
+            Enter(lock, Call::GetSerialNumber, SimulatedHid::kAnyReport, device);
         if (status != HidStatus::Ok) return status;
         serial = device->serial.substr(0, kSerialChars - 1);
         return HidStatus::Ok;
     }
 
     HidStatus GetFeatureReport(std::span<uint8_t> buffer, size_t& received) override {
+        std::unique_lock lock(bus_->mutex);
         Bus::Device* device = nullptr;
-        const HidStatus status = Enter(Call::GetFeatureReport, ReportIdOf(buffer), device);
+        const HidStatus status = Enter(lock, Call::GetFeatureReport, ReportIdOf(buffer), device);
         if (status != HidStatus::Ok) return status;
         const ReportRange* range = device->IsBoard() ? FindReport(buffer[0]) : nullptr;
         if (!range) return HidStatus::Failed;
 
         std::array<uint8_t, kFeatureReportSize> answer{};
-        answer[0] = range->reportId;
+        answer[0] = device->answerReportId ? device->answerReportId : range->reportId;
         const auto payload = ReportBytes(device->image, *range);
         std::copy(payload.begin(), payload.end(), answer.begin() + 1);
         received = std::min({device->answerLength, buffer.size(), answer.size()});
@@ -118,8 +133,9 @@ class SimulatedDevice : public HidDevice {
     }
 
     HidStatus SendFeatureReport(std::span<const uint8_t> buffer) override {
+        std::unique_lock lock(bus_->mutex);
         Bus::Device* device = nullptr;
-        const HidStatus status = Enter(Call::SendFeatureReport, ReportIdOf(buffer), device);
+        const HidStatus status = Enter(lock, Call::SendFeatureReport, ReportIdOf(buffer), device);
         if (status != HidStatus::Ok) return status;
         const ReportRange* range = device->IsBoard() ? FindReport(buffer[0]) : nullptr;
         if (!range || buffer.size() < kFullAnswer) return HidStatus::Failed;
@@ -135,9 +151,18 @@ class SimulatedDevice : public HidDevice {
         return buffer.empty() ? SimulatedHid::kAnyReport : buffer[0];
     }
 
-    // Counts the call and finds the device; Gone once the device was unplugged since the open.
-    HidStatus Enter(Call call, int reportId, Bus::Device*& device) {
+    // Counts the call, waits out a hang and finds the device; Gone once the device was unplugged
+    // since the open. `lock` holds the bus lock.
+    HidStatus Enter(std::unique_lock<std::recursive_mutex>& lock, Call call, int reportId,
+                    Bus::Device*& device) {
         bus_->Begin(call);
+        ++bus_->waitingCalls;
+        // Unplugging ends a hang, as the kernel fails the requests of a device that is gone.
+        bus_->released.wait(lock, [&] {
+            const Bus::Device& self = bus_->devices[number_];
+            return !self.hanging || !self.present || self.plugCount != plugCount_;
+        });
+        --bus_->waitingCalls;
         Bus::Device& self = bus_->devices[number_];
         if (!self.present || self.plugCount != plugCount_) return HidStatus::Gone;
         device = &self;
@@ -153,9 +178,16 @@ class SimulatedDevice : public HidDevice {
 
 SimulatedHid::SimulatedHid() : bus_(std::make_shared<Bus>()) {}
 
+SimulatedHid::SimulatedHid(std::shared_ptr<Bus> bus) : bus_(std::move(bus)) {}
+
 SimulatedHid::~SimulatedHid() = default;
 
+std::unique_ptr<SimulatedHid> SimulatedHid::Share() const {
+    return std::unique_ptr<SimulatedHid>(new SimulatedHid(bus_));
+}
+
 int SimulatedHid::AddBoard(std::wstring serial, const model::ConfigImage& image) {
+    std::lock_guard lock(bus_->mutex);
     const int number = AddDevice(kBoardVendorId, kBoardProductId);
     bus_->devices[number].serial = std::move(serial);
     bus_->devices[number].image = image;
@@ -163,6 +195,7 @@ int SimulatedHid::AddBoard(std::wstring serial, const model::ConfigImage& image)
 }
 
 int SimulatedHid::AddDevice(uint16_t vendorId, uint16_t productId, std::string path) {
+    std::lock_guard lock(bus_->mutex);
     Bus::Device& device = bus_->devices.emplace_back();
     device.vendorId = vendorId;
     device.productId = productId;
@@ -171,64 +204,106 @@ int SimulatedHid::AddDevice(uint16_t vendorId, uint16_t productId, std::string p
 }
 
 void SimulatedHid::Unplug(int device) {
+    std::lock_guard lock(bus_->mutex);
     bus_->devices.at(device).present = false;
+    bus_->released.notify_all();
 }
 
 void SimulatedHid::Replug(int device) {
+    std::lock_guard lock(bus_->mutex);
     bus_->PlugIn(bus_->devices.at(device), {});
 }
 
 void SimulatedHid::RefuseAccess(int device, bool refuse) {
+    std::lock_guard lock(bus_->mutex);
     bus_->devices.at(device).refuseAccess = refuse;
 }
 
 void SimulatedHid::SetAnswerLength(int device, size_t bytes) {
+    std::lock_guard lock(bus_->mutex);
     bus_->devices.at(device).answerLength = bytes;
 }
 
 void SimulatedHid::InjectFault(const Fault& fault) {
+    std::lock_guard lock(bus_->mutex);
     bus_->faults.push_back(fault);
 }
 
 void SimulatedHid::ClearFaults() {
+    std::lock_guard lock(bus_->mutex);
     bus_->faults.clear();
 }
 
 void SimulatedHid::Before(Call call, int nth, std::function<void()> action) {
+    std::lock_guard lock(bus_->mutex);
     bus_->scheduled.push_back({call, nth, std::move(action)});
 }
 
-model::ConfigImage& SimulatedHid::Image(int device) {
+void SimulatedHid::SetAnswerReportId(int device, uint8_t reportId) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->devices.at(device).answerReportId = reportId;
+}
+
+void SimulatedHid::Hang(int device) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->devices.at(device).hanging = true;
+}
+
+void SimulatedHid::Release(int device) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->devices.at(device).hanging = false;
+    bus_->released.notify_all();
+}
+
+int SimulatedHid::WaitingCalls() const {
+    std::lock_guard lock(bus_->mutex);
+    return bus_->waitingCalls;
+}
+
+model::ConfigImage SimulatedHid::Image(int device) const {
+    std::lock_guard lock(bus_->mutex);
     return bus_->devices.at(device).image;
 }
 
-const std::vector<std::vector<uint8_t>>& SimulatedHid::Received(int device) const {
+void SimulatedHid::SetImage(int device, const model::ConfigImage& image) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->devices.at(device).image = image;
+}
+
+std::vector<std::vector<uint8_t>> SimulatedHid::Received(int device) const {
+    std::lock_guard lock(bus_->mutex);
     return bus_->devices.at(device).received;
 }
 
 std::string SimulatedHid::PathOf(int device) const {
+    std::lock_guard lock(bus_->mutex);
     return bus_->devices.at(device).path;
 }
 
 int SimulatedHid::OpenHandles() const {
+    std::lock_guard lock(bus_->mutex);
     return bus_->openHandles;
 }
 
 int SimulatedHid::Calls(Call call) const {
+    std::lock_guard lock(bus_->mutex);
     return bus_->calls[static_cast<size_t>(call)];
 }
 
 int SimulatedHid::TotalCalls() const {
+    std::lock_guard lock(bus_->mutex);
     int total = 0;
     for (int count : bus_->calls) total += count;
     return total;
 }
 
 void SimulatedHid::ResetCallCounts() {
+    std::lock_guard lock(bus_->mutex);
     bus_->calls.fill(0);
 }
 
 std::vector<HidInterfaceInfo> SimulatedHid::ListInterfaces() {
+    std::lock_guard lock(bus_->mutex);
     bus_->Begin(Call::ListInterfaces);
     if (bus_->FaultStatus(Call::ListInterfaces, kAnyDevice, kAnyReport) != HidStatus::Ok) return {};
 
@@ -248,6 +323,7 @@ std::vector<HidInterfaceInfo> SimulatedHid::ListInterfaces() {
 }
 
 std::unique_ptr<HidDevice> SimulatedHid::Open(const std::string& path, HidStatus& status) {
+    std::lock_guard lock(bus_->mutex);
     bus_->Begin(Call::Open);
     const auto& devices = bus_->devices;
     const auto found = std::find_if(devices.begin(), devices.end(), [&](const Bus::Device& d) {

@@ -1,7 +1,8 @@
 // Boards and other HID devices in memory, for tests and for trying the program without hardware.
 // A board keeps its own 240-byte image and answers feature reports 1 to 5 with it. Devices can
 // refuse access, fail chosen calls, vanish between any two calls and come back under a new path,
-// as a replugged device does on Linux. Open handles and platform calls are counted.
+// as a replugged device does on Linux, or stop answering until released. Open handles and platform
+// calls are counted. Safe to use from a test's thread while the window's board thread calls it.
 #pragma once
 
 #include <array>
@@ -36,6 +37,9 @@ class SimulatedHid : public HidPlatform {
 
     SimulatedHid();
     ~SimulatedHid() override;
+    // Another platform on the same devices: a test keeps one to look at the devices after the
+    // window that owned the other is gone.
+    std::unique_ptr<SimulatedHid> Share() const;
 
     // Plugging in. Each returns the device's number, which stays with it across unplug and replug.
     // An empty path takes the next free simulated path; a given path lets a device take over the
@@ -50,6 +54,16 @@ class SimulatedHid : public HidPlatform {
     void RefuseAccess(int device, bool refuse = true);
     // Bytes a board answers to a GET, report ID included (49 unless set).
     void SetAnswerLength(int device, size_t bytes);
+    // The report ID a board puts in byte 0 of its answers; 0 (the default) answers with the ID
+    // that was asked for.
+    void SetAnswerReportId(int device, uint8_t reportId);
+    // From now on every request to the device's open handles (serial number, feature reports)
+    // waits until Release, as a board whose firmware hangs does; then it goes on as usual (Gone if
+    // the device was unplugged meanwhile).
+    void Hang(int device);
+    void Release(int device);
+    // Requests waiting in a hang right now.
+    int WaitingCalls() const;
 
     void InjectFault(const Fault& fault);
     void ClearFaults();
@@ -57,9 +71,10 @@ class SimulatedHid : public HidPlatform {
     // unplug a board in the middle of a transfer.
     void Before(Call call, int nth, std::function<void()> action);
 
-    model::ConfigImage& Image(int device);  // a board's own image
+    model::ConfigImage Image(int device) const;  // a board's own image
+    void SetImage(int device, const model::ConfigImage& image);
     // Every feature report buffer a device accepted, in order of arrival.
-    const std::vector<std::vector<uint8_t>>& Received(int device) const;
+    std::vector<std::vector<uint8_t>> Received(int device) const;
     std::string PathOf(int device) const;
 
     int OpenHandles() const;
@@ -73,6 +88,7 @@ class SimulatedHid : public HidPlatform {
     struct Bus;  // shared with open handles, which may outlive the platform
 
   private:
+    explicit SimulatedHid(std::shared_ptr<Bus> bus);
     std::shared_ptr<Bus> bus_;
 };
 

@@ -1,16 +1,23 @@
 // Window lifecycle: construction, event routing, first activation, closing.
 #include "frame/ZUV_IrudFrm.h"
 
+#include "file/FileNames.h"
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
+
+#include <utility>
 
 using namespace frame;
 
 ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow* parent,
                          wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style), boards(std::move(platform)) {
+    : wxFrame(parent, id, title, pos, size, style),
+      // Outcomes come from the board thread; the window shows them on its own.
+      boards(std::move(platform), [this](board::BoardOutcome outcome) {
+          CallAfter([this, outcome = std::move(outcome)] { OnBoardOutcome(outcome); });
+      }) {
     promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
         if (dialog.ShowModal() != wxID_OK) return std::nullopt;
         return dialog.GetPath();
@@ -19,11 +26,15 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
     // Key presses for a waiting key button arrive here; it takes the focus on a key click.
     keyCatcher =
         new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS, "KeyCatcher");
+    waitingNotice_ = new wxTimer(this, wxWindow::NewControlId());
     BindEvents();
 }
 
 ZUV_IrudFrm::~ZUV_IrudFrm() {
+    // No outcome may reach a window that is gone.
+    boards.Stop(board::BoardWorker::kStopWait);
     delete WxTimer1;
+    delete waitingNotice_;
 }
 
 void ZUV_IrudFrm::BindEvents() {
@@ -42,6 +53,7 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton5Click, this, ID_WXBUTTON5);
     Bind(wxEVT_CHOICE, &ZUV_IrudFrm::SelectionSelected, this, ID_SELECTION);
     Bind(wxEVT_TIMER, &ZUV_IrudFrm::WxTimer1Timer0, this, ID_WXTIMER1);
+    Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWaitingNotice, this, waitingNotice_->GetId());
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
@@ -60,16 +72,53 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    const board::BoardOutcome outcome = boards.FirstActivation(image);
+    StartBoardOperation([](board::BoardLink& link) { return link.FirstActivation(); },
+                        [this](const board::BoardOutcome& outcome) {
+                            if (outcome.boardPresent) {
+                                WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
+                                return;
+                            }
+                            WxStaticText6->SetLabel("-.-.-.-");
+                            // Show the timing defaults the image now holds, so window and image
+                            // agree.
+                            WxEdit1->ChangeValue(wxString::Format(
+                                "%u", unsigned{image.Configuration[model::kLengthByte]}));
+                            WxEdit2->ChangeValue(wxString::Format(
+                                "%u", unsigned{image.Configuration[model::kPauseByte]}));
+                        });
+}
+
+bool ZUV_IrudFrm::StartBoardOperation(board::BoardWorker::Operation operation, AfterOutcome then) {
+    if (boardBusy_ || !boards.Start(std::move(operation))) return false;
+    boardBusy_ = true;
+    afterOutcome_ = std::move(then);
+    // The controls stay as they are unless the board is slow: a quick poll must not flicker.
+    waitingNotice_->StartOnce(waitingNoticeMs);
+    return true;
+}
+
+void ZUV_IrudFrm::OnBoardOutcome(const board::BoardOutcome& outcome) {
+    waitingNotice_->Stop();
+    boardBusy_ = false;
+    EnableBoardControls(true);
     ShowBoardOutcome(outcome);
-    if (outcome.boardPresent) {
-        WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
-        return;
+    if (AfterOutcome then = std::exchange(afterOutcome_, {})) then(outcome);
+}
+
+void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
+    if (!boardBusy_) return;
+    ShowStatus(" Waiting for the board ...");
+    EnableBoardControls(false);
+}
+
+void ZUV_IrudFrm::EnableBoardControls(bool enable) {
+    WxButton5->Enable(enable);
+    Selection->Enable(enable);
+    // "Get" and "Put" also need a board; the outcome enables them when there is one.
+    if (!enable) {
+        WxButton3->Enable(false);
+        WxButton1->Enable(false);
     }
-    WxStaticText6->SetLabel("-.-.-.-");
-    // Show the timing defaults the image now holds, so window and image agree.
-    WxEdit1->ChangeValue(wxString::Format("%u", unsigned{image.Configuration[model::kLengthByte]}));
-    WxEdit2->ChangeValue(wxString::Format("%u", unsigned{image.Configuration[model::kPauseByte]}));
 }
 
 void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
@@ -77,36 +126,47 @@ void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
         Selection->Clear();
         for (const std::wstring& serial : *outcome.entries) Selection->Append(wxString(serial));
     }
+    shownSelection_ = outcome.selected;
     SelectIfChanged(Selection, outcome.selected);
     WxButton3->Enable(outcome.boardPresent);
     WxButton1->Enable(outcome.boardPresent);
-    if (outcome.imageRead) UpdateButtons();
+    lastSerial_ = outcome.serial;
+    if (board::ApplyToImage(outcome, image)) UpdateButtons();
     if (!outcome.status.empty()) ShowStatus(wxString::FromUTF8(outcome.status));
 }
 
 void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    Selection->Clear();
-    ShowBoardOutcome(boards.Enumerate(image));
+    StartBoardOperation([](board::BoardLink& link) { return link.Enumerate(); });
 }
 
 void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
-    ShowBoardOutcome(boards.SelectionSelected(Selection->GetSelection()));
+    const int entry = Selection->GetSelection();
+    if (!StartBoardOperation(
+            [entry](board::BoardLink& link) { return link.SelectionSelected(entry); })) {
+        // Nothing changed: the choice goes on showing the current board.
+        SelectIfChanged(Selection, shownSelection_);
+    }
 }
 
 void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    ShowBoardOutcome(boards.Get(image));
+    StartBoardOperation([](board::BoardLink& link) { return link.Get(); });
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
-    ShowBoardOutcome(boards.Put(image));
+    StartBoardOperation([written = image](board::BoardLink& link) { return link.Put(written); });
 }
 
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
-    ShowBoardOutcome(boards.TimerTick(image));
+    // A tick that falls due while the board is busy is skipped, never queued.
+    StartBoardOperation([](board::BoardLink& link) { return link.TimerTick(); });
 }
 
 void ZUV_IrudFrm::Shutdown() {
-    boards.Close();
+    // The window goes at once; a board that hangs is not waited for long (see ~ZUV_IrudFrm).
+    Hide();
+    WxTimer1->Stop();
+    waitingNotice_->Stop();
+    boards.Stop(board::BoardWorker::kStopWait);
     if (WxOpenFileDialog1) WxOpenFileDialog1->Destroy();
     if (WxSaveFileDialog1) WxSaveFileDialog1->Destroy();
     WxOpenFileDialog1 = WxSaveFileDialog1 = nullptr;
@@ -145,5 +205,5 @@ wxString ZUV_IrudFrm::StatusText() const {
 }
 
 wxString ZUV_IrudFrm::ProposedFileName() const {
-    return wxString(boards.Serial);
+    return wxString::FromUTF8(file::ProposedFileName(lastSerial_));
 }

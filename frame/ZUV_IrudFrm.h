@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "board/BoardLink.h"
+#include "board/BoardWorker.h"
 #include "model/ConfigImage.h"
 
 #undef ZUV_IrudFrm_STYLE
@@ -48,12 +49,22 @@ class ZUV_IrudFrm : public wxFrame {
     bool InitFlag = false;
     // How often the current board is asked whether it is still there.
     int pollIntervalMs = 500;
-    // The boards: which are plugged in, the current one, transfers.
-    board::BoardLink boards;
+    // How long a board operation may run before the window says it waits and locks the board
+    // controls.
+    int waitingNoticeMs = 1000;
+    // The boards: which are plugged in, the current one, transfers; all on the board thread.
+    board::BoardWorker boards;
+    // True from the start of a board operation until its outcome is shown.
+    bool BoardOperationRunning() const { return boardBusy_; }
 
     // Asks for a file path; stands in for the modal dialog in tests. Returns nothing on cancel.
     using PathPrompt = std::function<std::optional<wxString>(wxFileDialog& dialog)>;
     PathPrompt promptForPath;
+    // Asks whether the existing file `path` may be replaced (true); stands in for the question
+    // in tests. By default the real question, AskToReplace.
+    using ReplacePrompt = std::function<bool(const wxString& path)>;
+    ReplacePrompt confirmReplace = [this](const wxString& path) { return AskToReplace(path); };
+    bool AskToReplace(const wxString& path);
 
     // Controls of one channel row.
     struct ChannelRow {
@@ -134,6 +145,15 @@ class ZUV_IrudFrm : public wxFrame {
     void BindEvents();
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     void Shutdown();
+    // Runs `operation` on the board thread unless one is running; `then` runs on the window's
+    // thread after its outcome was shown. False when busy: nothing starts, nothing is queued.
+    using AfterOutcome = std::function<void(const board::BoardOutcome&)>;
+    bool StartBoardOperation(board::BoardWorker::Operation operation, AfterOutcome then = {});
+    // An outcome arriving from the board thread.
+    void OnBoardOutcome(const board::BoardOutcome& outcome);
+    // The board operation has run for a while: say so and lock the board controls.
+    void OnWaitingNotice(wxTimerEvent& event);
+    void EnableBoardControls(bool enable);
     // Shows what a board operation reports: the board list, Get/Put, the image, the status.
     void ShowBoardOutcome(const board::BoardOutcome& outcome);
     // The file name the save dialog proposes: the current board's serial number.
@@ -141,4 +161,11 @@ class ZUV_IrudFrm : public wxFrame {
 
     // Takes key presses for a waiting key button: it holds the focus while a slot waits.
     wxWindow* keyCatcher = nullptr;
+
+    bool boardBusy_ = false;
+    int shownSelection_ = -1;  // the Selection entry of the current board
+    AfterOutcome afterOutcome_;
+    wxTimer* waitingNotice_ = nullptr;
+    // Serial number of the board last probed, kept after it is unplugged.
+    std::wstring lastSerial_;
 };

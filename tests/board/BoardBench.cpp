@@ -1,10 +1,13 @@
 // Our own work around the platform calls: discovery among many interfaces, and a whole read and
-// write of the image, against simulated devices.
+// write of the image, against simulated devices, called directly and through the board thread.
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "board/BoardLink.h"
+#include "board/BoardWorker.h"
 #include "board/SimulatedHid.h"
 
 namespace {
@@ -23,19 +26,17 @@ std::unique_ptr<board::SimulatedHid> CrowdedBus() {
 
 void BM_DiscoveryAmongFiftyInterfaces(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    model::ConfigImage image{};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.HIDInit(image));
+        benchmark::DoNotOptimize(link.HIDInit());
     }
 }
 BENCHMARK(BM_DiscoveryAmongFiftyInterfaces);
 
 void BM_ReadWholeImage(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    model::ConfigImage image{};
-    link.HIDInit(image);
+    link.HIDInit();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.Get(image));
+        benchmark::DoNotOptimize(link.Get());
         benchmark::ClobberMemory();
     }
 }
@@ -43,8 +44,8 @@ BENCHMARK(BM_ReadWholeImage);
 
 void BM_WriteWholeImage(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    model::ConfigImage image{};
-    link.HIDInit(image);
+    const model::ConfigImage image{};
+    link.HIDInit();
     for (auto _ : state) {
         benchmark::DoNotOptimize(link.Put(image));
     }
@@ -53,13 +54,59 @@ BENCHMARK(BM_WriteWholeImage);
 
 void BM_PollTick(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    model::ConfigImage image{};
-    link.HIDInit(image);
+    link.HIDInit();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.TimerTick(image));
+        benchmark::DoNotOptimize(link.TimerTick());
     }
 }
 BENCHMARK(BM_PollTick);
+
+// The board thread as the window uses it: start an operation, wait for its outcome.
+class WorkerRound {
+  public:
+    WorkerRound()
+        : worker_(CrowdedBus(), [this](board::BoardOutcome outcome) {
+              std::lock_guard lock(mutex_);
+              last_ = std::move(outcome);
+              arrived_ = true;
+              done_.notify_one();
+          }) {
+        Run([](board::BoardLink& link) { return link.HIDInit(); });
+    }
+
+    void Run(board::BoardWorker::Operation operation) {
+        {
+            std::lock_guard lock(mutex_);
+            arrived_ = false;
+        }
+        worker_.Start(std::move(operation));
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return arrived_; });
+        benchmark::DoNotOptimize(last_);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool arrived_ = false;
+    board::BoardOutcome last_;
+    board::BoardWorker worker_;  // last: it delivers into the members above
+};
+
+void BM_ReadWholeImageThroughWorker(benchmark::State& state) {
+    WorkerRound round;
+    for (auto _ : state) round.Run([](board::BoardLink& link) { return link.Get(); });
+}
+BENCHMARK(BM_ReadWholeImageThroughWorker)->UseRealTime();
+
+void BM_WriteWholeImageThroughWorker(benchmark::State& state) {
+    WorkerRound round;
+    const model::ConfigImage image{};
+    for (auto _ : state) {
+        round.Run([copy = image](board::BoardLink& link) { return link.Put(copy); });
+    }
+}
+BENCHMARK(BM_WriteWholeImageThroughWorker)->UseRealTime();
 
 }  // namespace
 

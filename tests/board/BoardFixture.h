@@ -48,6 +48,12 @@ class BoardTest : public ::testing::Test {
         }
     }
 
+    // The window's side of an outcome: what it does to the window's image.
+    BoardOutcome Applied(BoardOutcome outcome) {
+        ApplyToImage(outcome, image);
+        return outcome;
+    }
+
     void AddOtherDevices() {
         sim.AddDevice(kMouseVendor, kMouseProduct);
         sim.AddDevice(kKeyboardVendor, kKeyboardProduct);

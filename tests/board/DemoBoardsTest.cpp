@@ -10,17 +10,14 @@ namespace {
 
 TEST(DemoBoardsTest, StartsWithTwoBoardsAndTheSecondCurrent) {
     BoardLink link(MakeDemoPlatform());
-    model::ConfigImage image{};
-
-    const BoardOutcome outcome = link.FirstActivation(image);
+    const BoardOutcome outcome = link.FirstActivation();
 
     EXPECT_EQ(outcome.entries, (std::vector<std::wstring>{L"SIM-0001", L"SIM-0002"}));
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_EQ(outcome.status, " Configuration upload complete");
-    EXPECT_EQ(image, DemoImage(1));
+    EXPECT_EQ(outcome.image, DemoImage(1));
     link.SelectionSelected(0);
-    link.Get(image);
-    EXPECT_EQ(image, DemoImage(0));
+    EXPECT_EQ(link.Get().image, DemoImage(0));
 }
 
 TEST(DemoBoardsTest, SampleConfigurationsDifferAndHoldValidValues) {

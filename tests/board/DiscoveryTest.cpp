@@ -1,7 +1,5 @@
 // Discovery: which boards are listed, which one is current, what the status says, and what
 // happens to the image.
-#include <algorithm>
-
 #include "BoardFixture.h"
 #include "board/StatusTexts.h"
 
@@ -24,7 +22,7 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     if (c.otherDevices) AddOtherDevices();
     AddBoards(c.boards);
 
-    const BoardOutcome outcome = link.HIDInit(image);
+    const BoardOutcome outcome = link.HIDInit();
 
     ASSERT_TRUE(outcome.entries.has_value());
     std::vector<std::wstring> serials;
@@ -32,7 +30,7 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     EXPECT_EQ(*outcome.entries, serials);
     EXPECT_EQ(outcome.selected, c.boards - 1);
     EXPECT_EQ(outcome.boardPresent, c.boards > 0);
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(link.MemberHit, c.boards);
     ASSERT_EQ(link.Members.size(), static_cast<size_t>(c.boards));
@@ -58,27 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 using DiscoveryTest = BoardTest;
 
-TEST_F(DiscoveryTest, FindingABoardClearsTheConfigurationBytesOnly) {
+// Discovery followed by a read that fails: the window keeps its configuration, never a cleared
+// or half-read one.
+TEST_F(DiscoveryTest, EnumerateWhoseReadFailsLeavesTheImageAsItWas) {
     AddBoards(1);
     const model::ConfigImage before = image;
+    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 4});
 
-    link.HIDInit(image);
+    const BoardOutcome outcome = Applied(link.Enumerate());
 
-    for (int byte = 0; byte < model::kConfigurationBytes; ++byte) {
-        EXPECT_EQ(image.Configuration[byte], byte == model::kLengthByte ? 5 : 0) << byte;
-    }
-    EXPECT_TRUE(std::equal(std::begin(image.Modifier), std::end(image.Modifier),
-                           std::begin(before.Modifier)));
-    EXPECT_TRUE(
-        std::equal(std::begin(image.UsageID), std::end(image.UsageID), std::begin(before.UsageID)));
-}
-
-TEST_F(DiscoveryTest, FindingNoBoardLeavesTheImageAlone) {
-    AddOtherDevices();
-    const model::ConfigImage before = image;
-
-    link.HIDInit(image);
-
+    EXPECT_TRUE(outcome.boardPresent);
+    EXPECT_EQ(outcome.status, kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
@@ -87,37 +75,37 @@ TEST_F(DiscoveryTest, FirstActivationWithoutBoardSetsTheTimingDefaultsOnly) {
     expected.Configuration[model::kLengthByte] = 10;
     expected.Configuration[model::kPauseByte] = 5;
 
-    const BoardOutcome outcome = link.FirstActivation(image);
+    const BoardOutcome outcome = Applied(link.FirstActivation());
 
     EXPECT_EQ(image, expected);
     EXPECT_FALSE(outcome.boardPresent);
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(outcome.status, kNoDevicesPresent);
 }
 
 TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
     AddBoards(2);
 
-    const BoardOutcome outcome = link.FirstActivation(image);
+    const BoardOutcome outcome = Applied(link.FirstActivation());
 
     EXPECT_EQ(image, sim.Image(boards[1]));
     EXPECT_TRUE(outcome.boardPresent);
-    EXPECT_TRUE(outcome.imageRead);
+    EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_EQ(outcome.status, kUploadComplete);
 }
 
 TEST_F(DiscoveryTest, EnumerateReadsTheBoardFoundOrDisablesTransfers) {
     AddBoards(1);
-    EXPECT_TRUE(link.Enumerate(image).imageRead);
+    EXPECT_TRUE(Applied(link.Enumerate()).image.has_value());
     EXPECT_EQ(image, sim.Image(boards[0]));
 
     sim.Unplug(boards[0]);
     const model::ConfigImage before = image;
-    const BoardOutcome outcome = link.Enumerate(image);
+    const BoardOutcome outcome = Applied(link.Enumerate());
 
     EXPECT_FALSE(outcome.boardPresent);
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
     EXPECT_EQ(outcome.status, kNoDevicesPresent);
     EXPECT_EQ(image, before);
@@ -127,11 +115,11 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
     AddBoards(2);
     sim.RefuseAccess(boards[0]);
 
-    EXPECT_EQ(link.HIDInit(image).status, " 1 device present");
+    EXPECT_EQ(link.HIDInit().status, " 1 device present");
     EXPECT_EQ(link.Members, std::vector<std::string>{sim.PathOf(boards[1])});
 
     sim.RefuseAccess(boards[1]);
-    const BoardOutcome outcome = link.HIDInit(image);
+    const BoardOutcome outcome = link.HIDInit();
 
     EXPECT_FALSE(outcome.boardPresent);
     EXPECT_EQ(outcome.status,
@@ -142,7 +130,7 @@ TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {
     AddBoards(2);
     sim.Before(Call::Open, 2, [&] { sim.Unplug(boards[1]); });
 
-    const BoardOutcome outcome = link.HIDInit(image);
+    const BoardOutcome outcome = link.HIDInit();
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
@@ -155,7 +143,7 @@ TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
     const int mute = sim.AddBoard(L"MUTE");
     sim.InjectFault({.call = Call::GetSerialNumber, .device = mute});
 
-    const BoardOutcome outcome = link.HIDInit(image);
+    const BoardOutcome outcome = link.HIDInit();
 
     const std::vector<std::wstring> expected{longSerial.substr(0, kSerialChars - 1), L""};
     EXPECT_EQ(outcome.entries, expected);
@@ -165,7 +153,7 @@ TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
 TEST_F(DiscoveryTest, DiscoveryReplacesTheHandleOfTheCurrentBoard) {
     AddBoards(3);
     for (int round = 0; round < 3; ++round) {
-        link.HIDInit(image);
+        link.HIDInit();
         EXPECT_EQ(sim.OpenHandles(), 1);
     }
 }

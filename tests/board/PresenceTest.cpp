@@ -12,7 +12,7 @@ class PresenceTest : public BoardTest {
   protected:
     void Start(int boardCount) {
         AddBoards(boardCount);
-        link.FirstActivation(image);
+        Applied(link.FirstActivation());
         sim.ResetCallCounts();
     }
 };
@@ -21,11 +21,11 @@ TEST_F(PresenceTest, AnsweringBoardCostsOneSerialNumberRequest) {
     Start(1);
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_EQ(outcome.status, kDeviceOk);
     EXPECT_FALSE(outcome.entries.has_value());
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_EQ(sim.Calls(Call::GetSerialNumber), 1);
@@ -40,12 +40,13 @@ TEST_F(PresenceTest, UnpluggedBoardEmptiesTheListAndKeepsTheImage) {
     sim.Unplug(boards[0]);
 
     for (int tick = 0; tick < 3; ++tick) {
-        const BoardOutcome outcome = link.TimerTick(image);
+        const BoardOutcome outcome = Applied(link.TimerTick());
         EXPECT_EQ(outcome.status, kNoDevicesPresent);
         EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
         EXPECT_EQ(outcome.selected, -1);
         EXPECT_FALSE(outcome.boardPresent);
-        EXPECT_FALSE(outcome.imageRead);
+        EXPECT_FALSE(outcome.image.has_value());
+        EXPECT_EQ(outcome.serial, SerialOf(0)) << "a save after the unplug still proposes it";
     }
     EXPECT_EQ(image, edited);
     EXPECT_EQ(link.MemberHit, 0);
@@ -54,27 +55,29 @@ TEST_F(PresenceTest, UnpluggedBoardEmptiesTheListAndKeepsTheImage) {
 TEST_F(PresenceTest, RepluggedBoardIsFoundAndReadAgain) {
     Start(1);
     sim.Unplug(boards[0]);
-    link.TimerTick(image);
-    sim.Image(boards[0]).Configuration[0] = 0x20;  // changed elsewhere while away
+    Applied(link.TimerTick());
+    model::ConfigImage changed = sim.Image(boards[0]);
+    changed.Configuration[0] = 0x20;  // changed elsewhere while away
+    sim.SetImage(boards[0], changed);
     sim.Replug(boards[0]);
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_TRUE(outcome.boardPresent);
-    EXPECT_TRUE(outcome.imageRead);
+    EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.status, kUploadComplete);
     EXPECT_EQ(image, sim.Image(boards[0]));
     EXPECT_EQ(link.Members[0], sim.PathOf(boards[0]));
-    EXPECT_EQ(link.TimerTick(image).status, kDeviceOk);
+    EXPECT_EQ(Applied(link.TimerTick()).status, kDeviceOk);
 }
 
 TEST_F(PresenceTest, WhenTheCurrentOfTwoBoardsGoesTheOtherOneIsRead) {
     Start(2);
     sim.Unplug(boards[1]);
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
@@ -86,7 +89,7 @@ TEST_F(PresenceTest, WhenTheOtherOfTwoBoardsGoesThePollStillSucceeds) {
     Start(2);
     sim.Unplug(boards[0]);
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_EQ(outcome.status, kDeviceOk);
     EXPECT_EQ(outcome.selected, 1);
@@ -97,7 +100,7 @@ TEST_F(PresenceTest, AFailedSerialNumberRequestRunsDiscovery) {
     Start(1);
     sim.InjectFault({.call = Call::GetSerialNumber});
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_TRUE(outcome.entries.has_value());
     EXPECT_EQ(outcome.status, kUploadComplete);
@@ -105,10 +108,10 @@ TEST_F(PresenceTest, AFailedSerialNumberRequestRunsDiscovery) {
 }
 
 TEST_F(PresenceTest, TickWithoutBoardLooksForOne) {
-    link.FirstActivation(image);
+    Applied(link.FirstActivation());
     AddBoards(1);
 
-    const BoardOutcome outcome = link.TimerTick(image);
+    const BoardOutcome outcome = Applied(link.TimerTick());
 
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_EQ(image, sim.Image(boards[0]));

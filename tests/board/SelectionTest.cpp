@@ -13,7 +13,7 @@ class SelectionTest : public BoardTest {
   protected:
     void SetUp() override {
         AddBoards(2);
-        link.FirstActivation(image);
+        Applied(link.FirstActivation());
         sim.ResetCallCounts();
     }
 };
@@ -25,13 +25,13 @@ TEST_F(SelectionTest, ChosenBoardBecomesCurrentWithoutTouchingTheImage) {
 
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_FALSE(outcome.entries.has_value());
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_TRUE(outcome.status.empty());
     EXPECT_EQ(image, before);
     EXPECT_EQ(link.Serial, SerialOf(0));
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 0);
 
-    link.Get(image);
+    Applied(link.Get());
     EXPECT_EQ(image, sim.Image(boards[0]));
 }
 
@@ -66,7 +66,7 @@ TEST_P(FailedChoices, LeaveTheCurrentBoardAndPointTheChoiceBackAtIt) {
     EXPECT_TRUE(outcome.status.empty());
     EXPECT_EQ(image, before);
     EXPECT_EQ(link.Members.size(), 2u);
-    ASSERT_EQ(link.Get(image).status, " Configuration upload complete");
+    ASSERT_EQ(Applied(link.Get()).status, " Configuration upload complete");
     EXPECT_EQ(image, sim.Image(boards[1]));
 }
 

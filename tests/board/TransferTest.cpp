@@ -34,7 +34,7 @@ class TransferTest : public BoardTest {
   protected:
     void SetUp() override {
         AddBoards(1);
-        link.HIDInit(image);
+        link.HIDInit();
         image = Pattern(99);
         sim.ResetCallCounts();
     }
@@ -42,10 +42,10 @@ class TransferTest : public BoardTest {
 };
 
 TEST_F(TransferTest, GetFillsTheWholeImage) {
-    const BoardOutcome outcome = link.Get(image);
+    const BoardOutcome outcome = Applied(link.Get());
 
     EXPECT_EQ(image, sim.Image(board()));
-    EXPECT_TRUE(outcome.imageRead);
+    EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.status, kUploadComplete);
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
 }
@@ -56,7 +56,7 @@ TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
     const BoardOutcome outcome = link.Put(image);
 
     EXPECT_EQ(outcome.status, kDownloadComplete);
-    EXPECT_FALSE(outcome.imageRead);
+    EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(image, sent);
     const auto& received = sim.Received(board());
     ASSERT_EQ(received.size(), 5u);
@@ -72,20 +72,18 @@ TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
 
 class OneReportFails : public TransferTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(OneReportFails, ReadKeepsThatRangeAndReportsFailure) {
+TEST_P(OneReportFails, ReadBringsNoImageAndReportsFailure) {
     const int failing = GetParam();
     const model::ConfigImage before = image;
     sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
 
-    const BoardOutcome outcome = link.Get(image);
+    const BoardOutcome outcome = Applied(link.Get());
 
     EXPECT_EQ(outcome.status, kUploadFailed);
-    EXPECT_TRUE(outcome.imageRead);  // the window still shows what arrived
-    EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
-    for (int report = 1; report <= 5; ++report) {
-        const model::ConfigImage& source = report == failing ? before : sim.Image(board());
-        EXPECT_TRUE(SameBytes(CarriedBy(image, report), CarriedBy(source, report))) << report;
-    }
+    EXPECT_FALSE(outcome.image.has_value()) << "half a read must never reach the window";
+    EXPECT_EQ(image, before);
+    // The read gives up at the failing report: the rest could not make it whole.
+    EXPECT_EQ(sim.Calls(Call::GetFeatureReport), failing);
 }
 
 TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
@@ -114,10 +112,18 @@ TEST_P(AnswerLength, AnAnswerShorterThanIdAndPayloadCopiesNothing) {
     sim.SetAnswerLength(board(), length);
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = link.Get(image);
+    const BoardOutcome outcome = Applied(link.Get());
 
     EXPECT_EQ(outcome.status, complete ? kUploadComplete : kUploadFailed);
     EXPECT_EQ(image, complete ? sim.Image(board()) : before);
+}
+
+TEST_F(TransferTest, AnAnswerCarryingAnotherReportIdCopiesNothing) {
+    sim.SetAnswerReportId(board(), 2);
+    const model::ConfigImage before = image;
+
+    EXPECT_EQ(Applied(link.Get()).status, kUploadFailed);
+    EXPECT_EQ(image, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, AnswerLength,
@@ -127,16 +133,12 @@ INSTANTIATE_TEST_SUITE_P(Bytes, AnswerLength,
                                            std::pair<size_t, bool>{49, true},
                                            std::pair<size_t, bool>{50, true}));
 
-TEST_F(TransferTest, BoardUnpluggedDuringAReadKeepsTheRestOfTheImage) {
+TEST_F(TransferTest, BoardUnpluggedDuringAReadLeavesTheImageAsItWas) {
     const model::ConfigImage before = image;
     sim.Before(Call::GetFeatureReport, 3, [&] { sim.Unplug(board()); });
 
-    EXPECT_EQ(link.Get(image).status, kUploadFailed);
-
-    for (int report = 1; report <= 5; ++report) {
-        const model::ConfigImage& source = report < 3 ? sim.Image(board()) : before;
-        EXPECT_TRUE(SameBytes(CarriedBy(image, report), CarriedBy(source, report))) << report;
-    }
+    EXPECT_EQ(Applied(link.Get()).status, kUploadFailed);
+    EXPECT_EQ(image, before);
 }
 
 TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
@@ -148,13 +150,13 @@ TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
 using NoBoardTest = BoardTest;
 
 TEST_F(NoBoardTest, GetAndPutTouchNothing) {
-    link.HIDInit(image);
+    link.HIDInit();
     sim.ResetCallCounts();
     const model::ConfigImage before = image;
 
-    for (const BoardOutcome& outcome : {link.Get(image), link.Put(image)}) {
+    for (const BoardOutcome& outcome : {Applied(link.Get()), link.Put(image)}) {
         EXPECT_EQ(outcome.status, kNoDevicesPresent);
-        EXPECT_FALSE(outcome.imageRead);
+        EXPECT_FALSE(outcome.image.has_value());
         EXPECT_FALSE(outcome.boardPresent);
     }
     EXPECT_EQ(image, before);

@@ -29,6 +29,12 @@ class BoardLinkE2e : public ::testing::Test {
         link_ = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
     }
 
+    // What the window does with an outcome: the image it shows.
+    board::BoardOutcome Applied(board::BoardOutcome outcome) {
+        board::ApplyToImage(outcome, image_);
+        return outcome;
+    }
+
     e2e::ScratchDir scratch_;
     std::unique_ptr<board::BoardLink> link_;
     model::ConfigImage image_{};
@@ -39,36 +45,36 @@ TEST_F(BoardLinkE2e, DiscoveryListsTheBoardsBySerialAndTheLastIsCurrent) {
     VirtualBoardProcess notABoard(scratch_, "E2E-NOT-A-BOARD", {"--product-id", "FE7B"});
     VirtualBoardProcess second(scratch_, "E2E-SECOND", {"--pattern", "2"});
 
-    const board::BoardOutcome found = link_->HIDInit(image_);
+    const board::BoardOutcome found = link_->HIDInit();
     ASSERT_TRUE(found.entries);
     EXPECT_EQ(*found.entries, (Entries{L"E2E-FIRST", L"E2E-SECOND"}));
     EXPECT_EQ(found.selected, 1);
     EXPECT_TRUE(found.boardPresent);
     EXPECT_EQ(found.status, " 2 devices present");
 
-    link_->Get(image_);
+    Applied(link_->Get());
     EXPECT_EQ(image_, second.Status().image);
 
     link_->SelectionSelected(0);
-    link_->Get(image_);
+    Applied(link_->Get());
     EXPECT_EQ(image_, first.Status().image);
 }
 
 TEST_F(BoardLinkE2e, AReadFillsAll240BytesAsTheBoardHoldsThem) {
     VirtualBoardProcess board(scratch_, "E2E-READ", {"--pattern", "5"});
-    link_->HIDInit(image_);
+    link_->HIDInit();
     std::fill_n(reinterpret_cast<uint8_t*>(&image_), sizeof image_, 0xEE);
 
-    const board::BoardOutcome read = link_->Get(image_);
+    const board::BoardOutcome read = Applied(link_->Get());
 
     EXPECT_EQ(read.status, board::kUploadComplete);
-    EXPECT_TRUE(read.imageRead);
+    EXPECT_TRUE(read.image.has_value());
     EXPECT_EQ(image_, board.Status().image);
 }
 
 TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
     VirtualBoardProcess board(scratch_, "E2E-WRITE");
-    link_->HIDInit(image_);
+    link_->HIDInit();
     image_ = PatternImage(77);
 
     const board::BoardOutcome written = link_->Put(image_);
@@ -87,23 +93,22 @@ TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
     }
 }
 
-TEST_F(BoardLinkE2e, AFailingReport3LeavesItsModifiersAsTheyWere) {
+TEST_F(BoardLinkE2e, AFailingReport3LeavesTheWholeImageAsItWas) {
     VirtualBoardProcess board(scratch_, "E2E-NO-3", {"--pattern", "6", "--fail-get", "3"});
-    link_->HIDInit(image_);
+    link_->HIDInit();
     const model::ConfigImage before = PatternImage(200);
     image_ = before;
 
-    const board::BoardOutcome read = link_->Get(image_);
+    const board::BoardOutcome read = Applied(link_->Get());
 
     EXPECT_EQ(read.status, board::kUploadFailed);
-    model::ConfigImage expected = board.Status().image;
-    std::copy_n(before.Modifier + 48, 48, expected.Modifier + 48);
-    EXPECT_EQ(image_, expected);
+    EXPECT_FALSE(read.image.has_value());
+    EXPECT_EQ(image_, before);
 }
 
 TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
     VirtualBoardProcess board(scratch_, "E2E-NO-SET", {"--pattern", "8", "--fail-set", "3"});
-    link_->HIDInit(image_);
+    link_->HIDInit();
     image_ = PatternImage(90);
 
     const board::BoardOutcome written = link_->Put(image_);
@@ -120,8 +125,8 @@ TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
 // second; the board plugged back in is found at its new node and read again.
 TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     VirtualBoardProcess board(scratch_, "E2E-POLL", {"--pattern", "3"});
-    ASSERT_TRUE(link_->FirstActivation(image_).boardPresent);
-    EXPECT_EQ(link_->TimerTick(image_).status, board::kDeviceOk);
+    ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
+    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
     image_.Configuration[0] = 0x20;  // an unsaved edit
     const model::ConfigImage edited = image_;
     const std::string oldNode = board.Node();
@@ -129,7 +134,7 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
 
     board.Unplug();
     const auto start = std::chrono::steady_clock::now();
-    const board::BoardOutcome gone = link_->TimerTick(image_);
+    const board::BoardOutcome gone = Applied(link_->TimerTick());
     const auto tick = std::chrono::steady_clock::now() - start;
     RecordProperty("unplug_tick_ms",
                    std::to_string(std::chrono::duration<double, std::milli>(tick).count()));
@@ -139,31 +144,31 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     ASSERT_TRUE(gone.entries);
     EXPECT_TRUE(gone.entries->empty());
     EXPECT_EQ(image_, edited) << "unplugging must not touch the image";
-    EXPECT_EQ(link_->TimerTick(image_).status, board::kNoDevicesPresent);
+    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kNoDevicesPresent);
 
     board.PlugIn();
     ASSERT_NE(board.Node(), oldNode);
-    const board::BoardOutcome back = link_->TimerTick(image_);
+    const board::BoardOutcome back = Applied(link_->TimerTick());
     ::close(holdOldNode);
 
     EXPECT_EQ(back.status, board::kUploadComplete);
     EXPECT_TRUE(back.boardPresent);
-    EXPECT_TRUE(back.imageRead);
+    EXPECT_TRUE(back.image.has_value());
     ASSERT_TRUE(back.entries);
     EXPECT_EQ(*back.entries, Entries{L"E2E-POLL"});
     EXPECT_EQ(link_->Members, std::vector<std::string>{board.Node()});
     EXPECT_EQ(image_, board.Status().image);
-    EXPECT_EQ(link_->TimerTick(image_).status, board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
 }
 
 // hidapi answers the serial number from what it read at open, so a tick that only asked hidapi
 // would never notice an unplug: the tick's request must reach the board.
 TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
     VirtualBoardProcess board(scratch_, "E2E-ASKED", {"--pattern", "4"});
-    ASSERT_TRUE(link_->FirstActivation(image_).boardPresent);
+    ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
     const virtual_board::BoardStatus before = board.Status();
 
-    EXPECT_EQ(link_->TimerTick(image_).status, board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
 
     const virtual_board::BoardStatus after = board.Status();
     unsigned requestsBefore = 0, requestsAfter = 0;
@@ -178,8 +183,7 @@ TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     VirtualBoardProcess board(scratch_, "E2E-LOCKED");
     const auto seen = e2e::RunAsNobody([] {
         board::BoardLink link(board::MakeHidapiPlatform());
-        model::ConfigImage image{};
-        const board::BoardOutcome outcome = link.Enumerate(image);
+        const board::BoardOutcome outcome = link.Enumerate();
         return outcome.status + (outcome.boardPresent ? "|present" : "|absent");
     });
     ASSERT_TRUE(seen) << "could not run as the user nobody";

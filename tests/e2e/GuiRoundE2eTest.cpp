@@ -39,7 +39,7 @@ class GuiRoundE2e : public ::testing::Test {
         frame->Show();
         frame->Raise();
         // The first activation discovers and reads the board: seconds in an emulated guest.
-        ASSERT_TRUE(WaitFor([&] { return frame->InitFlag; }, seconds(30)));
+        ASSERT_TRUE(WaitForBoard(*frame, seconds(30)));
         Yield();
     }
 
@@ -104,6 +104,7 @@ TEST_F(GuiRoundE2e, ReadEditPutSaveAndLoadThroughTheKernel) {
 
     // "Put": the board now holds exactly the window's image.
     Click(frame->WxButton1);
+    ASSERT_TRUE(WaitForBoard(*frame, seconds(30)));
     EXPECT_EQ(frame->StatusText(), board::kDownloadComplete);
     EXPECT_EQ(board_->Status().image, edited);
 

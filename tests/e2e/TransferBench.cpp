@@ -73,7 +73,7 @@ void Compare(benchmark::State& state, void (*bare)(benchmark::State&), Ours ours
 }
 
 void WholeRead(benchmark::State& state) {
-    Compare(state, BareRead, [] { benchmark::DoNotOptimize(lab->link->Get(lab->image)); });
+    Compare(state, BareRead, [] { benchmark::DoNotOptimize(lab->link->Get()); });
 }
 
 void WholeWrite(benchmark::State& state) {
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         e2e::VirtualBoardProcess::Watch::OutputOnly);
     setup.bare = hid_open_path(setup.board->Node().c_str());
     setup.link = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
-    if (!setup.bare || !setup.link->HIDInit(setup.image).boardPresent) {
+    if (!setup.bare || !setup.link->HIDInit().boardPresent) {
         std::cerr << "transfer benchmark: the virtual board did not open\n";
         return 1;
     }

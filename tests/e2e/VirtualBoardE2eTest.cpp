@@ -33,9 +33,9 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     VirtualBoardProcess board(scratch_, "E2E-XML", {"--load", start, "--save", saved});
 
     board::BoardLink link(board::MakeHidapiPlatform());
-    model::ConfigImage image{};
-    ASSERT_EQ(link.Enumerate(image).status, board::kUploadComplete);
-    EXPECT_EQ(image, PatternImage(12));
+    const board::BoardOutcome read = link.Enumerate();
+    ASSERT_EQ(read.status, board::kUploadComplete);
+    EXPECT_EQ(read.image, PatternImage(12));
 
     ASSERT_EQ(link.Put(PatternImage(13)).status, board::kDownloadComplete);
     model::ConfigImage written{};

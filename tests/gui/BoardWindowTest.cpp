@@ -1,7 +1,8 @@
-// The window over simulated boards: start-up, Get, Put, Enumerate, the board choice and the
-// presence poll ticking through an unplug and a replug.
+// The window over simulated boards: start-up, Get, Put, Enumerate, the board choice, the
+// presence poll ticking through an unplug and a replug, and a board that stops answering.
 #include "GuiTestSupport.h"
 #include "board/DemoBoards.h"
+#include "board/StatusTexts.h"
 
 using namespace guitest;
 
@@ -60,8 +61,9 @@ TEST_F(TwoBoardsTest, StartReadsTheLastBoardAndShowsIt) {
 TEST_F(TwoBoardsTest, ChoosingTheOtherBoardThenGetReadsIt) {
     const model::ConfigImage shown = frame->image;
     Choose(frame->Selection, 0);
+    ASSERT_TRUE(WaitForBoard(*frame));
     EXPECT_EQ(frame->image, shown) << "choosing a board does not read it";
-    Click(frame->WxButton3);
+    ClickAndWait(frame->WxButton3);
     EXPECT_EQ(frame->image, hid->Image(first));
     EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
     EXPECT_EQ(hid->OpenHandles(), 1);
@@ -70,20 +72,22 @@ TEST_F(TwoBoardsTest, ChoosingTheOtherBoardThenGetReadsIt) {
 TEST_F(TwoBoardsTest, PutWritesTheEditedImage) {
     Choose(frame->rows[3].function, 5);
     Type(frame->WxEdit2, "42");
-    Click(frame->WxButton1);
+    ClickAndWait(frame->WxButton1);
     EXPECT_EQ(frame->StatusText(), " Configuration download complete");
     EXPECT_EQ(hid->Image(second), frame->image);
     EXPECT_EQ(hid->Image(second).Configuration[3], 0x20);
     EXPECT_EQ(hid->Image(second).Configuration[41], 42);
 
     hid->InjectFault({board::SimulatedHid::Call::SendFeatureReport, 4});
-    Click(frame->WxButton1);
+    ClickAndWait(frame->WxButton1);
     EXPECT_EQ(frame->StatusText(), " Configuration download failed");
 }
 
 TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {
-    hid->Image(second).Configuration[40] = 77;
-    Click(frame->WxButton5);
+    model::ConfigImage changed = hid->Image(second);
+    changed.Configuration[40] = 77;
+    hid->SetImage(second, changed);
+    ClickAndWait(frame->WxButton5);
     EXPECT_EQ(frame->Selection->GetCount(), 2u);
     EXPECT_EQ(frame->image.Configuration[40], 77);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "77");
@@ -103,7 +107,9 @@ TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
     EXPECT_EQ(frame->image.Configuration[40], 99) << "the user's edits are kept";
     EXPECT_EQ(hid->OpenHandles(), 0);
 
-    hid->Image(only).Configuration[41] = 33;
+    model::ConfigImage changed = hid->Image(only);
+    changed.Configuration[41] = 33;
+    hid->SetImage(only, changed);
     hid->Replug(only);
     ASSERT_TRUE(
         WaitFor([&] { return frame->Selection->GetCount() == 1u; }, std::chrono::seconds(2)));
@@ -114,7 +120,140 @@ TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
 }
 
 TEST_F(OneBoardTest, ExitClosesTheBoard) {
+    ASSERT_EQ(hid->OpenHandles(), 1);
     Click(frame->WxButton4);
     EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
-    frame = nullptr;  // the window destroyed itself, and the simulated boards with it
+    frame = nullptr;  // the window destroyed itself
+    EXPECT_EQ(hid->OpenHandles(), 0);
+}
+
+namespace {
+
+// A read that does not arrive whole changes nothing the window shows.
+struct BrokenRead {
+    const char* name;
+    std::function<void(board::SimulatedHid&, int board)> breakIt;
+};
+
+class BrokenReadTest : public OneBoardTest, public ::testing::WithParamInterface<BrokenRead> {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
+};
+
+const BrokenRead kBrokenReads[] = {
+    {"Report3Fails",
+     [](board::SimulatedHid& sim, int) {
+         sim.InjectFault({board::SimulatedHid::Call::GetFeatureReport, 3, board::HidStatus::Failed,
+                          board::SimulatedHid::kAlways});
+     }},
+    {"ShortAnswer", [](board::SimulatedHid& sim, int board) { sim.SetAnswerLength(board, 30); }},
+    {"WrongReportId", [](board::SimulatedHid& sim, int board) { sim.SetAnswerReportId(board, 2); }},
+};
+
+}  // namespace
+
+TEST_P(BrokenReadTest, LeavesTheConfigurationByteForByteAfterGetAndAfterEnumerate) {
+    Choose(frame->rows[2].function, model::SWITCHES);  // an unsaved edit
+    Type(frame->WxEdit2, "42");
+    const model::ConfigImage edited = frame->image;
+    hid->SetImage(only, board::DemoImage(1));
+    GetParam().breakIt(*hid, only);
+
+    for (wxButton* button : {frame->WxButton3, frame->WxButton5}) {
+        ClickAndWait(button);
+        EXPECT_EQ(frame->StatusText(), board::kUploadFailed) << button->GetName();
+        EXPECT_EQ(frame->image, edited) << button->GetName();
+        EXPECT_EQ(frame->rows[2].function->GetSelection(), model::SWITCHES);
+        EXPECT_EQ(frame->WxEdit2->GetValue(), "42");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, BrokenReadTest, ::testing::ValuesIn(kBrokenReads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A board that stops answering: each of its requests waits until the test releases it.
+class HangingBoardTest : public OneBoardTest {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override {
+        window.pollIntervalMs = 20;  // ticks fall due many times during a hang
+        window.waitingNoticeMs = 200;
+    }
+    void TearDown() override {
+        hid->Release(only);
+        OneBoardTest::TearDown();
+    }
+    // Starts "Get" on the hanging board and waits until the window says it waits.
+    void GetFromHangingBoard() {
+        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+        hid->Hang(only);
+        ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }))
+            << "the poll did not reach the board";
+        // The hanging call may be a poll tick; either way one operation waits.
+        Click(frame->WxButton3);
+        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == " Waiting for the board ..."; }));
+    }
+};
+
+}  // namespace
+
+TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp) {
+    GetFromHangingBoard();
+    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->WxButton3, frame->WxButton1,
+                                                              frame->WxButton5, frame->Selection}) {
+        EXPECT_FALSE(control->IsEnabled()) << control->GetName();
+    }
+    const int callsBefore = hid->TotalCalls();
+
+    // The window goes on handling events: a timer of its own fires and an edit reaches the image.
+    bool timerFired = false;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { timerFired = true; });
+    probe.StartOnce(50);
+    EXPECT_TRUE(WaitFor([&] { return timerFired; }));
+    Choose(frame->rows[0].function, model::SWITCHES);
+    EXPECT_EQ(frame->image.Configuration[0], model::FunctionCodeFromIndex(model::SWITCHES));
+
+    // Clicks start nothing and poll ticks are skipped while the board hangs.
+    Click(frame->WxButton3);
+    Click(frame->WxButton5);
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));  // about 15 poll ticks
+    EXPECT_EQ(hid->TotalCalls(), callsBefore);
+    EXPECT_EQ(hid->WaitingCalls(), 1);
+    EXPECT_EQ(frame->StatusText(), " Waiting for the board ...");
+
+    // The board answers again: the hanging request ends and the board is used as before.
+    hid->Release(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->WxButton3, frame->WxButton1,
+                                                              frame->WxButton5, frame->Selection}) {
+        EXPECT_TRUE(control->IsEnabled()) << control->GetName();
+    }
+    ClickAndWait(frame->WxButton3);
+    EXPECT_EQ(frame->StatusText(), board::kUploadComplete);
+    EXPECT_EQ(frame->image, hid->Image(only));
+}
+
+TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
+    GetFromHangingBoard();
+    hid->Unplug(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; }));
+    EXPECT_FALSE(frame->WxButton3->IsEnabled());
+    EXPECT_TRUE(frame->WxButton5->IsEnabled());
+    EXPECT_EQ(frame->Selection->GetCount(), 0u);
+
+    hid->Replug(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->Selection->GetCount() == 1u; }));
+    EXPECT_EQ(frame->image, hid->Image(only));
+}
+
+TEST_F(HangingBoardTest, ClosingDuringTheHangClosesTheWindowAtOnce) {
+    GetFromHangingBoard();
+    frame->Close();
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    frame = nullptr;
+    // The board thread was left waiting; once the board answers it closes the board.
+    hid->Release(only);
+    EXPECT_TRUE(WaitFor([&] { return hid->OpenHandles() == 0; }));
 }

@@ -23,6 +23,10 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return true;
 }
 
+bool WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
+    return WaitFor([&] { return frame.InitFlag && !frame.BoardOperationRunning(); }, limit);
+}
+
 namespace {
 
 // The command event a control raises when the user acts on it, then the loop runs.
@@ -56,23 +60,25 @@ void Type(wxTextCtrl* edit, const wxString& text) {
 }
 
 void WindowTest::SetUp() {
-    auto platform = std::make_unique<board::SimulatedHid>();
-    hid = platform.get();
     PlugIn(*hid);
-    frame = new ZUV_IrudFrm(std::move(platform), nullptr);
+    frame = new ZUV_IrudFrm(bus->Share(), nullptr);
     Prepare(*frame);
     frame->SetBackgroundColour(kFrameColour);
     frame->Show();
     frame->Raise();
-    WaitFor([&] { return frame->InitFlag; });
+    ASSERT_TRUE(WaitForBoard(*frame)) << "the window's first activation did not come or end";
     Yield();
+}
+
+void WindowTest::ClickAndWait(wxButton* button) {
+    Click(button);
+    EXPECT_TRUE(WaitForBoard(*frame)) << "the board operation did not end";
 }
 
 void WindowTest::TearDown() {
     if (frame) frame->Destroy();
     Yield();
     frame = nullptr;
-    hid = nullptr;
 }
 
 }  // namespace guitest

@@ -24,6 +24,10 @@ void Yield();
 bool WaitFor(const std::function<bool()>& done,
              std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
 
+// Waits until the window's first activation ran and no board operation is running.
+bool WaitForBoard(const ZUV_IrudFrm& frame,
+                  std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
 // The events a user's action raises.
 void Click(wxButton* button);
 void Choose(wxChoice* choice, int index);
@@ -45,9 +49,13 @@ class WindowTest : public ::testing::Test {
     virtual void PlugIn(board::SimulatedHid&) {}
     // Adjusts the window before it is shown; nothing by default.
     virtual void Prepare(ZUV_IrudFrm&) {}
+    // Clicks a button and waits until the board operation it starts has ended.
+    void ClickAndWait(wxButton* button);
 
     ZUV_IrudFrm* frame = nullptr;
-    board::SimulatedHid* hid = nullptr;  // owned by the window
+    // The devices the window sees, kept by the test so that they outlive the window.
+    std::unique_ptr<board::SimulatedHid> bus = std::make_unique<board::SimulatedHid>();
+    board::SimulatedHid* hid = bus.get();
 };
 
 }  // namespace guitest
