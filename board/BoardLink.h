@@ -100,8 +100,11 @@ class BoardLink {
     std::wstring Serial;
     std::vector<std::string> Members;  // device path of each Selection entry
 
-  private:
+    // The board list's selection, "Get"/"Put" enabling and serial number as they stand, with no
+    // status text.
     BoardOutcome Outcome() const;
+
+  private:
     void ReadInto(BoardOutcome& outcome);
     // The serial number of an open device, cut to fit the 32-character buffer; on failure
     // `serial` keeps what it held.

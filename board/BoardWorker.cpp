@@ -1,6 +1,7 @@
 #include "board/BoardWorker.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -24,6 +25,23 @@ struct BoardWorker::Shared {
     bool finished = false;  // the thread closed the board and ends
     std::thread thread;
 
+    // An exception must neither end the program nor leave the window waiting for an outcome.
+    BoardOutcome RunGuarded(const Operation& operation) {
+        try {
+            return operation(link);
+        } catch (const std::exception& error) {
+            return Failed(error.what());
+        } catch (...) {
+            return Failed("unknown");
+        }
+    }
+
+    BoardOutcome Failed(const char* what) const {
+        BoardOutcome outcome = link.Outcome();
+        outcome.status = std::string(" Internal error: ") + what;
+        return outcome;
+    }
+
     void Run() {
         std::unique_lock lock(mutex);
         for (;;) {
@@ -32,7 +50,7 @@ struct BoardWorker::Shared {
             Operation operation = std::move(*next);
             next.reset();
             lock.unlock();
-            BoardOutcome outcome = operation(link);
+            BoardOutcome outcome = RunGuarded(operation);
             lock.lock();
             busy = false;
             // Under the lock: Stop() cannot let the window go while an outcome is on its way.

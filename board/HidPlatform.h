@@ -33,7 +33,7 @@ enum class HidStatus {
 
 // An open device. Destroying it closes the handle.
 class HidDevice {
-public:
+  public:
     virtual ~HidDevice() = default;
     // Asks the device itself (a cached string does not prove presence). At most
     // kSerialChars - 1 characters are returned.
@@ -46,7 +46,7 @@ public:
 };
 
 class HidPlatform {
-public:
+  public:
     virtual ~HidPlatform() = default;
     virtual std::vector<HidInterfaceInfo> ListInterfaces() = 0;
     // Returns nullptr and sets `status` when the device cannot be opened.

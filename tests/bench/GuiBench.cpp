@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -12,6 +13,10 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
@@ -78,11 +83,21 @@ wxFrame* BareControlsFrame() {
     return frame;
 }
 
+// Until the main window's first activation has ended on its board thread (at once elsewhere).
+void AwaitFirstActivation(wxFrame* frame) {
+    auto* window = dynamic_cast<ZUV_IrudFrm*>(frame);
+    while (window && window->BoardOperationRunning()) {
+        wxTheApp->Yield(true);
+        Settle();
+    }
+}
+
 template <class Make>
 void MeasureStartUp(benchmark::State& state, Make make) {
     for (auto _ : state) {
         wxFrame* frame = make();
         ShowAndActivate(frame);
+        AwaitFirstActivation(frame);
         state.PauseTiming();
         frame->Destroy();
         Settle();
@@ -125,6 +140,51 @@ void CloseWindow(ZUV_IrudFrm* frame) {
     frame->Destroy();
     Settle();
     wxTheApp->ProcessIdle();
+}
+
+// The window's event loop over 10 s with a board behind it that answers, or that stops answering
+// right after the first read: the longest gap between two ticks of a 5 ms timer of the window's
+// thread, i.e. the longest time the window could not handle an event.
+void MeasureEventLoopGaps(benchmark::State& state, bool boardHangs) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        board::SimulatedHid devices;
+        const int board = devices.AddBoard(L"BENCH-0001");
+        auto* frame = new ZUV_IrudFrm(devices.Share(), nullptr);
+        ShowAndActivate(frame);
+        AwaitFirstActivation(frame);
+        if (boardHangs) devices.Hang(board);
+
+        wxGUIEventLoop loop;
+        Clock::time_point last = Clock::now();
+        double longestMs = 0;
+        wxTimer probe;
+        probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            const Clock::time_point now = Clock::now();
+            longestMs =
+                std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+        });
+        wxTimer end;
+        end.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+        probe.Start(5);
+        end.StartOnce(10000);
+        loop.Run();
+        probe.Stop();
+        state.counters["longest_gap_ms"] = longestMs;
+        state.counters["board_calls_waiting"] = devices.WaitingCalls();
+
+        devices.Release(board);
+        CloseWindow(frame);
+    }
+}
+
+void BM_EventLoop_BoardAnswers(benchmark::State& state) {
+    MeasureEventLoopGaps(state, false);
+}
+
+void BM_EventLoop_BoardHangs(benchmark::State& state) {
+    MeasureEventLoopGaps(state, true);
 }
 
 // A refresh of a window that already shows an image, to another full image: every label changes.
@@ -180,6 +240,8 @@ BENCHMARK(BM_UpdateButtons_FirstRefresh)
     ->Iterations(5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EventLoop_BoardAnswers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EventLoop_BoardHangs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UpdateButtons_FullImage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

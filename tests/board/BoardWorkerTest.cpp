@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -62,6 +63,16 @@ TEST_F(BoardWorkerTest, RunsOneOperationAtATimeAndHandsOnEachOutcome) {
     EXPECT_EQ(delivered_[1].image, sim_->Image(board_));
     EXPECT_FALSE(worker_->Busy());
     EXPECT_EQ(sim_->Calls(SimulatedHid::Call::ListInterfaces), 1);
+}
+
+TEST_F(BoardWorkerTest, AnOperationThatThrowsIsReportedAndTheWorkerGoesOn) {
+    MakeWorker();
+    ASSERT_TRUE(
+        worker_->Start([](BoardLink&) -> BoardOutcome { throw std::runtime_error("odd"); }));
+    ASSERT_TRUE(WaitForOutcomes(1));
+    EXPECT_EQ(delivered_[0].status, " Internal error: odd");
+    ASSERT_TRUE(worker_->Start(Discover));
+    ASSERT_TRUE(WaitForOutcomes(2));
 }
 
 TEST_F(BoardWorkerTest, StopClosesTheBoardOnItsThread) {

@@ -31,16 +31,12 @@ class GuiRoundE2e : public ::testing::Test {
         board_ = std::make_unique<e2e::VirtualBoardProcess>(
             scratch_, kSerial, std::vector<std::string>{"--load", start});
 
-        frame = new ZUV_IrudFrm(board::MakeHidapiPlatform(), nullptr);
         // The presence poll has end-to-end tests of its own; here its " Device OK" must not
-        // overwrite the status texts under test, however slow the guest.
-        frame->pollIntervalMs = 3600 * 1000;
-        frame->SetBackgroundColour(kFrameColour);
-        frame->Show();
-        frame->Raise();
-        // The first activation discovers and reads the board: seconds in an emulated guest.
-        ASSERT_TRUE(WaitForBoard(*frame, seconds(30)));
-        Yield();
+        // overwrite the status texts under test, however slow the guest. The first activation
+        // discovers and reads the board: seconds in an emulated guest.
+        frame = ShowWindow(
+            board::MakeHidapiPlatform(),
+            [](ZUV_IrudFrm& window) { window.pollIntervalMs = 3600 * 1000; }, seconds(30));
     }
 
     void TearDown() override {

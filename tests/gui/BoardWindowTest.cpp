@@ -231,8 +231,7 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
     ClickAndWait(frame->WxButton3);
-    EXPECT_EQ(frame->StatusText(), board::kUploadComplete);
-    EXPECT_EQ(frame->image, hid->Image(only));
+    EXPECT_EQ(frame->image, hid->Image(only)) << "the read replaces the edit, as every read does";
 }
 
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {

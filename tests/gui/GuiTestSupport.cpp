@@ -27,6 +27,20 @@ bool WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
     return WaitFor([&] { return frame.InitFlag && !frame.BoardOperationRunning(); }, limit);
 }
 
+ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
+                        const std::function<void(ZUV_IrudFrm&)>& prepare,
+                        std::chrono::milliseconds limit) {
+    auto* frame = new ZUV_IrudFrm(std::move(platform), nullptr);
+    prepare(*frame);
+    frame->SetBackgroundColour(kFrameColour);
+    frame->Show();
+    frame->Raise();
+    EXPECT_TRUE(WaitForBoard(*frame, limit))
+        << "the window's first activation did not come or did not end";
+    Yield();
+    return frame;
+}
+
 namespace {
 
 // The command event a control raises when the user acts on it, then the loop runs.
@@ -61,13 +75,7 @@ void Type(wxTextCtrl* edit, const wxString& text) {
 
 void WindowTest::SetUp() {
     PlugIn(*hid);
-    frame = new ZUV_IrudFrm(bus->Share(), nullptr);
-    Prepare(*frame);
-    frame->SetBackgroundColour(kFrameColour);
-    frame->Show();
-    frame->Raise();
-    ASSERT_TRUE(WaitForBoard(*frame)) << "the window's first activation did not come or end";
-    Yield();
+    frame = ShowWindow(bus->Share(), [this](ZUV_IrudFrm& window) { Prepare(window); });
 }
 
 void WindowTest::ClickAndWait(wxButton* button) {

@@ -28,6 +28,12 @@ bool WaitFor(const std::function<bool()>& done,
 bool WaitForBoard(const ZUV_IrudFrm& frame,
                   std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
+// Makes the real main window on `platform`, lets `prepare` adjust it, shows it and waits until
+// its first activation has ended (a test failure otherwise). The window closes itself on exit.
+ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
+                        const std::function<void(ZUV_IrudFrm&)>& prepare,
+                        std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
 // The events a user's action raises.
 void Click(wxButton* button);
 void Choose(wxChoice* choice, int index);

@@ -1,0 +1,94 @@
+// The real window on the real hidapi platform against a virtual board that stops answering a
+// report: each such request waits for the kernel's 5 s timeout, and the window must go on
+// answering meanwhile, say that it waits, and start nothing new.
+#include <wx/timer.h>
+
+#include <memory>
+
+#include "board/HidapiPlatform.h"
+#include "board/StatusTexts.h"
+#include "tests/e2e/support/VirtualBoardProcess.h"
+#include "tests/gui/GuiTestSupport.h"
+
+using namespace guitest;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+namespace {
+
+constexpr char kWaiting[] = " Waiting for the board ...";
+
+class GuiHangE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!e2e::UhidAvailable()) GTEST_SKIP() << "needs /dev/uhid: tests/e2e/run.sh runs it";
+    }
+
+    void TearDown() override {
+        if (frame) frame->Destroy();
+        Yield();
+    }
+
+    // Starts a virtual board that never answers `report`, and the window on it; its first
+    // activation sees the hang too, so it may take several kernel timeouts.
+    void Start(const char* report, int pollIntervalMs) {
+        board_ = std::make_unique<e2e::VirtualBoardProcess>(
+            scratch_, "E2E-HANG", std::vector<std::string>{"--no-answer", report});
+        frame = ShowWindow(
+            board::MakeHidapiPlatform(),
+            [&](ZUV_IrudFrm& window) { window.pollIntervalMs = pollIntervalMs; }, seconds(60));
+    }
+
+    // The window handles events: a timer of its own fires within a fraction of the hang.
+    bool WindowAnswers() {
+        bool fired = false;
+        wxTimer probe;
+        probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+        probe.StartOnce(20);
+        return WaitFor([&] { return fired; }, milliseconds(500));
+    }
+
+    unsigned GetsOf(int report) const { return board_->Status().log.getCount[report - 1]; }
+
+    e2e::ScratchDir scratch_;
+    std::unique_ptr<e2e::VirtualBoardProcess> board_;
+    ZUV_IrudFrm* frame = nullptr;
+};
+
+TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfiguration) {
+    Start("3", 3600 * 1000);
+    ASSERT_EQ(frame->StatusText(), board::kUploadFailed) << "report 3 never arrived";
+    Type(frame->WxEdit1, "77");  // an edit the failed reads must not undo
+    const model::ConfigImage edited = frame->image;
+
+    Click(frame->WxButton3);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(3)));
+    EXPECT_FALSE(frame->WxButton3->IsEnabled());
+    EXPECT_FALSE(frame->WxButton5->IsEnabled());
+    EXPECT_TRUE(WindowAnswers());
+    const unsigned requestsOfReport1 = GetsOf(1);
+    Click(frame->WxButton3);  // starts nothing while the board hangs
+    Click(frame->WxButton5);
+
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kUploadFailed; }, seconds(30)));
+    EXPECT_EQ(GetsOf(1), requestsOfReport1);
+    EXPECT_EQ(frame->image, edited);
+    EXPECT_EQ(frame->WxEdit1->GetValue(), "77");
+    EXPECT_TRUE(frame->WxButton3->IsEnabled());
+}
+
+TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
+    Start("1", 100);  // the poll's first request is report 1
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(30)));
+    EXPECT_TRUE(WindowAnswers());
+    EXPECT_FALSE(frame->WxButton5->IsEnabled());
+
+    // One request at a time: within a single kernel timeout, at most one more begins, however
+    // many 100 ms ticks fall due.
+    const unsigned before = GetsOf(1);
+    WaitFor([] { return false; }, seconds(3));
+    EXPECT_LE(GetsOf(1), before + 1);
+    EXPECT_TRUE(WindowAnswers());
+}
+
+}  // namespace
