@@ -230,8 +230,12 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
                                                               frame->WxButton5, frame->Selection}) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
-    ClickAndWait(frame->WxButton3);
-    EXPECT_EQ(frame->image, hid->Image(only)) << "the read replaces the edit, as every read does";
+    // A click while a 20 ms poll tick runs starts nothing, so click until a "Get" has run: its
+    // read replaces the edit, as every read does.
+    EXPECT_TRUE(WaitFor([&] {
+        ClickAndWait(frame->WxButton3);
+        return frame->image == hid->Image(only);
+    }));
 }
 
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
