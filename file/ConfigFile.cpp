@@ -4,8 +4,6 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
-#include <algorithm>
-
 #include "file/FileBytes.h"
 #include "file/FileNames.h"
 #include "file/ImageReader.h"
@@ -28,10 +26,7 @@ LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& im
 }
 
 LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
-    if (bytes.size() > kLargestFile ||
-        static_cast<size_t>(std::ranges::count(bytes, '<')) > kMostMarkup) {
-        return LoadResult::CantLoadFile;
-    }
+    if (!WithinLoadLimits(bytes)) return LoadResult::CantLoadFile;
     wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxXmlDocument document;
     if (!ParseQuietly(stream, document)) return LoadResult::CantLoadFile;

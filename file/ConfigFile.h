@@ -1,23 +1,18 @@
 // Saving the configuration image to an XML file and loading it back.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "file/FileStatus.h"
+#include "file/LoadLimits.h"
 #include "model/ConfigImage.h"
 
 namespace file {
 
-// A saved file has 489 '<' and about 6 KB. wx frees a document's nodes recursively, so a file
-// nested deep enough would exhaust the stack; the number of '<' bounds the nesting (entities
-// included), and a file with more than this many is refused as " Can't load file".
-inline constexpr size_t kMostMarkup = 4096;
-inline constexpr size_t kLargestFile = 1024 * 1024;
-
 // Replaces `image` only when the whole load succeeded (Loaded); otherwise leaves it untouched.
-// Paths are UTF-8.
+// A file beyond the load limits (LoadLimits.h), or one that is not a regular file, is refused
+// as CantLoadFile before it is parsed. Paths are UTF-8.
 LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& image);
 
 // The same load from the bytes of a file already in memory.

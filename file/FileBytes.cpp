@@ -1,21 +1,15 @@
 #include "file/FileBytes.h"
 
-#include <fstream>
+#include "file/OsFile.h"
 
 namespace file {
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) return std::nullopt;
-    std::string bytes;
-    char chunk[16 * 1024];
-    while (bytes.size() <= limit) {
-        in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<size_t>(in.gcount()));
-        if (!in) break;
-    }
-    if (in.bad() || bytes.size() > limit) return std::nullopt;  // a folder fails as a read error
-    return bytes;
+    OsFile in = OsFile::OpenToRead(path);
+    if (!in.IsOpen()) return std::nullopt;
+    const std::optional<std::uintmax_t> size = in.RegularFileSize();
+    if (!size || *size > limit) return std::nullopt;  // a huge file is refused unread
+    return in.ReadAtMost(limit);
 }
 
 }  // namespace file

@@ -30,4 +30,9 @@ std::string SaveStatusText(bool saved) {
     return saved ? kSaveDoneText : kCantSaveText;
 }
 
+std::string ReplaceQuestionText(std::string_view fileName) {
+    return "A file named \u201C" + std::string(fileName) +
+           "\u201D already exists. Do you want to replace it?";
+}
+
 }  // namespace file

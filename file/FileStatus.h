@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace file {
 
@@ -28,5 +29,10 @@ std::string StatusText(LoadResult result);
 
 // kSaveDoneText or kCantSaveText.
 std::string SaveStatusText(bool saved);
+
+// The question before a save replaces a file, with the file's name (UTF-8) in it.
+std::string ReplaceQuestionText(std::string_view fileName);
+inline constexpr char kReplaceAnswer[] = "&Replace";
+inline constexpr char kKeepAnswer[] = "&Cancel";
 
 }  // namespace file

@@ -1,15 +1,20 @@
 #include "file/SafeFileWrite.h"
 
 #include <cstdio>
-#include <fstream>
+#include <optional>
 #include <random>
-#include <string>
 #include <system_error>
+#include <utility>
+
+#include "file/OsFile.h"
 
 namespace file {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Names tried before the save gives up: only a crowd of other files can use them all up.
+constexpr int kTemporaryNameAttempts = 16;
 
 // Saving through a link replaces the file it points at and keeps the link.
 fs::path FollowLink(const fs::path& target) {
@@ -19,43 +24,32 @@ fs::path FollowLink(const fs::path& target) {
     return error ? target : resolved;  // a dangling link is replaced by the file
 }
 
-// A file the user could not write (read-only, a folder, a device) is not replaced behind the
-// user's back. Opening for append changes nothing in the file.
-bool MayReplace(const fs::path& target) {
+// The permissions the new file gets: those of the file it replaces, or those of any new file.
+// Nothing for a file the user could not write (read-only, a folder, a device): it is not
+// replaced behind the user's back.
+std::optional<fs::perms> PermissionsFor(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status)) return true;  // a new file: whether the folder takes it shows later
-    if (!fs::is_regular_file(status)) return false;
-    return std::ofstream(target, std::ios::binary | std::ios::app).is_open();
+    if (!fs::exists(status))
+        return NewFilePermissions();  // whether the folder takes it shows later
+    if (!fs::is_regular_file(status) || !MayWriteInto(target)) return std::nullopt;
+    return status.permissions();
 }
 
-// A name beside `target` that is free now; the random part keeps two savers apart.
-fs::path FreeSiblingName(const fs::path& target) {
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
-        fs::path candidate = target;
-        candidate += suffix;
+struct Temporary {
+    fs::path path;
+    OsFile file;
+};
+
+std::optional<Temporary> CreateTemporary(const fs::path& target, const TemporaryName& nameFor) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        fs::path path = nameFor(target, attempt);
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(candidate, error))) return candidate;
+        OsFile file = OsFile::CreatePrivate(path, error);
+        if (file.IsOpen()) return Temporary{std::move(path), std::move(file)};
+        if (error != std::errc::file_exists) return std::nullopt;  // the folder takes no new file
     }
-    return {};
-}
-
-bool WriteAll(std::ofstream& out, std::string_view bytes) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();  // flushes the last buffered bytes: a full disk shows here
-    return !out.fail();
-}
-
-// The new file gets the permissions of the one it replaces (an open stream keeps writing).
-bool KeepPermissions(const fs::path& target, const fs::path& replacement) {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status)) return true;
-    fs::permissions(replacement, status.permissions(), error);
-    return !error;
+    return std::nullopt;
 }
 
 bool RenameOver(const fs::path& from, const fs::path& to) {
@@ -64,23 +58,42 @@ bool RenameOver(const fs::path& from, const fs::path& to) {
     return !error;
 }
 
+fs::path FolderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
-bool ReplaceFileContents(const fs::path& requested, std::string_view bytes) {
+fs::path RandomTemporaryName(const fs::path& target, int) {
+    std::random_device random;  // keeps two savers of the same file apart
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
+    fs::path name = target;
+    name += suffix;
+    return name;
+}
+
+bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
+                         const TemporaryName& nameFor) {
     if (!requested.has_filename()) return false;
     const fs::path target = FollowLink(requested);
-    if (!MayReplace(target)) return false;
-    const fs::path temporary = FreeSiblingName(target);
-    if (temporary.empty()) return false;
+    const std::optional<fs::perms> permissions = PermissionsFor(target);
+    if (!permissions) return false;
+    std::optional<Temporary> temporary = CreateTemporary(target, nameFor);
+    if (!temporary) return false;
 
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) return false;  // the folder takes no new file; nothing was created
-    // Permissions first: the contents of a private file are never readable by others.
-    const bool replaced =
-        KeepPermissions(target, temporary) && WriteAll(out, bytes) && RenameOver(temporary, target);
-    std::error_code error;
-    if (!replaced) fs::remove(temporary, error);
-    return replaced;
+    // Permissions before the first byte: a private file's contents are never open to others.
+    OsFile& out = temporary->file;
+    const bool replaced = out.SetPermissions(*permissions) && out.WriteAll(bytes) &&
+                          out.SyncToDisk() && out.Close() && RenameOver(temporary->path, target);
+    if (!replaced) {
+        out.Close();
+        std::error_code error;
+        fs::remove(temporary->path, error);
+        return false;
+    }
+    SyncFolder(FolderOf(target));  // the rename itself must survive a power cut too
+    return true;
 }
 
 }  // namespace file

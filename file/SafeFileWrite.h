@@ -2,14 +2,26 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace file {
 
-// Writes `bytes` to a new file beside `target` and renames it over `target` only once the
-// write is complete. False, with `target` untouched and no file left behind, when the folder
-// can't take a new file, the write fails, or `target` exists but is not a writable regular
-// file. A replaced file keeps its permissions; a symbolic link keeps pointing at its file.
-bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+// The name to try for the temporary file beside `target` at attempt 0, 1, ...
+using TemporaryName =
+    std::function<std::filesystem::path(const std::filesystem::path& target, int attempt)>;
+
+// `target` with a random suffix: "config.xml.tmp1f3a9c07".
+std::filesystem::path RandomTemporaryName(const std::filesystem::path& target, int attempt);
+
+// Writes `bytes` to a new private file beside `target`, gives it the permissions of `target`
+// (or of any new file), syncs it to the disk and only then renames it over `target`, so that
+// even after a power cut `target` holds the old contents or the whole new ones. A name that is
+// taken, even by a symbolic link, is never written through: the next name is tried.
+// False, with `target` untouched and no file left behind, when the folder can't take a new
+// file, the write fails, or `target` exists but is not a writable regular file. A symbolic
+// link keeps pointing at its file, which is the one replaced.
+bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes,
+                         const TemporaryName& nameFor = RandomTemporaryName);
 
 }  // namespace file

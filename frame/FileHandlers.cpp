@@ -1,16 +1,40 @@
 // "Save" and "Load": the window's side of the configuration file.
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
 #include "file/ConfigFile.h"
 #include "frame/ZUV_IrudFrm.h"
+
+namespace {
+
+// The save dialog asked about the name as typed; a name that got ".xml" only afterwards was
+// never asked about, and may be taken all the same (by a file, a folder or a link).
+bool TakenButNotAsked(const wxString& typed, const wxString& saved) {
+    return saved != typed && wxFileName::Exists(saved, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+}
+
+}  // namespace
+
+bool ZUV_IrudFrm::AskToReplace(const wxString& path) {
+    const std::string name = wxFileName(path).GetFullName().utf8_string();
+    wxMessageDialog question(this, wxString::FromUTF8(file::ReplaceQuestionText(name)), GetTitle(),
+                             wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    question.SetYesNoLabels(wxString::FromUTF8(file::kReplaceAnswer),
+                            wxString::FromUTF8(file::kKeepAnswer));
+    return question.ShowModal() == wxID_YES;
+}
 
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
     wxFileDialog& dialog = SaveFileDialog();
     dialog.SetFilename(ProposedFileName());
-    const std::optional<wxString> path = promptForPath(dialog);
-    if (!path) {
+    const std::optional<wxString> typed = promptForPath(dialog);
+    const wxString path =
+        typed ? wxString::FromUTF8(file::WithXmlExtension(typed->utf8_string())) : wxString();
+    if (!typed || (TakenButNotAsked(*typed, path) && !confirmReplace(path))) {
         ShowStatus(file::kSaveAbortedText);
         return;
     }
-    const bool saved = file::SaveConfiguration(image, file::WithXmlExtension(path->utf8_string()));
+    const bool saved = file::SaveConfiguration(image, path.utf8_string());
     ShowStatus(wxString::FromUTF8(file::SaveStatusText(saved)));
 }
 

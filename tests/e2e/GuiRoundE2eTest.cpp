@@ -109,7 +109,7 @@ TEST_F(GuiRoundE2e, ReadEditPutSaveAndLoadThroughTheKernel) {
     AnswerFileDialogWith(saved);
     Click(frame->WxButton6);
     EXPECT_EQ(frame->StatusText(), file::kSaveDoneText);
-    EXPECT_EQ(proposedName_, kSerial);
+    EXPECT_EQ(proposedName_, wxString(kSerial) + ".xml");
 
     // Change the window away from the saved configuration.
     Choose(row.function, model::kNoFunctionIndex);

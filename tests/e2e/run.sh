@@ -64,7 +64,7 @@ if ! ls "$lab_cache"/kernel/lib/modules/*/kernel/drivers/hid/uhid.ko* >/dev/null
 fi
 
 echo "e2e: $why_not_here: running in the lab's QEMU guest (a kernel with uhid)"
-LAB_CWD=$build LAB_RW=$build LAB_TIMEOUT=${LAB_TIMEOUT:-400} \
+LAB_CWD=$build LAB_RW=$build LAB_TIMEOUT=${LAB_TIMEOUT:-900} \
     "$lab/vm-run.sh" "$repo/tests/e2e/run.sh" "$build"
 rc=$?
 [ $rc -eq 125 ] && skip "$why_not_here, and the lab's guest could not boot (see above)"

@@ -23,6 +23,7 @@ bool ApplyLimits(const ChildLimits& limits) {
         const rlimit size{*limits.largestFileWrite, *limits.largestFileWrite};
         if (setrlimit(RLIMIT_FSIZE, &size) != 0) return false;
     }
+    if (limits.secondsBeforeKill) alarm(*limits.secondsBeforeKill);  // SIGALRM ends the child
     return true;
 }
 

@@ -1,13 +1,16 @@
 // Save and load of a full image, and the load against wx's bare parse of the same file: the walk
-// of the document should add at most half again.
+// of the document should add at most half again. Then the heaviest files the loader takes, and
+// files it refuses, against the saved file: every load must answer at once (well under 50 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "LimitFiles.h"
 #include "file/ConfigFile.h"
 
 namespace {
@@ -30,7 +33,11 @@ struct BenchFolder {
         file::SaveConfiguration(FullImage(), File("load.xml"));
     }
     ~BenchFolder() { fs::remove_all(path); }
-    std::string File(const char* name) const { return (path / name).string(); }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name, std::ios::binary) << text;
+        return File(name);
+    }
     fs::path path;
 };
 
@@ -52,6 +59,15 @@ void BM_Load(benchmark::State& state) {
         if (file::LoadConfiguration(path, image) != file::LoadResult::Loaded) {
             state.SkipWithError("load failed");
         }
+        benchmark::DoNotOptimize(image);
+    }
+}
+
+// A load of the file at `path` that must end in `expected`.
+void BM_LoadFile(benchmark::State& state, const std::string& path, file::LoadResult expected) {
+    model::ConfigImage image{};
+    for (auto _ : state) {
+        if (file::LoadConfiguration(path, image) != expected) state.SkipWithError("wrong result");
         benchmark::DoNotOptimize(image);
     }
 }
@@ -78,6 +94,40 @@ BENCHMARK(BM_Load)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareWxXmlLoad)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PrintOnly)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
+void RegisterLoad(const std::string& name, const std::string& path, file::LoadResult expected) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_LoadFile, path, expected)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+// One benchmark per file, named after it: the heaviest files the loader takes, and files it
+// refuses, among them one that took minutes before there were limits.
+void RegisterLimitLoads() {
+    for (const testing_files::HeavyFile& heavy : testing_files::HeaviestFiles()) {
+        const std::string name = std::string("heaviest-") + heavy.name + ".xml";
+        RegisterLoad("BM_LoadHeaviest/" + std::string(heavy.name), Folder().Write(name, heavy.text),
+                     file::LoadResult::Loaded);
+    }
+    const std::pair<const char*, std::string> refused[] = {
+        {"TooLarge", testing_files::FileOfSize(file::kLargestFile + 1)},
+        {"RunTooLong", testing_files::FileWithValueRun(file::kLongestRun + 1)},
+        {"OneRunOfAMegabyte", testing_files::FileWithValueRun(1024 * 1024)},
+    };
+    for (const auto& [name, text] : refused) {
+        RegisterLoad("BM_LoadRefused/" + std::string(name),
+                     Folder().Write(std::string("refused-") + name + ".xml", text),
+                     file::LoadResult::CantLoadFile);
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterLimitLoads();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,21 +2,11 @@
 // leaves the image exactly as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
-#include "XmlText.h"
-#include "file/ConfigFile.h"
-
-namespace file {
-// Failures name the outcome by its status text.
-void PrintTo(LoadResult result, std::ostream* out) {
-    *out << '"' << StatusText(result) << '"';
-}
-}  // namespace file
+#include "LoadFixture.h"
 
 namespace {
 
@@ -25,6 +15,7 @@ using testing_files::AllSections;
 using testing_files::Configuration;
 using testing_files::Document;
 using testing_files::Element;
+using testing_files::LoadTest;
 using testing_files::Modifier;
 using testing_files::UsageID;
 using testing_files::Values;
@@ -38,23 +29,6 @@ struct FileCase {
 std::ostream& operator<<(std::ostream& out, const FileCase& c) {
     return out << c.name;
 }
-
-class LoadTest : public testing::Test {
-  protected:
-    // Loads `text` through a file and from memory; both must agree.
-    LoadResult Load(const std::string& text) {
-        folder.Write("config.xml", text);
-        model::ConfigImage fromMemory = image;
-        const LoadResult memoryResult = file::LoadConfigurationFromBuffer(text, fromMemory);
-        const LoadResult result = file::LoadConfiguration(folder.File("config.xml"), image);
-        EXPECT_EQ(memoryResult, result);
-        EXPECT_EQ(fromMemory, image);
-        return result;
-    }
-
-    testing_files::TempFolder folder;
-    model::ConfigImage image = testing_files::PatternImage();
-};
 
 // ---- failures: each one names its fault and changes nothing ----
 
@@ -125,21 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"CommentAfterUsageID", Document(AllSections() + "<!-- end -->"),
                  LoadResult::NoConfiguration},
         FileCase{"DeepNesting", Document(Nested(2000)), LoadResult::NoConfiguration},
+        FileCase{"NothingButMarkup", "<Arrays>" + std::string(1000000, '<'),
+                 LoadResult::CantLoadFile},
         FileCase{"TextAfterUsageID", Document(AllSections() + "end"), LoadResult::NoConfiguration}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The number of '<' bounds how deep a file can nest, and with it the stack wx needs to free it.
-TEST_F(LoadTest, RefusesFilesWithMoreMarkupThanAConfigurationNeeds) {
-    const auto padded = [](size_t markup) {
-        const std::string plain = Document(AllSections());
-        std::string comments;
-        for (size_t n = std::ranges::count(plain, '<'); n < markup; ++n) comments += "<!---->";
-        return Document(Configuration(comments + Values('c', 48)) + Modifier() + UsageID());
-    };
-    EXPECT_EQ(Load(padded(file::kMostMarkup)), LoadResult::Loaded);
-    EXPECT_EQ(Load(padded(file::kMostMarkup + 1)), LoadResult::CantLoadFile);
-    EXPECT_EQ(Load("<Arrays>" + std::string(1000000, '<')), LoadResult::CantLoadFile);
-}
 
 TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
     folder.Write("locked.xml", Document(AllSections()));

@@ -1,14 +1,19 @@
 // Saving configuration files: the exact text, the round trip, and that a save that fails says
 // so and leaves the old file as it was.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "ChildProcess.h"
 #include "TempFolder.h"
 #include "file/ConfigFile.h"
+#include "file/OsFile.h"
+#include "file/SafeFileWrite.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ model::ConfigImage FixtureImage() {
 }
 
 const fs::path kFixture = fs::path(ENCODERBOARD_FILE_TEST_DATA) / "saved.xml";
+constexpr char kOldContents[] = "the old file";
 
 TEST(SaveTest, WritesTheFileLayoutByteForByte) {
     TempFolder folder;
@@ -53,17 +59,115 @@ TEST(SaveTest, LoadGivesBackEveryByteValue) {
     }
 }
 
-TEST(SaveTest, ReplacesAnOldFileAndKeepsItsPermissions) {
-    TempFolder folder;
-    folder.Write("old.xml", "old contents");
-    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(folder.path() / "old.xml", permissions);
+// ---- permissions: a replaced file keeps its own, a new file gets what any new file gets ----
 
-    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("old.xml")));
-    EXPECT_EQ(folder.Read("old.xml"), testing_files::ReadBytes(kFixture));
-    EXPECT_EQ(fs::status(folder.path() / "old.xml").permissions(), permissions);
-    EXPECT_EQ(folder.Entries(), std::set<std::string>{"old.xml"});
+struct PermissionCase {
+    const char* name;
+    std::optional<fs::perms> old;  // none: there is no old file
+    mode_t umask;
+    fs::perms saved;
+};
+
+std::ostream& operator<<(std::ostream& out, const PermissionCase& c) {
+    return out << c.name;
 }
+
+class PermissionTest : public testing::TestWithParam<PermissionCase> {};
+
+// The umask belongs to the whole process: the save runs in a child.
+TEST_P(PermissionTest, SavedFileHasThePermissionsItShould) {
+    TempFolder folder;
+    if (GetParam().old) {
+        folder.Write("config.xml", "old contents");
+        fs::permissions(folder.path() / "config.xml", *GetParam().old);
+    }
+    const int saved = testing_files::RunInChild({}, [&] {
+        umask(GetParam().umask);
+        return file::SaveConfiguration(FixtureImage(), folder.File("config.xml")) ? 1 : 0;
+    });
+    ASSERT_EQ(saved, 1);
+    EXPECT_EQ(folder.Read("config.xml"), testing_files::ReadBytes(kFixture));
+    EXPECT_EQ(fs::status(folder.path() / "config.xml").permissions(), GetParam().saved);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"config.xml"});
+}
+
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+constexpr auto kGroupToo = kOwnerOnly | fs::perms::group_read;
+constexpr auto kReadWriteAll = kOwnerOnly | fs::perms::group_read | fs::perms::group_write |
+                               fs::perms::others_read | fs::perms::others_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, PermissionTest,
+    testing::Values(
+        // A file others may not read stays so, whatever the umask would give a new one.
+        PermissionCase{"PrivateFileStaysPrivate", kOwnerOnly, 0, kOwnerOnly},
+        PermissionCase{"ReplacedFileKeepsItsOwn", kGroupToo, 022, kGroupToo},
+        PermissionCase{"OpenFileStaysOpen", kReadWriteAll, 077, kReadWriteAll},
+        PermissionCase{"NewFileFollowsTheUmask", {}, 027, kGroupToo},
+        PermissionCase{"NewFileWithoutUmask", {}, 0, kReadWriteAll}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The temporary file starts out private, whatever the umask, and only then takes the permissions
+// of the file it replaces: its contents are never open to more users than the old file's were.
+TEST(SaveTest, TemporaryFileStartsPrivate) {
+    TempFolder folder;
+    const int created = testing_files::RunInChild({}, [&] {
+        umask(0);
+        std::error_code error;
+        return file::OsFile::CreatePrivate(folder.path() / "new.tmp", error).IsOpen() ? 1 : 0;
+    });
+    ASSERT_EQ(created, 1);
+    EXPECT_EQ(fs::status(folder.path() / "new.tmp").permissions(), kOwnerOnly);
+}
+
+// ---- temporary names: a name someone else holds is never written through ----
+
+struct PlantedLinkCase {
+    const char* name;
+    int plantedAttempts;  // the first attempts, whose names get a link planted just in time
+    bool saved;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlantedLinkCase& c) {
+    return out << c.name;
+}
+
+class PlantedLinkTest : public testing::TestWithParam<PlantedLinkCase> {};
+
+// Another user who can write into the folder plants a link at the temporary name between the
+// choice of the name and its use: it points at a file of the saver's, or at a free name.
+TEST_P(PlantedLinkTest, NeverWritesThroughALinkAtATemporaryName) {
+    TempFolder folder;
+    folder.Write("config.xml", kOldContents);
+    folder.Write("victim.txt", "the victim's contents");
+    int planted = 0;
+    const auto plantedName = [&](const fs::path& target, int attempt) {
+        fs::path name = target;
+        name += ".tmp" + std::to_string(attempt);
+        if (attempt < GetParam().plantedAttempts) {
+            fs::create_symlink(attempt % 2 ? "victim.txt" : "created.txt", name);
+            ++planted;
+        }
+        return name;
+    };
+
+    const bool saved =
+        file::ReplaceFileContents(folder.path() / "config.xml", "new contents", plantedName);
+    EXPECT_EQ(saved, GetParam().saved);
+    EXPECT_EQ(folder.Read("config.xml"), saved ? "new contents" : kOldContents);
+    EXPECT_EQ(folder.Read("victim.txt"), "the victim's contents");
+    EXPECT_FALSE(fs::exists(folder.path() / "created.txt"));
+    for (int attempt = 0; attempt < planted; ++attempt) {
+        EXPECT_TRUE(fs::is_symlink(folder.path() / ("config.xml.tmp" + std::to_string(attempt))));
+    }
+    const auto entries = std::distance(fs::directory_iterator(folder.path()), {});
+    EXPECT_EQ(entries, 2 + planted) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkTest,
+                         testing::Values(PlantedLinkCase{"OnTheFirstNames", 3, true},
+                                         PlantedLinkCase{"OnEveryName", 1000, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
     TempFolder folder;
@@ -98,8 +202,6 @@ struct FailingSave {
 std::ostream& operator<<(std::ostream& out, const FailingSave& c) {
     return out << c.name;
 }
-
-constexpr char kOldContents[] = "the old file";
 
 void OldFileIn(const TempFolder& folder, const std::string& subfolder) {
     fs::create_directory(folder.path() / subfolder);

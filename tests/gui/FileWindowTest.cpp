@@ -9,9 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "board/DemoBoards.h"
+#include "file/ConfigFile.h"
 
 using namespace guitest;
 
@@ -36,6 +39,7 @@ class FileWindowTest : public WindowTest {
         folder = std::filesystem::temp_directory_path() /
                  ("encoderboard-gui-" + std::to_string(wxGetProcessId()));
         std::filesystem::create_directories(folder);
+        AnswerReplace(false);  // a real question would wait for a user
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);
@@ -49,18 +53,40 @@ class FileWindowTest : public WindowTest {
             return wxString::FromUTF8(path.string());
         };
     }
+    // Every question whether to replace a file is answered `replace`, and noted.
+    void AnswerReplace(bool replace) {
+        frame->confirmReplace = [this, replace](const wxString& path) {
+            askedToReplace.push_back(path);
+            return replace;
+        };
+    }
     void Write(const std::filesystem::path& path, const std::string& text) {
         std::ofstream(path) << text;
     }
+    std::string Read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     std::filesystem::path folder;
     wxString shownWithName;
+    std::vector<wxString> askedToReplace;
 };
 
-class FileWithBoardTest : public FileWindowTest {
+// The serial number a board reports, and the file name the save dialog proposes for it.
+struct SerialCase {
+    const wchar_t* serial;
+    const char* proposed;
+};
+
+std::ostream& operator<<(std::ostream& out, const SerialCase& c) {
+    return out << '"' << c.proposed << '"';
+}
+
+class FileWithBoardTest : public FileWindowTest, public testing::WithParamInterface<SerialCase> {
   protected:
     void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
     void PlugIn(board::SimulatedHid& sim) override {
-        sim.AddBoard(L"SIM-0007", board::DemoImage(0));
+        sim.AddBoard(GetParam().serial, board::DemoImage(0));
     }
 };
 
@@ -129,10 +155,67 @@ TEST_F(FileWindowTest, SaveIntoAMissingFolderSaysSo) {
     EXPECT_EQ(frame->StatusText(), " Can't save file");
 }
 
-TEST_F(FileWithBoardTest, SaveProposesTheBoardsSerialNumber) {
+TEST_P(FileWithBoardTest, SaveProposesTheBoardsSerialNumberAsASafeName) {
     Answer({});
     Click(frame->WxButton6);
-    EXPECT_EQ(shownWithName, "SIM-0007");
+    EXPECT_EQ(shownWithName, wxString::FromUTF8(GetParam().proposed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Serials, FileWithBoardTest,
+                         testing::Values(SerialCase{L"SIM-0007", "SIM-0007.xml"},
+                                         SerialCase{L"../../etc/x", "_.._etc_x.xml"},
+                                         SerialCase{L"..", ""}));
+
+// ---- a save never replaces a file that nobody asked about ----
+
+struct ReplaceCase {
+    const char* name;
+    const char* typed;     // the name the dialog answers
+    const char* existing;  // a file there before the save, or nullptr
+    bool replace;          // the answer to the question, if it comes
+    bool asked;
+    bool saved;
+    bool existingKept;  // the file that was there still holds its old bytes
+};
+
+TEST_F(FileWindowTest, ReplacesAFileOnlyWhenAskedAndAllowed) {
+    // clang-format off
+    const ReplaceCase cases[] = {
+        // name                          typed        existing     replace asked saved  kept
+        // The dialog asked about "panel"; "panel.xml" is what would be replaced.
+        {"ExtensionAddedDeclined",       "panel",     "panel.xml", false,  true,  false, true},
+        {"ExtensionAddedAccepted",       "panel",     "panel.xml", true,   true,  true,  false},
+        {"ExtensionAddedNewFile",        "panel",     nullptr,     false,  false, true,  false},
+        {"ExtensionAddedOtherFileThere", "panel",     "panel",     false,  false, true,  true},
+        // The dialog itself asked about the name as typed.
+        {"TypedInFull",                  "panel.xml", "panel.xml", false,  false, true,  false},
+    };
+    // clang-format on
+    frame->image = board::DemoImage(1);
+    const std::string oldBytes = "the old file, kept byte for byte";
+    const std::filesystem::path saved = folder / "panel.xml";
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (c.existing) Write(folder / c.existing, oldBytes);
+        askedToReplace.clear();
+        AnswerReplace(c.replace);
+
+        Answer(folder / c.typed);
+        Click(frame->WxButton6);
+        EXPECT_EQ(frame->StatusText(),
+                  c.saved ? " Configuration file saved" : " Save File Aborted");
+        const std::vector<wxString> asked{wxString::FromUTF8(saved.string())};
+        EXPECT_EQ(askedToReplace, c.asked ? asked : std::vector<wxString>{});
+        if (c.existing) {
+            EXPECT_EQ(Read(folder / c.existing) == oldBytes, c.existingKept);
+        }
+        model::ConfigImage loaded{};
+        EXPECT_EQ(file::LoadConfiguration(saved.string(), loaded) == file::LoadResult::Loaded &&
+                      loaded == frame->image,
+                  c.saved);
+    }
 }
 
 TEST_F(FileWindowTest, TheRealDialogCanBeCancelled) {
@@ -141,3 +224,50 @@ TEST_F(FileWindowTest, TheRealDialogCanBeCancelled) {
     Click(frame->WxButton2);
     EXPECT_EQ(frame->StatusText(), " Load File Aborted");
 }
+
+#ifdef __WXGTK__
+namespace {
+
+// What the open GTK question shows, read from GTK, and the answer `response` given to it.
+struct ShownQuestion {
+    std::string text, yes, no;
+};
+
+ShownQuestion AnswerTheQuestion(GtkResponseType response) {
+    ShownQuestion shown;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* window = windows; window; window = window->next) {
+        if (!GTK_IS_MESSAGE_DIALOG(window->data)) continue;
+        GtkDialog* dialog = GTK_DIALOG(window->data);
+        gchar* text = nullptr;
+        g_object_get(dialog, "text", &text, nullptr);
+        shown.text = text ? text : "";
+        g_free(text);
+        for (auto [id, label] :
+             {std::pair{GTK_RESPONSE_YES, &shown.yes}, {GTK_RESPONSE_NO, &shown.no}}) {
+            GtkWidget* button = gtk_dialog_get_widget_for_response(dialog, id);
+            *label = button ? gtk_button_get_label(GTK_BUTTON(button)) : "";
+        }
+        gtk_dialog_response(dialog, response);
+    }
+    g_list_free(windows);
+    return shown;
+}
+
+}  // namespace
+
+// The question is modal: answer it from inside its own event loop, as a user would.
+TEST_F(FileWindowTest, TheRealReplaceQuestionNamesTheFileAndTakesBothAnswers) {
+    for (const auto& [response, replace] :
+         {std::pair{GTK_RESPONSE_NO, false}, {GTK_RESPONSE_YES, true}}) {
+        ShownQuestion shown;
+        frame->CallAfter([&] { shown = AnswerTheQuestion(response); });
+        EXPECT_EQ(frame->AskToReplace(wxString::FromUTF8((folder / "panel.xml").string())),
+                  replace);
+        EXPECT_EQ(shown.text,
+                  "A file named \u201Cpanel.xml\u201D already exists. Do you want to replace it?");
+        EXPECT_EQ(shown.yes, "_Replace");
+        EXPECT_EQ(shown.no, "_Cancel");
+    }
+}
+#endif

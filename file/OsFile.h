@@ -1,0 +1,57 @@
+// The operating system's side of reading and writing files: the few calls that loading and
+// saving make, in one place, so that another system needs only its own OsFile*.cpp.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace file {
+
+// An open file, closed when the object goes.
+class OsFile {
+  public:
+    OsFile() = default;
+    OsFile(OsFile&& other) noexcept;
+    OsFile& operator=(OsFile&& other) noexcept;
+    ~OsFile();
+
+    // Opens an existing file, following links, to read it. Never waits: a FIFO without a
+    // writer or a device opens at once, and RegularFileSize then tells it apart.
+    static OsFile OpenToRead(const std::filesystem::path& path);
+    // Creates `path` as a new, empty file that only its owner may read or write. Fails with
+    // std::errc::file_exists when anything has that name already, a symbolic link included,
+    // so nothing planted there can redirect what is written.
+    static OsFile CreatePrivate(const std::filesystem::path& path, std::error_code& error);
+
+    bool IsOpen() const { return descriptor_ >= 0; }
+    // The size of a regular file; nothing for a folder, FIFO, socket or device.
+    std::optional<std::uintmax_t> RegularFileSize() const;
+    // Everything up to the end; nothing when reading fails or there are more than `limit` bytes.
+    std::optional<std::string> ReadAtMost(size_t limit);
+    bool SetPermissions(std::filesystem::perms permissions);
+    // Writes every byte, however many calls it takes.
+    bool WriteAll(std::string_view bytes);
+    // Returns once the contents are on the disk.
+    bool SyncToDisk();
+    // False when the system reports a late error; closing a closed file is a success.
+    bool Close();
+
+  private:
+    explicit OsFile(int descriptor) : descriptor_(descriptor) {}
+    int descriptor_ = -1;
+};
+
+// Whether this process may write into the existing regular file `path`; the file is not changed.
+bool MayWriteInto(const std::filesystem::path& path);
+
+// The permissions a file created now gets: read and write for all, less the umask.
+std::filesystem::perms NewFilePermissions();
+
+// Makes the renames done in `folder` survive a power cut. Best effort: some file systems can't.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace file

@@ -1,0 +1,128 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+#include "file/OsFile.h"
+
+namespace file {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A call that a signal interrupts is made again.
+template <class Call>
+auto Retried(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+int Open(const fs::path& path, int flags, mode_t mode = 0) {
+    return Retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode); });
+}
+
+}  // namespace
+
+OsFile::OsFile(OsFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+OsFile& OsFile::operator=(OsFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+OsFile::~OsFile() {
+    Close();
+}
+
+OsFile OsFile::OpenToRead(const fs::path& path) {
+    return OsFile(Open(path, O_RDONLY | O_NONBLOCK));
+}
+
+OsFile OsFile::CreatePrivate(const fs::path& path, std::error_code& error) {
+    const int descriptor = Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    error = descriptor < 0 ? std::error_code(errno, std::generic_category()) : std::error_code();
+    return OsFile(descriptor);
+}
+
+std::optional<std::uintmax_t> OsFile::RegularFileSize() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uintmax_t>(status.st_size);
+}
+
+std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
+    std::string bytes;
+    char chunk[16 * 1024];
+    while (bytes.size() <= limit) {
+        const ssize_t got = Retried([&] { return ::read(descriptor_, chunk, sizeof chunk); });
+        if (got < 0) return std::nullopt;
+        if (got == 0) return bytes;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    return std::nullopt;
+}
+
+bool OsFile::SetPermissions(fs::perms permissions) {
+    const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
+    return Retried([&] { return ::fchmod(descriptor_, mode); }) == 0;
+}
+
+bool OsFile::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written =
+            Retried([&] { return ::write(descriptor_, bytes.data(), bytes.size()); });
+        if (written <= 0) return false;  // a full disk, or a file size limit
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+bool OsFile::SyncToDisk() {
+    return Retried([&] { return ::fsync(descriptor_); }) == 0;
+}
+
+bool OsFile::Close() {
+    if (descriptor_ < 0) return true;
+    // Never retried: Linux has let go of the descriptor even when close reports EINTR.
+    const int result = ::close(std::exchange(descriptor_, -1));
+    return result == 0 || errno == EINTR;
+}
+
+bool MayWriteInto(const fs::path& path) {
+    const int descriptor = Open(path, O_WRONLY | O_NONBLOCK);
+    if (descriptor < 0) return false;
+    ::close(descriptor);
+    return true;
+}
+
+fs::perms NewFilePermissions() {
+    // Linux shows the umask in the process status; asking umask() itself would have to change
+    // it for a moment, under the other threads' feet.
+    mode_t umask = S_IWGRP | S_IWOTH;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            umask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        }
+    }
+    return static_cast<fs::perms>(0666 & ~umask);
+}
+
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = Open(folder, O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return;
+    Retried([&] { return ::fsync(descriptor); });
+    ::close(descriptor);
+}
+
+}  // namespace file

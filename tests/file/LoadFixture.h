@@ -1,0 +1,39 @@
+// A fresh image and folder for one load test; every file is loaded both from disk and from memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "TempFolder.h"
+#include "XmlText.h"
+#include "file/ConfigFile.h"
+
+namespace file {
+// Failures name the outcome by its status text.
+inline void PrintTo(LoadResult result, std::ostream* out) {
+    *out << '"' << StatusText(result) << '"';
+}
+}  // namespace file
+
+namespace testing_files {
+
+class LoadTest : public testing::Test {
+  protected:
+    // Loads `text` through a file and from memory; both must agree.
+    file::LoadResult Load(const std::string& text) {
+        folder.Write("config.xml", text);
+        model::ConfigImage fromMemory = image;
+        const file::LoadResult memoryResult = file::LoadConfigurationFromBuffer(text, fromMemory);
+        const file::LoadResult result = file::LoadConfiguration(folder.File("config.xml"), image);
+        EXPECT_EQ(memoryResult, result);
+        EXPECT_EQ(fromMemory, image);
+        return result;
+    }
+
+    TempFolder folder;
+    model::ConfigImage image = PatternImage();
+};
+
+}  // namespace testing_files
