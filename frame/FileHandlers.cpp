@@ -25,6 +25,8 @@ bool ZUV_IrudFrm::AskToReplace(const wxString& path) {
 }
 
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
+    // A read that ends meanwhile shows after the save: the file holds what the user saw.
+    const DialogScope noChangesUnderTheDialog(*this);
     wxFileDialog& dialog = SaveFileDialog();
     dialog.SetFilename(ProposedFileName());
     const std::optional<wxString> typed = promptForPath(dialog);
@@ -39,7 +41,12 @@ void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
-    const std::optional<wxString> path = promptForPath(OpenFileDialog());
+    std::optional<wxString> path;
+    {
+        // A read that ends meanwhile shows before the load, which then replaces it.
+        const DialogScope noChangesUnderTheDialog(*this);
+        path = promptForPath(OpenFileDialog());
+    }
     if (!path) {
         ShowStatus(file::kLoadAbortedText);
         return;

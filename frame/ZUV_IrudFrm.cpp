@@ -98,11 +98,29 @@ bool ZUV_IrudFrm::StartBoardOperation(board::BoardWorker::Operation operation, A
 }
 
 void ZUV_IrudFrm::OnBoardOutcome(const board::BoardOutcome& outcome) {
+    if (dialogsOpen_ > 0) {
+        heldOutcome_ = outcome;
+        return;
+    }
     waitingNotice_->Stop();
     boardBusy_ = false;
     EnableBoardControls(true);
     ShowBoardOutcome(outcome);
     if (AfterOutcome then = std::exchange(afterOutcome_, {})) then(outcome);
+}
+
+ZUV_IrudFrm::DialogScope::DialogScope(ZUV_IrudFrm& frame) : frame_(frame) {
+    if (frame_.dialogsOpen_++ > 0 || !frame_.WxTimer1->IsRunning()) return;
+    frame_.WxTimer1->Stop();
+    frame_.pollPaused_ = true;
+}
+
+ZUV_IrudFrm::DialogScope::~DialogScope() {
+    if (--frame_.dialogsOpen_ > 0) return;
+    if (std::exchange(frame_.pollPaused_, false)) {
+        frame_.WxTimer1->Start(frame_.pollIntervalMs, wxTIMER_CONTINUOUS);
+    }
+    if (frame_.heldOutcome_) frame_.OnBoardOutcome(*std::exchange(frame_.heldOutcome_, {}));
 }
 
 void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {

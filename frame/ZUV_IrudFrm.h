@@ -97,6 +97,19 @@ class ZUV_IrudFrm : public wxFrame {
     wxFileDialog* WxSaveFileDialog1 = nullptr;
     wxFileDialog* WxOpenFileDialog1 = nullptr;
 
+    // While one lives (around a modal dialog), the poll pauses and board outcomes wait until it
+    // ends, so the configuration cannot change under the dialog.
+    class DialogScope {
+      public:
+        explicit DialogScope(ZUV_IrudFrm& frame);
+        ~DialogScope();
+        DialogScope(const DialogScope&) = delete;
+        DialogScope& operator=(const DialogScope&) = delete;
+
+      private:
+        ZUV_IrudFrm& frame_;
+    };
+
     // The save and open dialogs, made once, on first use, and reused.
     wxFileDialog& SaveFileDialog();
     wxFileDialog& OpenFileDialog();
@@ -156,14 +169,18 @@ class ZUV_IrudFrm : public wxFrame {
     void EnableBoardControls(bool enable);
     // Shows what a board operation reports: the board list, Get/Put, the image, the status.
     void ShowBoardOutcome(const board::BoardOutcome& outcome);
-    // The file name the save dialog proposes: the current board's serial number.
+    // The file name the save dialog proposes: the serial number of the board last seen, made
+    // safe as a file name, with ".xml".
     wxString ProposedFileName() const;
 
     // Takes key presses for a waiting key button: it holds the focus while a slot waits.
     wxWindow* keyCatcher = nullptr;
 
     bool boardBusy_ = false;
-    int shownSelection_ = -1;  // the Selection entry of the current board
+    int dialogsOpen_ = 0;
+    bool pollPaused_ = false;
+    std::optional<board::BoardOutcome> heldOutcome_;  // arrived while a dialog was open
+    int shownSelection_ = -1;                         // the Selection entry of the current board
     AfterOutcome afterOutcome_;
     wxTimer* waitingNotice_ = nullptr;
     // Serial number of the board last probed, kept after it is unplugged.

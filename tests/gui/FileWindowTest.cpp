@@ -271,3 +271,82 @@ TEST_F(FileWindowTest, TheRealReplaceQuestionNamesTheFileAndTakesBothAnswers) {
     }
 }
 #endif
+
+// ---- nothing changes the configuration under a dialog ----
+
+namespace {
+
+class FileAndBoardTest : public FileWindowTest {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = pollIntervalMs; }
+    void PlugIn(board::SimulatedHid& sim) override {
+        board = sim.AddBoard(L"SIM-0009", board::DemoImage(0));
+    }
+    void TearDown() override {
+        hid->Release(board);
+        FileWindowTest::TearDown();
+    }
+    int pollIntervalMs = 20;
+    int board = 0;
+};
+
+class FileAndQuietBoardTest : public FileAndBoardTest {
+  protected:
+    FileAndQuietBoardTest() { pollIntervalMs = 3600 * 1000; }
+};
+
+}  // namespace
+
+TEST_F(FileAndBoardTest, SaveAfterAnUnplugStillProposesTheBoardsSerialNumber) {
+    hid->Unplug(board);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == " No devices present"; }));
+    Answer({});
+    Click(frame->WxButton6);
+    EXPECT_EQ(shownWithName, "SIM-0009.xml");
+}
+
+TEST_F(FileAndBoardTest, ThePollPausesWhileADialogIsOpen) {
+    bool pollStopped = false;
+    int serialRequests = -1;
+    frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
+        pollStopped = !frame->WxTimer1->IsRunning();
+        WaitFor([] { return false; }, std::chrono::milliseconds(50));  // a tick under way ends
+        const int before = hid->Calls(board::SimulatedHid::Call::GetSerialNumber);
+        WaitFor([] { return false; }, std::chrono::milliseconds(300));  // 15 ticks' time
+        serialRequests = hid->Calls(board::SimulatedHid::Call::GetSerialNumber) - before;
+        return std::nullopt;
+    };
+    for (wxButton* button : {frame->WxButton6, frame->WxButton2}) {
+        Click(button);
+        EXPECT_TRUE(pollStopped) << button->GetLabel();
+        EXPECT_EQ(serialRequests, 0) << button->GetLabel();
+        EXPECT_TRUE(frame->WxTimer1->IsRunning()) << "the poll goes on after the dialog";
+    }
+}
+
+TEST_F(FileAndQuietBoardTest, AReadEndingDuringTheSaveDialogShowsAfterTheSave) {
+    Type(frame->WxEdit1, "99");
+    const model::ConfigImage edited = frame->image;
+    hid->Hang(board);
+    Click(frame->WxButton3);
+    ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }));
+
+    const std::filesystem::path target = folder / "during-read.xml";
+    bool unchangedUnderTheDialog = false;
+    frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
+        hid->Release(board);
+        WaitFor([&] { return hid->WaitingCalls() == 0; });
+        WaitFor([] { return false; }, std::chrono::milliseconds(200));  // the outcome arrives
+        unchangedUnderTheDialog = frame->image == edited && frame->WxEdit1->GetValue() == "99";
+        return wxString::FromUTF8(target.string());
+    };
+    Click(frame->WxButton6);
+
+    EXPECT_TRUE(unchangedUnderTheDialog);
+    model::ConfigImage saved{};
+    ASSERT_EQ(file::LoadConfiguration(target.string(), saved), file::LoadResult::Loaded);
+    EXPECT_EQ(saved, edited) << "the file holds what the user saw";
+    EXPECT_TRUE(WaitForBoard(*frame));
+    EXPECT_EQ(frame->image, hid->Image(board)) << "the read shows once the dialog is closed";
+    EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
+}
