@@ -1,5 +1,8 @@
 #include "app/ZUV_IrudApp.h"
 
+#include <cstdio>
+
+#include "app/FailureTexts.h"
 #include "board/HidapiPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 
@@ -17,4 +20,48 @@ int ZUV_IrudFrmApp::OnExit() {
 
 std::unique_ptr<board::HidPlatform> ZUV_IrudFrmApp::CreatePlatform() {
     return board::MakeHidapiPlatform();
+}
+
+void ZUV_IrudFrmApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
+                                      wxEvent& event) const {
+    try {
+        wxApp::CallEventHandler(handler, functor, event);
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
+// Queued calls (CallAfter) run here, outside any handler table.
+void ZUV_IrudFrmApp::ProcessPendingEvents() {
+    for (;;) {
+        try {
+            wxApp::ProcessPendingEvents();
+            return;
+        } catch (...) {
+            ReportCurrentException();
+        }
+    }
+}
+
+bool ZUV_IrudFrmApp::OnExceptionInMainLoop() {
+    ReportCurrentException();
+    return true;
+}
+
+void ZUV_IrudFrmApp::OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                                     const wxChar* condition, const wxChar* message) {
+    std::fprintf(stderr, "%s\n",
+                 AssertionText(file, line, function, condition, message).utf8_str().data());
+}
+
+void ZUV_IrudFrmApp::ReportCurrentException() const {
+    const wxString text = InternalErrorText(std::current_exception());
+    std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    auto* frame = dynamic_cast<ZUV_IrudFrm*>(GetTopWindow());
+    if (!frame || frame->IsBeingDeleted()) return;
+    try {
+        frame->ShowStatus(text);
+    } catch (...) {
+        // Standard error has the report; a second failure must not end the program either.
+    }
 }

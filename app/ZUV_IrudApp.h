@@ -1,4 +1,5 @@
-// The application object: creates, colours and shows the one main window.
+// The application object: creates, colours and shows the one main window, and keeps the
+// program running when something inside it fails.
 #pragma once
 
 #include <wx/app.h>
@@ -12,7 +13,22 @@ class ZUV_IrudFrmApp : public wxApp {
     bool OnInit() override;
     int OnExit() override;
 
+    // Nothing ends the program unasked. An exception that escapes an event handler (a queued
+    // call included) is shown in the main window's status bar and the program goes on.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor,
+                          wxEvent& event) const override;
+    void ProcessPendingEvents() override;
+    bool OnExceptionInMainLoop() override;
+    // A failed wx assertion is written to standard error instead of a dialog whose "Stop"
+    // would end the program.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                         const wxChar* condition, const wxChar* message) override;
+
   protected:
     // The HID layer the window finds its boards through: the operating system's.
     virtual std::unique_ptr<board::HidPlatform> CreatePlatform();
+
+  private:
+    // Shows the exception being handled in the status bar and on standard error.
+    void ReportCurrentException() const;
 };

@@ -98,6 +98,8 @@ bool ZUV_IrudFrm::StartBoardOperation(board::BoardWorker::Operation operation, A
 }
 
 void ZUV_IrudFrm::OnBoardOutcome(const board::BoardOutcome& outcome) {
+    // An outcome queued before the board thread was stopped may still arrive while closing.
+    if (closing_) return;
     if (dialogsOpen_ > 0) {
         heldOutcome_ = outcome;
         return;
@@ -180,7 +182,9 @@ void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
 }
 
 void ZUV_IrudFrm::Shutdown() {
-    // The window goes at once; a board that hangs is not waited for long (see ~ZUV_IrudFrm).
+    if (std::exchange(closing_, true)) return;
+    // The window goes at once; a board that hangs is waited for a moment at most, then left to
+    // the operating system.
     Hide();
     WxTimer1->Stop();
     waitingNotice_->Stop();

@@ -177,6 +177,7 @@ class ZUV_IrudFrm : public wxFrame {
     wxWindow* keyCatcher = nullptr;
 
     bool boardBusy_ = false;
+    bool closing_ = false;
     int dialogsOpen_ = 0;
     bool pollPaused_ = false;
     std::optional<board::BoardOutcome> heldOutcome_;  // arrived while a dialog was open

@@ -25,8 +25,7 @@ fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display available: starting the program on a virtual display instead;"
     echo "a screenshot is saved as build/screenshot.png."
-    xvfb-run -a -s "-screen 0 1280x800x24" sh -c \
-        "NO_AT_BRIDGE=1 '$program' & pid=\$!; sleep 5; xdotool mousemove 0 0; sleep 1; import -window root build/screenshot.png; kill \$pid"
-    exit 0
+    tests/support/with-xvfb.sh --screen 1280x800x24 scripts/screenshot.sh "$program" build/screenshot.png
+    exit $?
 fi
 exec "$program"

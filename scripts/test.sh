@@ -21,7 +21,7 @@ step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENCODERBOARD_SANITIZE=ON \
     -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
-# Leaks inside GTK, GLib and wx's own start-up data are theirs, not ours.
+# Only the toolkit's own font caches are exempt from leak checks (see the file).
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
@@ -46,7 +46,7 @@ for bench in build/tests/*/*_bench; do
     [ -x "$bench" ] || continue
     echo "-- $bench"
     case "$bench" in
-        *gui*) tests/gui/run-with-xvfb.sh "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
+        *gui*) tests/support/with-xvfb.sh "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
         *) "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
     esac
 done

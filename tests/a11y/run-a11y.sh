@@ -3,11 +3,23 @@
 # Usage: run-a11y.sh PROGRAM
 set -e
 here=$(dirname "$0")
-exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" \
+exec "$here/../support/with-xvfb.sh" --screen 1280x800x24 \
     dbus-run-session -- sh -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately &
         launcher=$!
-        sleep 1
+        # The program finds the accessibility bus through the launcher, once it owns its name.
+        tries=0
+        until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+                grep -q "boolean true"; do
+            tries=$((tries + 1))
+            if [ $tries -gt 300 ] || ! kill -0 $launcher 2>/dev/null; then
+                echo "the accessibility bus did not start"
+                kill $launcher 2>/dev/null || true
+                exit 1
+            fi
+            sleep 0.1
+        done
         GTK_MODULES=gail:atk-bridge /usr/bin/python3 "$0" "$1"
         status=$?
         kill $launcher 2>/dev/null || true

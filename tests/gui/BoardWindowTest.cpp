@@ -1,5 +1,8 @@
 // The window over simulated boards: start-up, Get, Put, Enumerate, the board choice, the
 // presence poll ticking through an unplug and a replug, and a board that stops answering.
+#include <chrono>
+#include <thread>
+
 #include "GuiTestSupport.h"
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
@@ -259,4 +262,22 @@ TEST_F(HangingBoardTest, ClosingDuringTheHangClosesTheWindowAtOnce) {
     // The board thread was left waiting; once the board answers it closes the board.
     hid->Release(only);
     EXPECT_TRUE(WaitFor([&] { return hid->OpenHandles() == 0; }));
+}
+
+// "Exit" while the first read's outcome is on its way to the window: the outcome must find a
+// window that is closing, not one whose timer is gone.
+TEST(EarlyExitTest, ExitWhileTheFirstOutcomeIsQueuedEndsCleanly) {
+    board::SimulatedHid devices;
+    const int board = devices.AddBoard(L"EARLY-1", board::DemoImage(0));
+    devices.Hang(board);
+    auto* frame = new ZUV_IrudFrm(devices.Share(), nullptr);
+    frame->Show();
+    ASSERT_TRUE(WaitFor([&] { return devices.WaitingCalls() == 1; }));
+    devices.Release(board);
+    while (frame->boards.Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    Click(frame->WxButton4);  // the queued outcome is handled after this
+
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_EQ(devices.OpenHandles(), 0);
 }

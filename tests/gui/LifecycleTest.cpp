@@ -1,4 +1,8 @@
 // First activation, page changes and closing.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "GuiTestSupport.h"
 
 using namespace guitest;
@@ -21,12 +25,81 @@ TEST_F(LifecycleTest, FirstActivationWithoutBoardSetsTimingDefaults) {
     EXPECT_EQ(frame->image.Configuration[40], 99);
 }
 
+namespace {
+
+// What every control of `root` shows, one line per control in window order: its name, its value
+// (text, selection, tick or label), whether it is enabled, and its colour, which carries state.
+std::vector<std::string> ControlValues(wxWindow* root) {
+    std::vector<std::string> lines;
+    for (wxWindow* child : root->GetChildren()) {
+        if (auto* control = dynamic_cast<wxControl*>(child)) {
+            wxString value;
+            if (auto* text = dynamic_cast<wxTextCtrl*>(control)) {
+                value = text->GetValue();
+            } else if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+                value << choice->GetSelection();
+            } else if (auto* box = dynamic_cast<wxCheckBox*>(control)) {
+                value << box->GetValue();
+            } else {
+                value = control->GetLabel();
+            }
+            const wxString line = control->GetName() + " '" + value + "' " +
+                                  (control->IsEnabled() ? "enabled " : "disabled ") +
+                                  control->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX);
+            lines.push_back(line.utf8_string());
+        }
+        const std::vector<std::string> inner = ControlValues(child);
+        lines.insert(lines.end(), inner.begin(), inner.end());
+    }
+    return lines;
+}
+
+// The lines that differ between two lists of control values, as "before -> after".
+std::vector<std::string> Changes(const std::vector<std::string>& before,
+                                 const std::vector<std::string>& after) {
+    std::vector<std::string> changes;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const std::string was = i < before.size() ? before[i] : "(none)";
+        const std::string is = i < after.size() ? after[i] : "(none)";
+        if (was != is) changes.push_back(was + " -> " + is);
+    }
+    return changes;
+}
+
+}  // namespace
+
 TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
-    const model::ConfigImage before = frame->image;
-    frame->Notebook1->ChangeSelection(1);
-    frame->Notebook1->SetSelection(0);
+    // Something in every kind of control: functions, flags, reductions, keys, timing.
+    frame->image.Configuration[0] = 0x01;
+    frame->image.Configuration[16] = 3;
+    frame->image.Configuration[32] = 0x03;
+    frame->image.Modifier[0] = 0x01;
+    frame->image.UsageID[0] = 0x04;
+    frame->image.Configuration[model::kLengthByte] = 12;
+    frame->UpdateButtons();
     Yield();
-    EXPECT_EQ(frame->image, before);
+    const model::ConfigImage image = frame->image;
+    const wxString status = frame->StatusText();
+    const std::vector<std::string> controls = ControlValues(frame);
+    ASSERT_GT(controls.size(), 200u);
+
+    int pageChanges = 0;
+    frame->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [&](wxBookCtrlEvent& event) {
+        ++pageChanges;
+        event.Skip();  // on to the window's own handler
+    });
+    for (const int page : {1, 0}) {
+        const int changesBefore = pageChanges;
+        frame->Notebook1->SetSelection(page);  // raises the page-changed event, as a click does
+        ASSERT_TRUE(WaitFor([&] { return pageChanges == changesBefore + 1; }))
+            << "the page-changed event for page " << page;
+        Yield();
+        EXPECT_EQ(frame->Notebook1->GetSelection(), page);
+        EXPECT_EQ(frame->image, image) << "page " << page;
+        EXPECT_EQ(frame->StatusText(), status) << "page " << page;
+        EXPECT_EQ(Changes(controls, ControlValues(frame)), std::vector<std::string>{})
+            << "page " << page;
+    }
 }
 
 TEST_F(LifecycleTest, ExitClosesTheWindow) {

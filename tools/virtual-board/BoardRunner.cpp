@@ -41,8 +41,9 @@ const char* ReplyName(Reply reply) {
 
 class Runner {
   public:
-    Runner(const Options& options, const model::ConfigImage& image, const ImageSaver& save)
-        : options_(options), board_(image, options.faults), save_(save) {
+    Runner(const Options& options, const model::ConfigImage& image, const ImageSaver& save,
+           std::unique_ptr<UhidDevice> uhid)
+        : options_(options), board_(image, options.faults), save_(save), uhid_(std::move(uhid)) {
         identity_.name = "Encoder Board (virtual)";
         identity_.phys = "encoder-virtual-board/" + std::to_string(::getpid());
         identity_.uniq = options.serial;
@@ -84,11 +85,8 @@ int Runner::Run() {
     sigprocmask(SIG_BLOCK, &signals, nullptr);
     const int signalFd = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
 
-    std::string error;
-    uhid_ = UhidDevice::Open(error);
-    if (!uhid_ || signalFd < 0) {
-        std::cerr << "encoder-virtual-board: " << (uhid_ ? "cannot watch signals" : error) << "\n";
-        if (signalFd >= 0) ::close(signalFd);
+    if (signalFd < 0) {
+        std::cerr << "encoder-virtual-board: cannot watch signals\n";
         return 1;
     }
 
@@ -249,8 +247,9 @@ void Runner::SaveImage() {
 
 }  // namespace
 
-int RunBoard(const Options& options, const model::ConfigImage& image, const ImageSaver& save) {
-    return Runner(options, image, save).Run();
+int RunBoard(const Options& options, const model::ConfigImage& image, const ImageSaver& save,
+             std::unique_ptr<UhidDevice> uhid) {
+    return Runner(options, image, save, std::move(uhid)).Run();
 }
 
 }  // namespace virtual_board

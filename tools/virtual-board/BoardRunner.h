@@ -3,17 +3,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "model/ConfigImage.h"
 #include "tools/virtual-board/Options.h"
+#include "tools/virtual-board/UhidDevice.h"
 
 namespace virtual_board {
 
 // Writes the image as an XML configuration file; false when it could not.
 using ImageSaver = std::function<bool(const model::ConfigImage&, const std::string& path)>;
 
-// Runs until SIGTERM or SIGINT; returns the process exit code.
-int RunBoard(const Options& options, const model::ConfigImage& image, const ImageSaver& save);
+// Runs the board on the opened `uhid` until SIGTERM or SIGINT; returns the process exit code.
+int RunBoard(const Options& options, const model::ConfigImage& image, const ImageSaver& save,
+             std::unique_ptr<UhidDevice> uhid);
 
 }  // namespace virtual_board

@@ -176,8 +176,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
 std::string HelpText() {
     return R"(Usage: encoder-virtual-board [OPTION]...
 Plugs a virtual encoder board into this computer through /dev/uhid (needs access to
-/dev/uhid, usually root). The board answers HID feature reports 1 to 5 from a 240-byte
-configuration image and has no keyboard input. It stays plugged in until it is stopped.
+/dev/uhid, usually root). Started through sudo, it gives up root for the user who ran sudo
+as soon as /dev/uhid is open: its files are read and written with that user's rights.
+The board answers HID feature reports 1 to 5 from a 240-byte configuration image and has no
+keyboard input. It stays plugged in until it is stopped.
 
 Board:
   --serial TEXT         serial number (default VB-0001, at most 63 bytes)

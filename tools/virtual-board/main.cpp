@@ -7,6 +7,8 @@
 #include "file/FileStatus.h"
 #include "tools/virtual-board/BoardRunner.h"
 #include "tools/virtual-board/Options.h"
+#include "tools/virtual-board/Privileges.h"
+#include "tools/virtual-board/UhidDevice.h"
 #include "tools/virtual-board/VirtualBoard.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +25,20 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    std::string error;
+    std::unique_ptr<UhidDevice> uhid = UhidDevice::Open(error);
+    if (!uhid) {
+        std::cerr << "encoder-virtual-board: " << error << "\n";
+        return 1;
+    }
+    // Everything after /dev/uhid, the files above all, runs as the user who ran sudo.
+    error = DropRootForSudoUser();
+    if (!error.empty()) {
+        std::cerr << "encoder-virtual-board: cannot give up root for the user who ran sudo: "
+                  << error << "\n";
+        return 1;
+    }
+
     model::ConfigImage image{};
     if (options.pattern) image = PatternImage(*options.pattern);
     if (!options.loadPath.empty()) {
@@ -34,7 +50,8 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    return RunBoard(options, image, [](const model::ConfigImage& board, const std::string& path) {
+    const auto save = [](const model::ConfigImage& board, const std::string& path) {
         return file::SaveConfiguration(board, path);
-    });
+    };
+    return RunBoard(options, image, save, std::move(uhid));
 }
