@@ -2,13 +2,11 @@
 // write of the image, against simulated devices, called directly and through the board thread.
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "board/BoardLink.h"
-#include "board/BoardWorker.h"
 #include "board/SimulatedHid.h"
+#include "tests/board/WorkerRound.h"
 
 namespace {
 
@@ -61,49 +59,20 @@ void BM_PollTick(benchmark::State& state) {
 }
 BENCHMARK(BM_PollTick);
 
-// The board thread as the window uses it: start an operation, wait for its outcome.
-class WorkerRound {
-  public:
-    WorkerRound()
-        : worker_(CrowdedBus(), [this](board::BoardOutcome outcome) {
-              std::lock_guard lock(mutex_);
-              last_ = std::move(outcome);
-              arrived_ = true;
-              done_.notify_one();
-          }) {
-        Run([](board::BoardLink& link) { return link.HIDInit(); });
-    }
-
-    void Run(board::BoardWorker::Operation operation) {
-        {
-            std::lock_guard lock(mutex_);
-            arrived_ = false;
-        }
-        worker_.Start(std::move(operation));
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [&] { return arrived_; });
-        benchmark::DoNotOptimize(last_);
-    }
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool arrived_ = false;
-    board::BoardOutcome last_;
-    board::BoardWorker worker_;  // last: it delivers into the members above
-};
-
 void BM_ReadWholeImageThroughWorker(benchmark::State& state) {
-    WorkerRound round;
-    for (auto _ : state) round.Run([](board::BoardLink& link) { return link.Get(); });
+    board::test::WorkerRound round(CrowdedBus());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(round.Run([](board::BoardLink& link) { return link.Get(); }));
+    }
 }
 BENCHMARK(BM_ReadWholeImageThroughWorker)->UseRealTime();
 
 void BM_WriteWholeImageThroughWorker(benchmark::State& state) {
-    WorkerRound round;
+    board::test::WorkerRound round(CrowdedBus());
     const model::ConfigImage image{};
     for (auto _ : state) {
-        round.Run([copy = image](board::BoardLink& link) { return link.Put(copy); });
+        benchmark::DoNotOptimize(
+            round.Run([copy = image](board::BoardLink& link) { return link.Put(copy); }));
     }
 }
 BENCHMARK(BM_WriteWholeImageThroughWorker)->UseRealTime();

@@ -13,6 +13,7 @@
 
 #include "board/BoardLink.h"
 #include "board/HidapiPlatform.h"
+#include "tests/board/WorkerRound.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Lab {
     std::unique_ptr<e2e::VirtualBoardProcess> board;
     hid_device* bare = nullptr;
     std::unique_ptr<board::BoardLink> link;
+    std::unique_ptr<board::test::WorkerRound> worker;  // the same transfers on the board thread
     model::ConfigImage image{};
 };
 Lab* lab = nullptr;
@@ -80,12 +82,36 @@ void WholeWrite(benchmark::State& state) {
     Compare(state, BareWrite, [] { benchmark::DoNotOptimize(lab->link->Put(lab->image)); });
 }
 
+// The same, as the window runs them: on the board thread, the outcome handed back.
+void WholeReadThroughWorker(benchmark::State& state) {
+    Compare(state, BareRead, [] {
+        benchmark::DoNotOptimize(lab->worker->Run([](board::BoardLink& l) { return l.Get(); }));
+    });
+}
+
+void WholeWriteThroughWorker(benchmark::State& state) {
+    Compare(state, BareWrite, [] {
+        benchmark::DoNotOptimize(
+            lab->worker->Run([image = lab->image](board::BoardLink& l) { return l.Put(image); }));
+    });
+}
+
 BENCHMARK(WholeRead)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 BENCHMARK(WholeWrite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WholeReadThroughWorker)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WholeWriteThroughWorker)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5)
     ->Repetitions(3)
@@ -106,6 +132,7 @@ int main(int argc, char** argv) {
         e2e::VirtualBoardProcess::Watch::OutputOnly);
     setup.bare = hid_open_path(setup.board->Node().c_str());
     setup.link = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
+    setup.worker = std::make_unique<board::test::WorkerRound>(board::MakeHidapiPlatform());
     if (!setup.bare || !setup.link->HIDInit().boardPresent) {
         std::cerr << "transfer benchmark: the virtual board did not open\n";
         return 1;
