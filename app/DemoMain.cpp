@@ -1,4 +1,5 @@
 // The same program with two simulated boards plugged in, to try it without hardware.
+#include "app/CommandLine.h"
 #include "app/ZUV_IrudApp.h"
 #include "board/DemoBoards.h"
 
@@ -9,4 +10,11 @@ class DemoApp : public ZUV_IrudFrmApp {
     }
 };
 
-wxIMPLEMENT_APP(DemoApp);
+wxIMPLEMENT_APP_NO_MAIN(DemoApp);
+
+int main(int argc, char** argv) {
+    return RunProgram({"encoder-board-tool-demo",
+                       "The encoder board configuration tool with two simulated boards, to try "
+                       "it without hardware; started without arguments, it opens its window."},
+                      argc, argv);
+}

@@ -1,22 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when any is missing.
+# Installs the Debian packages that a task needs, when any is missing.
+# Usage: scripts/install-deps.sh [GROUP...]   (default: test, which is everything)
+#   run       build and run the program (scripts/run.sh)
+#   headless  run it on a virtual display and take a screenshot (scripts/run.sh without display)
+#   package   build the Debian package (scripts/package.sh)
+#   test      all of the above, and the test suite's tools (scripts/test.sh)
 set -euo pipefail
 
-packages=(
-    # build
-    g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev
+run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev)
+headless=(xvfb xauth x11-utils xdotool imagemagick)
+# dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies; rsvg-convert renders
+# the icon's PNGs.
+package=(dpkg-dev file librsvg2-bin)
+test_only=(
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils xdotool imagemagick
+    libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-dev
     # accessibility check of the status bar
     python3-pyatspi at-spi2-core dbus-x11
+    # checks of the Debian package and of what it installs
+    lintian desktop-file-utils appstream
 )
+
+packages=()
+for group in "${@:-test}"; do
+    case "$group" in
+        run) packages+=("${run[@]}") ;;
+        headless) packages+=("${headless[@]}") ;;
+        package) packages+=("${run[@]}" "${package[@]}") ;;
+        test) packages+=("${run[@]}" "${headless[@]}" "${package[@]}" "${test_only[@]}") ;;
+        *)
+            echo "usage: $0 [run|headless|package|test]..." >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+# A package named by two groups is installed once.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 echo "Installing: ${missing[*]}"
 sudo=""

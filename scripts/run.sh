@@ -4,8 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+headless=false
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || headless=true
+
+# Only what building and running need: the tests and benchmarks are scripts/test.sh's.
+groups=(run)
+$headless && groups+=(headless)
+scripts/install-deps.sh "${groups[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build --target encoder-board-tool encoder-board-tool-demo
 
 program=build/app/encoder-board-tool
@@ -22,7 +29,7 @@ if [ -d /run/udev ] && [ ! -e /lib/udev/rules.d/70-encoder-board.rules ] && \
         echo "Could not install the udev rule; see README, 'Device access'."
 fi
 
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+if $headless; then
     echo "No display available: starting the program on a virtual display instead;"
     echo "a screenshot is saved as build/screenshot.png."
     tests/support/with-xvfb.sh --screen 1280x800x24 scripts/screenshot.sh "$program" build/screenshot.png

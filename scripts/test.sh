@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
-# and the benchmarks (which report, never fail). Needs no display: GUI tests start their own.
+# the Debian package (built, checked, installed and purged again), and the benchmarks (which
+# report, never fail). Needs no display: GUI tests start their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -10,10 +11,11 @@ jobs=2
 step() { printf '\n==== %s ====\n' "$*"; }
 
 step "Dependencies"
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 step "Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_BENCHMARKS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_TESTS=ON \
+    -DENCODERBOARD_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
@@ -40,6 +42,9 @@ if [ -x tests/e2e/run.sh ]; then
 else
     echo "skipped: the end-to-end runner is not part of this checkout"
 fi
+
+step "Package"
+tests/package/check-package.sh
 
 step "Benchmarks (reported, not asserted)"
 for bench in build/tests/*/*_bench; do
