@@ -78,7 +78,10 @@ TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfigurat
 }
 
 TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
-    Start("1", 100);  // the poll's first request is report 1
+    Start("1", 3600 * 1000);
+    // Only now a fast poll, whose first request is report 1: started before, its ticks would
+    // keep the window busy from the end of the first activation on.
+    frame->WxTimer1->Start(100);
     ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(30)));
     EXPECT_TRUE(WindowAnswers());
     EXPECT_FALSE(frame->WxButton5->IsEnabled());
