@@ -144,7 +144,8 @@ void CloseWindow(ZUV_IrudFrm* frame) {
 
 // The window's event loop over 10 s with a board behind it that answers, or that stops answering
 // right after the first read: the longest gap between two ticks of a 5 ms timer of the window's
-// thread, i.e. the longest time the window could not handle an event.
+// thread, i.e. the longest time the window could not handle an event. The first second, in which
+// the new window is painted, is reported apart.
 void MeasureEventLoopGaps(benchmark::State& state, bool boardHangs) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -156,13 +157,15 @@ void MeasureEventLoopGaps(benchmark::State& state, bool boardHangs) {
         if (boardHangs) devices.Hang(board);
 
         wxGUIEventLoop loop;
-        Clock::time_point last = Clock::now();
-        double longestMs = 0;
+        const Clock::time_point start = Clock::now();
+        Clock::time_point last = start;
+        double longestMs = 0, firstSecondMs = 0;  // the first second paints the new window
         wxTimer probe;
         probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             const Clock::time_point now = Clock::now();
-            longestMs =
-                std::max(longestMs, std::chrono::duration<double, std::milli>(now - last).count());
+            const double gapMs = std::chrono::duration<double, std::milli>(now - last).count();
+            double& longest = now - start < std::chrono::seconds(1) ? firstSecondMs : longestMs;
+            longest = std::max(longest, gapMs);
             last = now;
         });
         wxTimer end;
@@ -172,6 +175,7 @@ void MeasureEventLoopGaps(benchmark::State& state, bool boardHangs) {
         loop.Run();
         probe.Stop();
         state.counters["longest_gap_ms"] = longestMs;
+        state.counters["first_second_gap_ms"] = firstSecondMs;
         state.counters["board_calls_waiting"] = devices.WaitingCalls();
 
         devices.Release(board);
