@@ -20,6 +20,13 @@ exec "$here/../support/with-xvfb.sh" --screen 1280x800x24 \
             fi
             sleep 0.1
         done
+        # The program registers with the registry once, at start: make sure it is up (a call
+        # starts it on the accessibility bus and waits for it).
+        address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+            org.a11y.Bus.GetAddress | tr -d " ")
+        dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry \
+            /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null ||
+            echo "the accessibility registry did not answer"
         GTK_MODULES=gail:atk-bridge /usr/bin/python3 "$0" "$1"
         status=$?
         kill $launcher 2>/dev/null || true
