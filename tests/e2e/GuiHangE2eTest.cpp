@@ -1,8 +1,6 @@
 // The real window on the real hidapi platform against a virtual board that stops answering a
 // report: each such request waits for the kernel's 5 s timeout, and the window must go on
 // answering meanwhile, say that it waits, and start nothing new.
-#include <wx/timer.h>
-
 #include <memory>
 
 #include "board/HidapiPlatform.h"
@@ -39,15 +37,6 @@ class GuiHangE2e : public ::testing::Test {
             [&](ZUV_IrudFrm& window) { window.pollIntervalMs = pollIntervalMs; }, seconds(60));
     }
 
-    // The window handles events: a timer of its own fires within a fraction of the hang.
-    bool WindowAnswers() {
-        bool fired = false;
-        wxTimer probe;
-        probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
-        probe.StartOnce(20);
-        return WaitFor([&] { return fired; }, milliseconds(500));
-    }
-
     unsigned GetsOf(int report) const { return board_->Status().log.getCount[report - 1]; }
 
     e2e::ScratchDir scratch_;
@@ -65,7 +54,7 @@ TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfigurat
     ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(3)));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_FALSE(frame->WxButton5->IsEnabled());
-    EXPECT_TRUE(WindowAnswers());
+    EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
     const unsigned requestsOfReport1 = GetsOf(1);
     Click(frame->WxButton3);  // starts nothing while the board hangs
     Click(frame->WxButton5);
@@ -83,7 +72,7 @@ TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
     // keep the window busy from the end of the first activation on.
     frame->WxTimer1->Start(100);
     ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(30)));
-    EXPECT_TRUE(WindowAnswers());
+    EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
     EXPECT_FALSE(frame->WxButton5->IsEnabled());
 
     // One request at a time: within a single kernel timeout, at most one more begins, however
@@ -91,7 +80,7 @@ TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
     const unsigned before = GetsOf(1);
     WaitFor([] { return false; }, seconds(3));
     EXPECT_LE(GetsOf(1), before + 1);
-    EXPECT_TRUE(WindowAnswers());
+    EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
 }
 
 }  // namespace

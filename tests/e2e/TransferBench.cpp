@@ -96,26 +96,18 @@ void WholeWriteThroughWorker(benchmark::State& state) {
     });
 }
 
-BENCHMARK(WholeRead)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(WholeWrite)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(WholeReadThroughWorker)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(WholeWriteThroughWorker)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(0.5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Every transfer is measured alike: repeated, so that the emulated machine's drift shows.
+void Measured(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(WholeRead)->Apply(Measured);
+BENCHMARK(WholeWrite)->Apply(Measured);
+BENCHMARK(WholeReadThroughWorker)->Apply(Measured);
+BENCHMARK(WholeWriteThroughWorker)->Apply(Measured);
 
 }  // namespace
 

@@ -203,18 +203,13 @@ class HangingBoardTest : public OneBoardTest {
 
 TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp) {
     GetFromHangingBoard();
-    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->WxButton3, frame->WxButton1,
-                                                              frame->WxButton5, frame->Selection}) {
+    for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_FALSE(control->IsEnabled()) << control->GetName();
     }
     const int callsBefore = hid->TotalCalls();
 
     // The window goes on handling events: a timer of its own fires and an edit reaches the image.
-    bool timerFired = false;
-    wxTimer probe;
-    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { timerFired = true; });
-    probe.StartOnce(50);
-    EXPECT_TRUE(WaitFor([&] { return timerFired; }));
+    EXPECT_TRUE(EventLoopAnswers());
     Choose(frame->rows[0].function, model::SWITCHES);
     EXPECT_EQ(frame->image.Configuration[0], model::FunctionCodeFromIndex(model::SWITCHES));
 
@@ -229,8 +224,7 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
     // The board answers again: the hanging request ends and the board is used as before.
     hid->Release(only);
     ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
-    for (wxWindow* control : std::initializer_list<wxWindow*>{frame->WxButton3, frame->WxButton1,
-                                                              frame->WxButton5, frame->Selection}) {
+    for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
     // A click while a 20 ms poll tick runs starts nothing, so click until a "Get" has run: its

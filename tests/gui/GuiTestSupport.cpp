@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -21,6 +22,18 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool EventLoopAnswers(std::chrono::milliseconds limit) {
+    bool fired = false;
+    wxTimer probe;
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    probe.StartOnce(20);
+    return WaitFor([&] { return fired; }, limit);
+}
+
+std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame) {
+    return {frame.WxButton3, frame.WxButton1, frame.WxButton5, frame.Selection};
 }
 
 bool WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {

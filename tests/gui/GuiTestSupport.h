@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 #include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
@@ -33,6 +34,12 @@ bool WaitForBoard(const ZUV_IrudFrm& frame,
 ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
                         const std::function<void(ZUV_IrudFrm&)>& prepare,
                         std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
+// True when the window's thread handles events: a timer of its own fires within `limit`.
+bool EventLoopAnswers(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+
+// The controls that start board operations: "Get", "Put", "Enumerate" and the board choice.
+std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame);
 
 // The events a user's action raises.
 void Click(wxButton* button);
