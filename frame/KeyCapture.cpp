@@ -5,9 +5,9 @@
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "keys/KeyEvent.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
-#include "keys/PhysicalKeys.h"
 
 using namespace frame;
 

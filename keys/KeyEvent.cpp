@@ -1,6 +1,8 @@
-// The one platform-dependent step of key capture.
+// On GTK the hardware key code names the physical key; on Windows the raw code is the
+// virtual-key code already.
 #include <wx/event.h>
 
+#include "keys/KeyEvent.h"
 #include "keys/PhysicalKeys.h"
 
 namespace keys {

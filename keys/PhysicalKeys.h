@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-class wxKeyEvent;
-
 namespace keys {
 
 // Linux input (evdev) key code -> virtual-key code; 0 for a key the tables cannot place.
@@ -13,8 +11,5 @@ uint8_t KeyCodeOfEvdev(unsigned evdevCode);
 
 // X11 hardware key code (evdev code + 8) -> virtual-key code.
 uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode);
-
-// The virtual-key code of a key event on the platform this program runs on.
-int VirtualKeyOfEvent(const wxKeyEvent& event);
 
 }  // namespace keys

@@ -82,4 +82,11 @@ uint8_t LowByteOfDecimal(std::string_view text) {
     return static_cast<uint8_t>(negative ? (256 - value) & 0xFF : value);
 }
 
+ConfigImage PatternImage(unsigned seed) {
+    ConfigImage image{};
+    auto* bytes = reinterpret_cast<uint8_t*>(&image);
+    for (size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+    return image;
+}
+
 }  // namespace model

@@ -89,4 +89,8 @@ std::string FirmwareText(const ConfigImage& image);
 // 8 bits. Numbers of any length are read in full, modulo 256, without overflow.
 uint8_t LowByteOfDecimal(std::string_view text);
 
+// A recognisable fill for trying boards and files: byte i holds seed + 7 i, so each byte differs
+// from its neighbours and images of different seeds differ.
+ConfigImage PatternImage(unsigned seed);
+
 }  // namespace model

@@ -15,13 +15,13 @@ scripts/install-deps.sh test
 
 step "Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_TESTS=ON \
-    -DENCODERBOARD_BUILD_BENCHMARKS=ON >/dev/null
+    -DENCODERBOARD_BUILD_BENCHMARKS=ON -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
 step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENCODERBOARD_SANITIZE=ON \
-    -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
+    -DENCODERBOARD_BUILD_BENCHMARKS=OFF -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 # Only the toolkit's own font caches are exempt from leak checks (see the file).
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
@@ -32,7 +32,8 @@ unset LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS
 
 step "Fuzz the configuration file loader"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DENCODERBOARD_FUZZ=ON -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
+    -DENCODERBOARD_FUZZ=ON -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF \
+    -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target file_fuzzer
 (cd build-fuzz && ctest --output-on-failure)
 

@@ -5,17 +5,17 @@
 #include <wx/timer.h>
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "app/FailureTexts.h"
 #include "app/ZUV_IrudApp.h"
 #include "board/SimulatedHid.h"
 #include "board/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "tests/support/Waits.h"
+#include "tests/support/WxSession.h"
 
 namespace {
 
@@ -72,23 +72,8 @@ TEST(FailureTextsTest, AssertionNamesPlaceConditionAndMessage) {
               "assertion \"\" failed in () at :0");
 }
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-    }
-}
-
-// Polls `done` while the loop runs, for at most five seconds.
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Settle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+using testsupport::WaitFor;
+using testsupport::Yield;
 
 // The main window as the application object makes it, after its first activation has shown
 // its outcome, so that nothing else writes the status bar during a test.
@@ -99,12 +84,13 @@ class AppTest : public ::testing::Test {
         frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
         ASSERT_NE(frame, nullptr);
         frame->Raise();
-        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; }))
+        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; },
+                            std::chrono::seconds(5)))
             << "first activation; status " << frame->StatusText();
     }
     void TearDown() override {
         if (frame) frame->Destroy();
-        Settle();
+        Yield();
     }
 
     // Raises a command event as a control does, through wx's dispatch.
@@ -168,15 +154,7 @@ TEST_F(AppTest, AFailedAssertionIsLoggedAndTheProgramGoesOn) {
 
 }  // namespace
 
-// GoogleTest inside the program's own application object.
+// GoogleTest inside the program's own application object, whose OnInit each test runs.
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new TestApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wx (is there a display?)\n");
-        return 1;
-    }
-    const int result = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return result;
+    return testsupport::RunTestsInWxApp(argc, argv, new TestApp(), false);
 }

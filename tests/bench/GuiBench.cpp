@@ -20,23 +20,12 @@
 
 #include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "tests/support/Window.h"
+#include "tests/support/WxSession.h"
 
 namespace {
 
-void Settle() {
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-}
-
-// Shows the frame, lets the toolkit map and lay it out, then delivers the activation that a
-// window manager would send (Xvfb has none), so the first activation's work is included.
-void ShowAndActivate(wxFrame* frame) {
-    frame->Show();
-    Settle();
-    wxActivateEvent activate(wxEVT_ACTIVATE, true, frame->GetId());
-    frame->HandleWindowEvent(activate);
-    Settle();
-}
+using testsupport::Yield;
 
 // The same kinds and numbers of controls as the main window, with the same choice items.
 wxFrame* BareControlsFrame() {
@@ -88,7 +77,7 @@ void AwaitFirstActivation(wxFrame* frame) {
     auto* window = dynamic_cast<ZUV_IrudFrm*>(frame);
     while (window && window->BoardOperationRunning()) {
         wxTheApp->Yield(true);
-        Settle();
+        Yield();
     }
 }
 
@@ -96,11 +85,11 @@ template <class Make>
 void MeasureStartUp(benchmark::State& state, Make make) {
     for (auto _ : state) {
         wxFrame* frame = make();
-        ShowAndActivate(frame);
+        if (!testsupport::ShowAndAwaitActivation(frame)) state.SkipWithError("never activated");
         AwaitFirstActivation(frame);
         state.PauseTiming();
         frame->Destroy();
-        Settle();
+        Yield();
         wxTheApp->ProcessIdle();  // really deletes the frame, so frames do not pile up
         state.ResumeTiming();
     }
@@ -132,13 +121,13 @@ void FillFullImage(model::ConfigImage& image, int shift) {
 ZUV_IrudFrm* ShownWindow() {
     auto* frame = new ZUV_IrudFrm(std::make_unique<board::SimulatedHid>(), nullptr);
     frame->Show();
-    Settle();
+    Yield();
     return frame;
 }
 
 void CloseWindow(ZUV_IrudFrm* frame) {
     frame->Destroy();
-    Settle();
+    Yield();
     wxTheApp->ProcessIdle();
 }
 
@@ -152,7 +141,7 @@ void MeasureEventLoopGaps(benchmark::State& state, bool boardHangs) {
         board::SimulatedHid devices;
         const int board = devices.AddBoard(L"BENCH-0001");
         auto* frame = new ZUV_IrudFrm(devices.Share(), nullptr);
-        ShowAndActivate(frame);
+        if (!testsupport::ShowAndAwaitActivation(frame)) state.SkipWithError("never activated");
         AwaitFirstActivation(frame);
         if (boardHangs) devices.Hang(board);
 
@@ -255,11 +244,9 @@ BENCHMARK(BM_UpdateButtons_FullImage)
 int main(int argc, char** argv) {
     // The benchmark library takes its own flags out of argv before wx sees the rest.
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) return 1;
-    wxTheApp->CallOnInit();
+    const testsupport::WxSession wx(argc, argv, new wxApp());
+    if (!wx.started()) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    wxEntryCleanup();
     return 0;
 }

@@ -17,14 +17,6 @@ inline constexpr uint16_t kMouseVendor = 0x046D, kMouseProduct = 0xC077;
 inline constexpr uint16_t kKeyboardVendor = 0x045E, kKeyboardProduct = 0x0750;
 inline constexpr uint16_t kOtherProduct = 0x003F;  // same vendor as the board
 
-// An image whose 240 bytes all differ from their neighbours and from other seeds' images.
-inline model::ConfigImage Pattern(uint8_t seed) {
-    model::ConfigImage image{};
-    auto* bytes = reinterpret_cast<uint8_t*>(&image);
-    for (size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<uint8_t>(seed + 7 * i);
-    return image;
-}
-
 inline std::wstring SerialOf(int n) {
     return L"BOARD-" + std::to_wstring(n);
 }
@@ -41,10 +33,11 @@ class BoardTest : public ::testing::Test {
         EXPECT_EQ(sim.OpenHandles(), 0);
     }
 
-    // Boards BOARD-0 .. BOARD-(count-1) holding Pattern(10 * n + 1).
+    // Boards BOARD-0 .. BOARD-(count-1) holding model::PatternImage(10 * n + 1).
     void AddBoards(int count) {
         for (int n = 0; n < count; ++n) {
-            boards.push_back(sim.AddBoard(SerialOf(n), Pattern(static_cast<uint8_t>(10 * n + 1))));
+            boards.push_back(
+                sim.AddBoard(SerialOf(n), model::PatternImage(static_cast<uint8_t>(10 * n + 1))));
         }
     }
 
@@ -63,7 +56,7 @@ class BoardTest : public ::testing::Test {
     SimulatedHid& sim;
     BoardLink link;
     std::vector<int> boards;
-    model::ConfigImage image = Pattern(200);
+    model::ConfigImage image = model::PatternImage(200);
 
   private:
     explicit BoardTest(std::unique_ptr<SimulatedHid> platform)

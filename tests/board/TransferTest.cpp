@@ -1,41 +1,23 @@
 // Reading ("Get") and writing ("Put") the image as feature reports 1 to 5.
-#include <algorithm>
 #include <span>
 
 #include "BoardFixture.h"
 #include "board/StatusTexts.h"
+#include "tests/support/ReportBytes.h"
 
 namespace board::test {
 namespace {
 
 using Call = SimulatedHid::Call;
 
-// The image bytes each report carries, named by field: report n is row n - 1.
-std::span<const uint8_t> CarriedBy(const model::ConfigImage& image, int reportId) {
-    switch (reportId) {
-        case 1:
-            return std::span(image.Configuration);
-        case 2:
-            return std::span(image.Modifier).first(48);
-        case 3:
-            return std::span(image.Modifier).last(48);
-        case 4:
-            return std::span(image.UsageID).first(48);
-        default:
-            return std::span(image.UsageID).last(48);
-    }
-}
-
-bool SameBytes(std::span<const uint8_t> a, std::span<const uint8_t> b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end());
-}
+using testsupport::SameBytes;
 
 class TransferTest : public BoardTest {
   protected:
     void SetUp() override {
         AddBoards(1);
         link.HIDInit();
-        image = Pattern(99);
+        image = model::PatternImage(99);
         sim.ResetCallCounts();
     }
     int board() const { return boards[0]; }
@@ -64,7 +46,9 @@ TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
         const std::vector<uint8_t>& buffer = received[report - 1];
         ASSERT_EQ(buffer.size(), kFeatureReportSize);
         EXPECT_EQ(buffer[0], report);
-        EXPECT_TRUE(SameBytes(std::span(buffer).subspan(1, 48), CarriedBy(sent, report))) << report;
+        EXPECT_TRUE(
+            SameBytes(std::span(buffer).subspan(1, 48), testsupport::ReportBytes(sent, report)))
+            << report;
         EXPECT_EQ(buffer[49], 0) << report;
     }
     EXPECT_EQ(sim.Image(board()), sent);
@@ -95,10 +79,12 @@ TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
     EXPECT_EQ(outcome.status, kDownloadFailed);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
     const model::ConfigImage& onBoard = sim.Image(board());
-    const model::ConfigImage original = Pattern(1);
+    const model::ConfigImage original = model::PatternImage(1);
     for (int report = 1; report <= 5; ++report) {
         const model::ConfigImage& expected = report == failing ? original : image;
-        EXPECT_TRUE(SameBytes(CarriedBy(onBoard, report), CarriedBy(expected, report))) << report;
+        EXPECT_TRUE(SameBytes(testsupport::ReportBytes(onBoard, report),
+                              testsupport::ReportBytes(expected, report)))
+            << report;
     }
 }
 

@@ -11,15 +11,15 @@
 #include "board/BoardLink.h"
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
-#include "tests/e2e/support/ReportBytes.h"
 #include "tests/e2e/support/Unprivileged.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
+#include "tests/support/ReportBytes.h"
 #include "tools/virtual-board/VirtualBoard.h"
 
 namespace {
 
 using e2e::VirtualBoardProcess;
-using virtual_board::PatternImage;
+using model::PatternImage;
 using Entries = std::vector<std::wstring>;
 
 class BoardLinkE2e : public ::testing::Test {
@@ -35,7 +35,7 @@ class BoardLinkE2e : public ::testing::Test {
         return outcome;
     }
 
-    e2e::ScratchDir scratch_;
+    testsupport::TempFolder scratch_;
     std::unique_ptr<board::BoardLink> link_;
     model::ConfigImage image_{};
 };
@@ -87,7 +87,7 @@ TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
         const std::vector<uint8_t>& sent = held.log.lastSet[id - 1];
         ASSERT_EQ(sent.size(), board::kFeatureReportSize);
         EXPECT_EQ(sent[0], id);
-        const auto expected = e2e::ReportBytes(image_, id);
+        const auto expected = testsupport::ReportBytes(image_, id);
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), sent.begin() + 1));
         EXPECT_EQ(sent[49], 0) << "byte 49 carries nothing and must be 0";
     }

@@ -6,9 +6,9 @@
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
-#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
@@ -39,13 +39,13 @@ class GuiHangE2e : public ::testing::Test {
 
     unsigned GetsOf(int report) const { return board_->Status().log.getCount[report - 1]; }
 
-    e2e::ScratchDir scratch_;
+    testsupport::TempFolder scratch_;
     std::unique_ptr<e2e::VirtualBoardProcess> board_;
     ZUV_IrudFrm* frame = nullptr;
 };
 
 TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfiguration) {
-    Start("3", 3600 * 1000);
+    Start("3", kQuietPollMs);
     ASSERT_EQ(frame->StatusText(), board::kUploadFailed) << "report 3 never arrived";
     Type(frame->WxEdit1, "77");  // an edit the failed reads must not undo
     const model::ConfigImage edited = frame->image;
@@ -67,7 +67,7 @@ TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfigurat
 }
 
 TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
-    Start("1", 3600 * 1000);
+    Start("1", kQuietPollMs);
     // Only now a fast poll, whose first request is report 1: started before, its ticks would
     // keep the window busy from the end of the first activation on.
     frame->WxTimer1->Start(100);

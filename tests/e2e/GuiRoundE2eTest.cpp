@@ -1,7 +1,5 @@
 // The real window on the real hidapi platform against a virtual board through the kernel, driven
 // through a whole round as a user would: read the board, edit, "Put", "Save", "Load".
-#include <wx/uiaction.h>
-
 #include <memory>
 
 #include "board/DemoBoards.h"
@@ -9,9 +7,10 @@
 #include "board/StatusTexts.h"
 #include "file/ConfigFile.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
-#include "tests/gui/GuiTestSupport.h"
+#include "tests/support/Input.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 using std::chrono::seconds;
 
 namespace {
@@ -36,7 +35,7 @@ class GuiRoundE2e : public ::testing::Test {
         // discovers and reads the board: seconds in an emulated guest.
         frame = ShowWindow(
             board::MakeHidapiPlatform(),
-            [](ZUV_IrudFrm& window) { window.pollIntervalMs = 3600 * 1000; }, seconds(30));
+            [](ZUV_IrudFrm& window) { window.pollIntervalMs = kQuietPollMs; }, seconds(30));
     }
 
     void TearDown() override {
@@ -45,12 +44,7 @@ class GuiRoundE2e : public ::testing::Test {
     }
 
     // A real pointer click through the X server, so that the window also holds the keyboard.
-    void ClickWithPointer(wxWindow* window) {
-        input_.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 10));
-        Yield();
-        input_.MouseClick();
-        Yield();
-    }
+    void ClickWithPointer(wxWindow* window) { testsupport::ClickWithPointer(input_, window); }
 
     // Answers the next file dialog with `path`, noting the file name it proposed.
     void AnswerFileDialogWith(const std::string& path) {
@@ -60,7 +54,7 @@ class GuiRoundE2e : public ::testing::Test {
         };
     }
 
-    e2e::ScratchDir scratch_;
+    testsupport::TempFolder scratch_;
     std::unique_ptr<e2e::VirtualBoardProcess> board_;
     ZUV_IrudFrm* frame = nullptr;
     wxUIActionSimulator input_;

@@ -11,9 +11,9 @@
 
 #include "board/HidPlatform.h"
 #include "board/HidapiPlatform.h"
-#include "tests/e2e/support/ReportBytes.h"
 #include "tests/e2e/support/Unprivileged.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
+#include "tests/support/ReportBytes.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ class HidapiPlatformE2e : public ::testing::Test {
         return buffer;
     }
 
-    e2e::ScratchDir scratch_;
+    testsupport::TempFolder scratch_;
     std::unique_ptr<board::HidPlatform> platform_;
 };
 
@@ -94,7 +94,7 @@ TEST_F(HidapiPlatformE2e, FeatureReportsCarryTheBoardsImage) {
         ASSERT_EQ(device->GetFeatureReport(buffer, received), board::HidStatus::Ok);
         EXPECT_EQ(received, board::kFeatureReportSize);
         EXPECT_EQ(buffer[0], id);
-        const auto expected = e2e::ReportBytes(held, id);
+        const auto expected = testsupport::ReportBytes(held, id);
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), buffer.begin() + 1));
     }
 }

@@ -14,8 +14,8 @@
 namespace {
 
 using e2e::VirtualBoardProcess;
+using model::PatternImage;
 using std::chrono::milliseconds;
-using virtual_board::PatternImage;
 
 class VirtualBoardE2e : public ::testing::Test {
   protected:
@@ -23,7 +23,7 @@ class VirtualBoardE2e : public ::testing::Test {
         if (!e2e::UhidAvailable()) GTEST_SKIP() << "needs /dev/uhid: tests/e2e/run.sh runs it";
     }
 
-    e2e::ScratchDir scratch_;
+    testsupport::TempFolder scratch_;
 };
 
 TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOnExit) {

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace testing_files {
+namespace testsupport {
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -38,4 +38,4 @@ int RunInChild(const ChildLimits& limits, const std::function<int()>& body) {
     return WEXITSTATUS(status);
 }
 
-}  // namespace testing_files
+}  // namespace testsupport

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace testing_files {
+namespace testsupport {
 
 struct ChildLimits {
     bool withoutRoot = false;                // run as the unprivileged user "nobody" when root
@@ -28,4 +28,4 @@ inline const ChildLimits kWithoutRootNeverHanging{
 // when it was killed.
 int RunInChild(const ChildLimits& limits, const std::function<int()>& body);
 
-}  // namespace testing_files
+}  // namespace testsupport

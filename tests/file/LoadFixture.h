@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "TempFolder.h"
-#include "XmlText.h"
 #include "file/ConfigFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/XmlText.h"
 
 namespace file {
 // Failures name the outcome by its status text.
@@ -17,7 +17,7 @@ inline void PrintTo(LoadResult result, std::ostream* out) {
 }
 }  // namespace file
 
-namespace testing_files {
+namespace testsupport {
 
 class LoadTest : public testing::Test {
   protected:
@@ -33,7 +33,7 @@ class LoadTest : public testing::Test {
     }
 
     TempFolder folder;
-    model::ConfigImage image = PatternImage();
+    model::ConfigImage image = UntouchedImage();
 };
 
-}  // namespace testing_files
+}  // namespace testsupport

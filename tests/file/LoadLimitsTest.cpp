@@ -8,15 +8,15 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "LimitFiles.h"
 #include "LoadFixture.h"
 #include "file/ConfigFile.h"
+#include "tests/support/LimitFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using file::LoadResult;
-using testing_files::LoadTest;
+using testsupport::LoadTest;
 
 struct LimitCase {
     const char* name;
@@ -33,35 +33,35 @@ class LoadLimitTest : public LoadTest, public testing::WithParamInterface<LimitC
 TEST_P(LoadLimitTest, LoadsAFileOnTheLimitAndRefusesOneJustOver) {
     const std::string onTheLimit = GetParam().fileWith(GetParam().limit);
     EXPECT_EQ(Load(onTheLimit), LoadResult::Loaded);
-    EXPECT_EQ(image, testing_files::IndexImage());
+    EXPECT_EQ(image, testsupport::IndexImage());
 
-    image = testing_files::PatternImage();
+    image = testsupport::UntouchedImage();
     const std::string justOver = GetParam().fileWith(GetParam().limit + 1);
     EXPECT_EQ(Load(justOver), LoadResult::CantLoadFile);
-    EXPECT_EQ(image, testing_files::PatternImage());
+    EXPECT_EQ(image, testsupport::UntouchedImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, LoadLimitTest,
-    testing::Values(LimitCase{"Size", testing_files::FileOfSize, file::kLargestFile},
+    testing::Values(LimitCase{"Size", testsupport::FileOfSize, file::kLargestFile},
                     // The number of '<' bounds how deep a file can nest, and with it the stack
                     // wx needs to free the document.
-                    LimitCase{"Markup", testing_files::FileWithMarkup, file::kMostMarkup},
+                    LimitCase{"Markup", testsupport::FileWithMarkup, file::kMostMarkup},
                     // A run is what wx's parser takes in pieces and copies whole for each one.
-                    LimitCase{"BlanksAroundAValue", testing_files::FileWithValueRun,
+                    LimitCase{"BlanksAroundAValue", testsupport::FileWithValueRun,
                               file::kLongestRun},
-                    LimitCase{"Attributes", testing_files::FileWithAttributeRun, file::kLongestRun},
-                    LimitCase{"Comment", testing_files::FileWithCommentRun, file::kLongestRun}),
+                    LimitCase{"Attributes", testsupport::FileWithAttributeRun, file::kLongestRun},
+                    LimitCase{"Comment", testsupport::FileWithCommentRun, file::kLongestRun}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The files the benchmark times: they must really be on the limits, and loadable.
 TEST_F(LoadTest, TheHeaviestFilesWithinTheLimitsLoad) {
-    for (const testing_files::HeavyFile& heavy : testing_files::HeaviestFiles()) {
+    for (const testsupport::HeavyFile& heavy : testsupport::HeaviestFiles()) {
         SCOPED_TRACE(heavy.name);
         EXPECT_EQ(heavy.text.size(), file::kLargestFile);
         EXPECT_EQ(Load(heavy.text), LoadResult::Loaded);
-        EXPECT_EQ(image, testing_files::IndexImage());
-        image = testing_files::PatternImage();
+        EXPECT_EQ(image, testsupport::IndexImage());
+        image = testsupport::UntouchedImage();
     }
 }
 
@@ -76,19 +76,19 @@ TEST_F(LoadTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
          {"fifo.xml", "link-to-fifo.xml", "folder.xml", "/dev/zero", "/dev/null", "/dev/urandom"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.File(name);  // an absolute name stays as it is
-        const int result = testing_files::RunInChild(testing_files::kWithoutRootNeverHanging, [&] {
+        const int result = testsupport::RunInChild(testsupport::kWithoutRootNeverHanging, [&] {
             const LoadResult loaded = file::LoadConfiguration(path, image);
-            return image == testing_files::PatternImage() ? static_cast<int>(loaded) : -2;
+            return image == testsupport::UntouchedImage() ? static_cast<int>(loaded) : -2;
         });
         EXPECT_EQ(result, static_cast<int>(LoadResult::CantLoadFile));
     }
 }
 
 TEST_F(LoadTest, ALinkToAFileLoadsTheFile) {
-    folder.Write("real.xml", testing_files::Document(testing_files::AllSections()));
+    folder.Write("real.xml", testsupport::Document(testsupport::AllSections()));
     fs::create_symlink("real.xml", folder.path() / "link.xml");
     EXPECT_EQ(file::LoadConfiguration(folder.File("link.xml"), image), LoadResult::Loaded);
-    EXPECT_EQ(image, testing_files::IndexImage());
+    EXPECT_EQ(image, testsupport::IndexImage());
 }
 
 }  // namespace

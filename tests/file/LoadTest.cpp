@@ -11,14 +11,14 @@
 namespace {
 
 using file::LoadResult;
-using testing_files::AllSections;
-using testing_files::Configuration;
-using testing_files::Document;
-using testing_files::Element;
-using testing_files::LoadTest;
-using testing_files::Modifier;
-using testing_files::UsageID;
-using testing_files::Values;
+using testsupport::AllSections;
+using testsupport::Configuration;
+using testsupport::Document;
+using testsupport::Element;
+using testsupport::LoadTest;
+using testsupport::Modifier;
+using testsupport::UsageID;
+using testsupport::Values;
 
 struct FileCase {
     const char* name;
@@ -36,7 +36,7 @@ class FailingFileTest : public LoadTest, public testing::WithParamInterface<File
 
 TEST_P(FailingFileTest, ReportsTheFaultAndLeavesTheImageAlone) {
     EXPECT_EQ(Load(GetParam().text), GetParam().result);
-    EXPECT_EQ(image, testing_files::PatternImage());
+    EXPECT_EQ(image, testsupport::UntouchedImage());
 }
 
 const std::string kFourthSection = Element("Extra", "");
@@ -114,9 +114,9 @@ TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
     for (const char* name : {"missing.xml", ".", "huge.xml", "locked.xml"}) {
         SCOPED_TRACE(name);
         const std::string path = folder.File(name);
-        const int result = testing_files::RunInChild(testing_files::kWithoutRoot, [&] {
+        const int result = testsupport::RunInChild(testsupport::kWithoutRoot, [&] {
             const LoadResult loaded = file::LoadConfiguration(path, image);
-            return image == testing_files::PatternImage() ? static_cast<int>(loaded) : -2;
+            return image == testsupport::UntouchedImage() ? static_cast<int>(loaded) : -2;
         });
         EXPECT_EQ(result, static_cast<int>(LoadResult::CantLoadFile));
     }
@@ -134,7 +134,7 @@ TEST_F(LoadTest, ABrokenFileIsReportedOnlyByItsResult) {
 
 TEST_F(LoadTest, LoadsEveryByteOfAWellFormedFile) {
     EXPECT_EQ(Load(Document(AllSections())), LoadResult::Loaded);
-    EXPECT_EQ(image, testing_files::IndexImage());
+    EXPECT_EQ(image, testsupport::IndexImage());
 }
 
 // An Arrays without sections is a successful load of nothing.
@@ -142,7 +142,7 @@ TEST_F(LoadTest, EmptyArraysLoadsNothing) {
     for (const char* text : {"<Arrays/>", "<Arrays></Arrays>", "<Arrays>\n  \n\t</Arrays>"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Load(text), LoadResult::Loaded);
-        EXPECT_EQ(image, testing_files::PatternImage());
+        EXPECT_EQ(image, testsupport::UntouchedImage());
     }
 }
 
@@ -151,7 +151,7 @@ class AcceptedFileTest : public LoadTest, public testing::WithParamInterface<Fil
 // Other writers' files differ in layout and may carry more than values.
 TEST_P(AcceptedFileTest, LoadsTheValues) {
     EXPECT_EQ(Load(GetParam().text), LoadResult::Loaded);
-    EXPECT_EQ(image, testing_files::IndexImage());
+    EXPECT_EQ(image, testsupport::IndexImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +200,7 @@ TEST_P(ValueTest, StoresTheLowByteOfTheNumber) {
 
     ASSERT_EQ(Load(Document(Configuration(configuration) + Modifier() + UsageID())),
               LoadResult::Loaded);
-    model::ConfigImage expected = testing_files::IndexImage();
+    model::ConfigImage expected = testsupport::IndexImage();
     expected.Configuration[5] = GetParam().stored;
     EXPECT_EQ(image, expected);
 }

@@ -10,15 +10,15 @@
 #include <string>
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
 #include "file/ConfigFile.h"
 #include "file/OsFile.h"
 #include "file/SafeFileWrite.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_files::TempFolder;
+using testsupport::TempFolder;
 
 // One, two and three digit values, 0 and 255 among them.
 model::ConfigImage FixtureImage() {
@@ -37,7 +37,7 @@ constexpr char kOldContents[] = "the old file";
 TEST(SaveTest, WritesTheFileLayoutByteForByte) {
     TempFolder folder;
     ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("saved.xml")));
-    const std::string expected = testing_files::ReadBytes(kFixture);
+    const std::string expected = testsupport::ReadBytes(kFixture);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(folder.Read("saved.xml"), expected);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"saved.xml"});  // no temporary file left
@@ -81,12 +81,12 @@ TEST_P(PermissionTest, SavedFileHasThePermissionsItShould) {
         folder.Write("config.xml", "old contents");
         fs::permissions(folder.path() / "config.xml", *GetParam().old);
     }
-    const int saved = testing_files::RunInChild({}, [&] {
+    const int saved = testsupport::RunInChild({}, [&] {
         umask(GetParam().umask);
         return file::SaveConfiguration(FixtureImage(), folder.File("config.xml")) ? 1 : 0;
     });
     ASSERT_EQ(saved, 1);
-    EXPECT_EQ(folder.Read("config.xml"), testing_files::ReadBytes(kFixture));
+    EXPECT_EQ(folder.Read("config.xml"), testsupport::ReadBytes(kFixture));
     EXPECT_EQ(fs::status(folder.path() / "config.xml").permissions(), GetParam().saved);
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"config.xml"});
 }
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 // of the file it replaces: its contents are never open to more users than the old file's were.
 TEST(SaveTest, TemporaryFileStartsPrivate) {
     TempFolder folder;
-    const int created = testing_files::RunInChild({}, [&] {
+    const int created = testsupport::RunInChild({}, [&] {
         umask(0);
         std::error_code error;
         return file::OsFile::CreatePrivate(folder.path() / "new.tmp", error).IsOpen() ? 1 : 0;
@@ -176,7 +176,7 @@ TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
 
     ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("link.xml")));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.xml"));
-    EXPECT_EQ(folder.Read("real.xml"), testing_files::ReadBytes(kFixture));
+    EXPECT_EQ(folder.Read("real.xml"), testsupport::ReadBytes(kFixture));
 }
 
 TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
@@ -196,7 +196,7 @@ struct FailingSave {
     const char* name;
     std::function<void(const TempFolder&)> prepare;  // lays out the folder
     const char* target;                              // inside the folder
-    testing_files::ChildLimits limits;
+    testsupport::ChildLimits limits;
 };
 
 std::ostream& operator<<(std::ostream& out, const FailingSave& c) {
@@ -218,7 +218,7 @@ TEST_P(FailingSaveTest, SaysSoAndLeavesTheOldFileAsItWas) {
     const std::set<std::string> before = folder.Entries();
     const std::string target = folder.File(GetParam().target);
 
-    const int saved = testing_files::RunInChild(
+    const int saved = testsupport::RunInChild(
         GetParam().limits, [&] { return file::SaveConfiguration(FixtureImage(), target) ? 1 : 0; });
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(folder.Entries(), before);
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             fs::perms::group_exec | fs::perms::group_read |
                                             fs::perms::others_exec | fs::perms::others_read);
                     },
-                    "old/config.xml", testing_files::kWithoutRoot},
+                    "old/config.xml", testsupport::kWithoutRoot},
         FailingSave{"ReadOnlyFile",
                     [](const TempFolder& folder) {
                         OldFileIn(folder, "old");
@@ -251,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                             folder.path() / "old/config.xml",
                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
                     },
-                    "old/config.xml", testing_files::kWithoutRoot},
+                    "old/config.xml", testsupport::kWithoutRoot},
         FailingSave{"DiskFullHalfway", [](const TempFolder& folder) { OldFileIn(folder, "old"); },
-                    "old/config.xml", testing_files::WithFileSizeLimit(1000)},
+                    "old/config.xml", testsupport::WithFileSizeLimit(1000)},
         FailingSave{"TargetIsAFolder",
                     [](const TempFolder& folder) { OldFileIn(folder, "old"); },
                     "old",

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
-#include "GuiTestSupport.h"
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 // test, however slow the machine; the poll has tests of its own below.
 class TwoBoardsTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddDevice(0x046D, 0xC077);  // a mouse
         first = sim.AddBoard(L"SIM-A", board::DemoImage(0));
@@ -140,7 +140,7 @@ struct BrokenRead {
 
 class BrokenReadTest : public OneBoardTest, public ::testing::WithParamInterface<BrokenRead> {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
 };
 
 const BrokenRead kBrokenReads[] = {

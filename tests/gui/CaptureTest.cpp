@@ -1,22 +1,17 @@
 // Key capture through key events as GTK delivers them (hardware key code = evdev code + 8).
-#include "GuiTestSupport.h"
+#include "tests/support/Input.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 namespace {
 
 constexpr unsigned kX11Shift = 50, kX11Ctrl = 37, kX11A = 38, kX11Space = 65, kX11F5 = 71,
                    kX11Menu = 135, kX11Return = 36, kX11KeypadEnter = 104;
 
+// A key press as GTK delivers it to the window that holds the keyboard while a button waits.
 void Press(ZUV_IrudFrm* frame, int keyCode, unsigned hardwareKeycode, int modifiers = 0) {
-    wxKeyEvent event(wxEVT_KEY_DOWN);
-    event.m_keyCode = keyCode;
-    event.m_rawFlags = hardwareKeycode;
-    event.SetControlDown(modifiers & wxMOD_CONTROL);
-    event.SetShiftDown(modifiers & wxMOD_SHIFT);
-    event.SetAltDown(modifiers & wxMOD_ALT);
-    frame->OnKeyDown(event);
-    Yield();
+    PressKey(KeyReceiver(frame), keyCode, hardwareKeycode, modifiers);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Function rules, the controls that write the image, and the whole refresh.
-#include "GuiTestSupport.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 namespace {
 

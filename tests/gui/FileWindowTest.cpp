@@ -12,11 +12,11 @@
 #include <iterator>
 #include <vector>
 
-#include "GuiTestSupport.h"
 #include "board/DemoBoards.h"
 #include "file/ConfigFile.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 namespace {
 
@@ -84,7 +84,7 @@ std::ostream& operator<<(std::ostream& out, const SerialCase& c) {
 
 class FileWithBoardTest : public FileWindowTest, public testing::WithParamInterface<SerialCase> {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = 3600 * 1000; }
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddBoard(GetParam().serial, board::DemoImage(0));
     }
@@ -292,7 +292,7 @@ class FileAndBoardTest : public FileWindowTest {
 
 class FileAndQuietBoardTest : public FileAndBoardTest {
   protected:
-    FileAndQuietBoardTest() { pollIntervalMs = 3600 * 1000; }
+    FileAndQuietBoardTest() { pollIntervalMs = kQuietPollMs; }
 };
 
 }  // namespace

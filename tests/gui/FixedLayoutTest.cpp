@@ -1,7 +1,7 @@
 // The fixed key layout toggle and how a refresh shows the flag.
-#include "GuiTestSupport.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 class FixedLayoutTest : public WindowTest {
   protected:

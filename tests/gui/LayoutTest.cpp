@@ -2,10 +2,10 @@
 #include <wx/display.h>
 #include <wx/notebook.h>
 
-#include "GuiTestSupport.h"
 #include "frame/ControlTables.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 using LayoutTest = WindowTest;
 

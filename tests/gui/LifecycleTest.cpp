@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "GuiTestSupport.h"
+#include "tests/support/Window.h"
 
-using namespace guitest;
+using namespace testsupport;
 
 using LifecycleTest = WindowTest;
 

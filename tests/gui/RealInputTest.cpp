@@ -1,19 +1,12 @@
 // Capture with real input: pointer clicks and key presses go through the X server.
-#include <wx/uiaction.h>
+#include "tests/support/Input.h"
+#include "tests/support/Window.h"
 
-#include "GuiTestSupport.h"
-
-using namespace guitest;
+using namespace testsupport;
 
 class RealInputTest : public WindowTest {
   protected:
-    void ClickWithPointer(wxWindow* window) {
-        const wxPoint centre = window->GetScreenRect().GetPosition() + wxPoint(20, 10);
-        sim.MouseMove(centre);
-        Yield();
-        sim.MouseClick();
-        Yield();
-    }
+    void ClickWithPointer(wxWindow* window) { testsupport::ClickWithPointer(sim, window); }
     wxUIActionSimulator sim;
 };
 
@@ -28,9 +21,10 @@ TEST_F(RealInputTest, ClickThenCtrlShiftAThenShiftAloneThenSpace) {
 
     ClickWithPointer(frame->keyButtons[17]);
     ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 18; }));
+    const KeyUpCounter keyUps(KeyReceiver(frame));
     sim.KeyDown(WXK_SHIFT);
     sim.KeyUp(WXK_SHIFT);
-    Yield();
+    ASSERT_TRUE(WaitFor([&] { return keyUps.count() > 0; })) << "Shift never reached the window";
     EXPECT_EQ(frame->KeyButton, 18) << "Shift alone keeps the button waiting";
     sim.Char(WXK_SPACE);
     ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "model/ConfigImage.h"
 
 using namespace model;
@@ -128,4 +130,11 @@ TEST(DecimalText, LowEightBitsOfThePlainConversion) {
     unsigned expected = 0;
     for (int i = 0; i < 23; ++i) expected = (expected * 10 + 9) % 256;
     EXPECT_EQ(LowByteOfDecimal("99999999999999999999999"), expected);
+}
+
+TEST(PatternImage, GivesEveryByteItsOwnValueAndEverySeedItsOwnImage) {
+    const ConfigImage image = PatternImage(3);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
+    EXPECT_EQ(std::set<uint8_t>(bytes, bytes + sizeof image).size(), sizeof image);
+    EXPECT_NE(PatternImage(3), PatternImage(4));
 }

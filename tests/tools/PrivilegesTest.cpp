@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/virtual-board/Privileges.h"
 
 namespace virtual_board {
@@ -117,23 +117,18 @@ int DropThenWriteThrough(const std::string& link) {
 TEST(PrivilegesTest, AfterTheDropRootIsGoneAndItsFilesAreOutOfReach) {
     if (::geteuid() != 0) GTEST_SKIP() << "giving up root can only be tried as root";
     namespace fs = std::filesystem;
-    std::string dir = (fs::temp_directory_path() / "privileges.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-    fs::permissions(dir, fs::perms::all);  // anyone may make a link here, as in /tmp
-    const fs::path target = fs::path(dir) / "root-only";
-    std::ofstream(target) << "kept";
+    const testsupport::TempFolder folder;
+    fs::permissions(folder.path(), fs::perms::all);  // anyone may make a link here, as in /tmp
+    const fs::path target = folder.path() / "root-only";
+    folder.Write("root-only", "kept");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
-    const fs::path link = fs::path(dir) / "save.xml";
+    const fs::path link = folder.path() / "save.xml";
     fs::create_symlink(target, link);
 
     EXPECT_EXIT(std::_Exit(DropThenWriteThrough(link.string())), testing::ExitedWithCode(0), "");
 
-    std::ifstream in(target);
-    std::string text;
-    in >> text;
-    EXPECT_EQ(text, "kept");
-    fs::remove_all(dir);
+    EXPECT_EQ(folder.Read("root-only"), "kept");
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct Options {
     uint16_t vendorId = 0x04D8;
     uint16_t productId = 0xFE7A;
     std::string loadPath;             // XML configuration to start from
-    std::optional<unsigned> pattern;  // or a test pattern (PatternImage)
+    std::optional<unsigned> pattern;  // or a test pattern (model::PatternImage)
     std::string savePath;             // XML written after every write and on exit
     std::string statusPath;           // status file (BoardStatus)
     Faults faults;

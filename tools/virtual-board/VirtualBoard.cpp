@@ -30,13 +30,6 @@ uint8_t* ImageBytes(model::ConfigImage& image, uint8_t reportId) {
 
 }  // namespace
 
-model::ConfigImage PatternImage(unsigned seed) {
-    model::ConfigImage image;
-    auto* bytes = reinterpret_cast<uint8_t*>(&image);
-    for (size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<uint8_t>(seed + 7 * i);
-    return image;
-}
-
 VirtualBoard::VirtualBoard(const model::ConfigImage& image, const Faults& faults)
     : image_(image), faults_(faults) {}
 

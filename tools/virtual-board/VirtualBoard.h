@@ -37,9 +37,6 @@ struct RequestLog {
     std::array<std::vector<uint8_t>, kReportCount> lastSet;
 };
 
-// Byte i of the image is (seed + 7 i) mod 256: all 240 bytes differ, and so do two seeds.
-model::ConfigImage PatternImage(unsigned seed);
-
 class VirtualBoard {
   public:
     VirtualBoard(const model::ConfigImage& image, const Faults& faults);

@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
     }
 
     model::ConfigImage image{};
-    if (options.pattern) image = PatternImage(*options.pattern);
+    if (options.pattern) image = model::PatternImage(*options.pattern);
     if (!options.loadPath.empty()) {
         const file::LoadResult result = file::LoadConfiguration(options.loadPath, image);
         if (result != file::LoadResult::Loaded) {

@@ -21,34 +21,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 bool UhidAvailable() {
     return ::access("/dev/uhid", R_OK | W_OK) == 0;
 }
 
-ScratchDir::ScratchDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/encoder-e2e.XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make " << pattern;
-    // Readable by the unprivileged user of the access tests.
-    std::filesystem::permissions(pattern, std::filesystem::perms(0755));
-    path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-VirtualBoardProcess::VirtualBoardProcess(const ScratchDir& scratch, const std::string& serial,
+VirtualBoardProcess::VirtualBoardProcess(const testsupport::TempFolder& scratch,
+                                         const std::string& serial,
                                          const std::vector<std::string>& options, Watch watch)
     : serial_(serial),
       statusPath_(scratch.File("board-" + serial + ".status")),
@@ -78,7 +58,7 @@ VirtualBoardProcess::VirtualBoardProcess(const ScratchDir& scratch, const std::s
         std::find(options.begin(), options.end(), "--start-unplugged") != options.end();
     const bool up = startsUnplugged ? WaitUnplugged() : WaitPlugged();
     EXPECT_TRUE(up) << "virtual board " << serial << " did not come up; its output:\n"
-                    << ReadWhole(logPath_);
+                    << testsupport::ReadBytes(logPath_);
 }
 
 VirtualBoardProcess::~VirtualBoardProcess() {
@@ -107,7 +87,7 @@ VirtualBoardProcess::PlugState VirtualBoardProcess::ReadPlugState() const {
     // The last of the board's "plugged in as NODE (...)" and "unplugged" lines.
     static const std::string kPlugged = "plugged in as ";
     PlugState state;
-    std::istringstream log(ReadWhole(logPath_));
+    std::istringstream log(testsupport::ReadBytes(logPath_));
     for (std::string line; std::getline(log, line);) {
         if (line == "unplugged") {
             state = {true, false, ""};

@@ -9,26 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
 #include "tools/virtual-board/BoardStatus.h"
 
 namespace e2e {
 
 // True where a virtual board can be made (the test runs as a user who may open /dev/uhid).
 bool UhidAvailable();
-
-// A fresh directory for one test's files, removed with everything in it.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
 
 class VirtualBoardProcess {
   public:
@@ -39,7 +26,7 @@ class VirtualBoardProcess {
 
     // Starts the board and waits until it is plugged in with its hidraw node (unless the
     // options hold --start-unplugged). A board that does not come up fails the test.
-    VirtualBoardProcess(const ScratchDir& scratch, const std::string& serial,
+    VirtualBoardProcess(const testsupport::TempFolder& scratch, const std::string& serial,
                         const std::vector<std::string>& options = {},
                         Watch watch = Watch::StatusFile);
     ~VirtualBoardProcess();  // stops the board if still running

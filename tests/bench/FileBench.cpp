@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "LimitFiles.h"
 #include "file/ConfigFile.h"
+#include "tests/support/LimitFiles.h"
 
 namespace {
 
@@ -104,15 +104,15 @@ void RegisterLoad(const std::string& name, const std::string& path, file::LoadRe
 // One benchmark per file, named after it: the heaviest files the loader takes, and files it
 // refuses, among them one that took minutes before there were limits.
 void RegisterLimitLoads() {
-    for (const testing_files::HeavyFile& heavy : testing_files::HeaviestFiles()) {
+    for (const testsupport::HeavyFile& heavy : testsupport::HeaviestFiles()) {
         const std::string name = std::string("heaviest-") + heavy.name + ".xml";
         RegisterLoad("BM_LoadHeaviest/" + std::string(heavy.name), Folder().Write(name, heavy.text),
                      file::LoadResult::Loaded);
     }
     const std::pair<const char*, std::string> refused[] = {
-        {"TooLarge", testing_files::FileOfSize(file::kLargestFile + 1)},
-        {"RunTooLong", testing_files::FileWithValueRun(file::kLongestRun + 1)},
-        {"OneRunOfAMegabyte", testing_files::FileWithValueRun(1024 * 1024)},
+        {"TooLarge", testsupport::FileOfSize(file::kLargestFile + 1)},
+        {"RunTooLong", testsupport::FileWithValueRun(file::kLongestRun + 1)},
+        {"OneRunOfAMegabyte", testsupport::FileWithValueRun(1024 * 1024)},
     };
     for (const auto& [name, text] : refused) {
         RegisterLoad("BM_LoadRefused/" + std::string(name),

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <stdlib.h>
 
@@ -6,12 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace testing_files {
+namespace testsupport {
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "encoderboard-file-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "encoderboard-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
     // Open to every user, so a test that gives up root can still reach its files.
@@ -54,4 +54,4 @@ std::string ReadBytes(const fs::path& path) {
     return bytes.str();
 }
 
-}  // namespace testing_files
+}  // namespace testsupport

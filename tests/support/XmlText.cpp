@@ -1,6 +1,6 @@
-#include "XmlText.h"
+#include "tests/support/XmlText.h"
 
-namespace testing_files {
+namespace testsupport {
 
 std::string Values(char prefix, int count, int first) {
     std::string text;
@@ -39,11 +39,4 @@ model::ConfigImage IndexImage() {
     return image;
 }
 
-model::ConfigImage PatternImage() {
-    model::ConfigImage image{};
-    for (int i = 0; i < model::kConfigurationBytes; ++i) image.Configuration[i] = 200 + i % 50;
-    for (int i = 0; i < model::kKeySlots; ++i) image.Modifier[i] = image.UsageID[i] = 150 + i;
-    return image;
-}
-
-}  // namespace testing_files
+}  // namespace testsupport

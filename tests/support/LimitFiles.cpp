@@ -1,12 +1,12 @@
-#include "LimitFiles.h"
+#include "tests/support/LimitFiles.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "XmlText.h"
 #include "file/LoadLimits.h"
+#include "tests/support/XmlText.h"
 
-namespace testing_files {
+namespace testsupport {
 namespace {
 
 using file::kLargestFile;
@@ -144,4 +144,4 @@ std::vector<HeavyFile> HeaviestFiles() {
     };
 }
 
-}  // namespace testing_files
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-namespace testing_files {
+namespace testsupport {
 
 class TempFolder {
   public:
@@ -29,4 +29,4 @@ class TempFolder {
 // The bytes of a file, empty when it can't be read.
 std::string ReadBytes(const std::filesystem::path& path);
 
-}  // namespace testing_files
+}  // namespace testsupport

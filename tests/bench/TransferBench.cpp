@@ -13,19 +13,19 @@
 
 #include "board/BoardLink.h"
 #include "board/HidapiPlatform.h"
-#include "tests/board/WorkerRound.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
+#include "tests/support/WorkerRound.h"
 
 namespace {
 
 constexpr size_t kReportSize = 50;
 
 struct Lab {
-    e2e::ScratchDir scratch;
+    testsupport::TempFolder scratch;
     std::unique_ptr<e2e::VirtualBoardProcess> board;
     hid_device* bare = nullptr;
     std::unique_ptr<board::BoardLink> link;
-    std::unique_ptr<board::test::WorkerRound> worker;  // the same transfers on the board thread
+    std::unique_ptr<testsupport::WorkerRound> worker;  // the same transfers on the board thread
     model::ConfigImage image{};
 };
 Lab* lab = nullptr;
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         e2e::VirtualBoardProcess::Watch::OutputOnly);
     setup.bare = hid_open_path(setup.board->Node().c_str());
     setup.link = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
-    setup.worker = std::make_unique<board::test::WorkerRound>(board::MakeHidapiPlatform());
+    setup.worker = std::make_unique<testsupport::WorkerRound>(board::MakeHidapiPlatform());
     if (!setup.bare || !setup.link->HIDInit().boardPresent) {
         std::cerr << "transfer benchmark: the virtual board did not open\n";
         return 1;

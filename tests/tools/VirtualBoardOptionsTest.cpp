@@ -110,7 +110,7 @@ TEST(VirtualBoardStatus, SurvivesTheRoundTripThroughText) {
     status.node = "/dev/hidraw7";
     status.serial = "VB 0002 with blanks";
     status.plugs = 3;
-    status.image = PatternImage(9);
+    status.image = model::PatternImage(9);
     status.log.getCount = {5, 1, 1, 1, 2};
     status.log.setCount = {0, 0, 1, 0, 0};
     status.log.lastSet[2] = std::vector<uint8_t>(50, 0x3C);

@@ -5,7 +5,7 @@
 
 #include "model/ConfigImage.h"
 
-namespace testing_files {
+namespace testsupport {
 
 // Value elements prefix<first> up to prefix<count - 1>, each holding its own index.
 std::string Values(char prefix, int count, int first = 0);
@@ -26,6 +26,8 @@ std::string Document(const std::string& arraysBody);
 model::ConfigImage IndexImage();
 
 // An image unlike IndexImage(), to see whether a load touched it.
-model::ConfigImage PatternImage();
+inline model::ConfigImage UntouchedImage() {
+    return model::PatternImage(150);
+}
 
-}  // namespace testing_files
+}  // namespace testsupport

@@ -6,10 +6,15 @@
 #include <map>
 #include <set>
 
+#include "tests/support/ReportBytes.h"
 #include "tools/virtual-board/ReportDescriptor.h"
 
 namespace virtual_board {
 namespace {
+
+using model::PatternImage;
+using testsupport::ReportBytes;
+using testsupport::SameBytes;
 
 // What a HID report descriptor declares, read item by item (short items only).
 struct DeclaredReports {
@@ -65,52 +70,34 @@ TEST(VirtualBoardDescriptor, DeclaresFiveVendorFeatureReportsAndNoKeyboard) {
     EXPECT_EQ(declared.featureBits, expected);
 }
 
-TEST(VirtualBoardPattern, GivesEveryByteItsOwnValueAndEverySeedItsOwnImage) {
-    const model::ConfigImage image = PatternImage(3);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
-    EXPECT_EQ(std::set<uint8_t>(bytes, bytes + sizeof image).size(), sizeof image);
-    EXPECT_NE(PatternImage(3), PatternImage(4));
-}
-
-// Where each report's 48 bytes live in the image.
-struct MapCase {
-    uint8_t reportId;
-    const uint8_t* (*first)(const model::ConfigImage&);
-};
-const MapCase kMap[] = {
-    {1, [](const model::ConfigImage& i) { return &i.Configuration[0]; }},
-    {2, [](const model::ConfigImage& i) { return &i.Modifier[0]; }},
-    {3, [](const model::ConfigImage& i) { return &i.Modifier[48]; }},
-    {4, [](const model::ConfigImage& i) { return &i.UsageID[0]; }},
-    {5, [](const model::ConfigImage& i) { return &i.UsageID[48]; }},
-};
+constexpr uint8_t kReportIds[] = {1, 2, 3, 4, 5};
 
 TEST(VirtualBoardReports, GetAnswersTheReportsImageBytesAndASpareZero) {
     const model::ConfigImage image = PatternImage(1);
     VirtualBoard board(image, {});
-    for (const MapCase& c : kMap) {
-        SCOPED_TRACE(int(c.reportId));
+    for (const uint8_t reportId : kReportIds) {
+        SCOPED_TRACE(int(reportId));
         std::vector<uint8_t> report;
-        ASSERT_EQ(board.Get(c.reportId, report), Reply::Answer);
+        ASSERT_EQ(board.Get(reportId, report), Reply::Answer);
         ASSERT_EQ(report.size(), 50u);
-        EXPECT_EQ(report[0], c.reportId);
-        EXPECT_TRUE(std::equal(report.begin() + 1, report.begin() + 49, c.first(image)));
+        EXPECT_EQ(report[0], reportId);
+        EXPECT_TRUE(SameBytes(std::span(report).subspan(1, 48), ReportBytes(image, reportId)));
         EXPECT_EQ(report[49], 0);
     }
 }
 
 TEST(VirtualBoardReports, SetOfAWholeReportReplacesOnlyItsRange) {
-    for (const MapCase& c : kMap) {
-        SCOPED_TRACE(int(c.reportId));
+    for (const uint8_t reportId : kReportIds) {
+        SCOPED_TRACE(int(reportId));
         VirtualBoard board(PatternImage(1), {});
         std::vector<uint8_t> data(50, 0xA5);
-        data[0] = c.reportId;
-        ASSERT_EQ(board.Set(c.reportId, data), Reply::Answer);
+        data[0] = reportId;
+        ASSERT_EQ(board.Set(reportId, data), Reply::Answer);
 
         model::ConfigImage expected = PatternImage(1);
-        std::fill_n(const_cast<uint8_t*>(c.first(expected)), 48, 0xA5);
+        std::ranges::fill(ReportBytes(expected, reportId), 0xA5);
         EXPECT_EQ(board.image(), expected);
-        EXPECT_EQ(board.log().lastSet[c.reportId - 1], data);
+        EXPECT_EQ(board.log().lastSet[reportId - 1], data);
     }
 }
 

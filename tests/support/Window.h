@@ -1,9 +1,8 @@
-// Runs GoogleTest inside a wx application, with helpers to send the window real events and to
-// wait, with a bound, for what they cause.
+// The program's main window in a test: made on simulated boards, shown, activated, driven with
+// the events a user's actions raise, and closed again.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -11,32 +10,37 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "tests/support/Waits.h"
 
-namespace guitest {
+class wxTopLevelWindow;
 
-// Lets the event loop run until nothing is pending.
-void Yield();
+namespace testsupport {
 
-// Polls `done` while yielding, for at most `limit`. True when it became true.
-bool WaitFor(const std::function<bool()>& done,
-             std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+// A poll interval long enough that no tick comes during a test, so that " Device OK" never
+// overwrites the status text under test.
+inline constexpr int kQuietPollMs = 3600 * 1000;
+
+// Shows `window`, raises it and waits up to `limit` for the activation that gives it the
+// keyboard. False when none came: without a window manager (Xvfb) the toolkit activates a raised
+// window itself, but nothing guarantees it.
+bool ShowAndAwaitActivation(wxTopLevelWindow* window,
+                            std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
 // Waits until the window's first activation ran and no board operation is running.
 bool WaitForBoard(const ZUV_IrudFrm& frame,
                   std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
-// Makes the real main window on `platform`, lets `prepare` adjust it, shows it and waits until
-// its first activation has ended (a test failure otherwise). The window closes itself on exit.
+// Makes the real main window on `platform`, lets `prepare` adjust it, shows it and checks that it
+// was activated and that its first activation has ended within `limit` (a test failure, with
+// which of the two did not happen, otherwise). The window closes itself on exit.
 ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
                         const std::function<void(ZUV_IrudFrm&)>& prepare,
                         std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
-
-// True when the window's thread handles events: a timer of its own fires within `limit`.
-bool EventLoopAnswers(std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
 
 // The controls that start board operations: "Get", "Put", "Enumerate" and the board choice.
 std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame);
@@ -52,6 +56,9 @@ template <class Control>
 Control* Find(wxWindow* frame, const wxString& name) {
     return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, frame));
 }
+
+// The hidden window that takes the key presses for a waiting key button.
+wxWindow* KeyReceiver(ZUV_IrudFrm* frame);
 
 // A fresh main window on simulated boards, shown and activated, closed again after each test.
 class WindowTest : public ::testing::Test {
@@ -71,4 +78,4 @@ class WindowTest : public ::testing::Test {
     board::SimulatedHid* hid = bus.get();
 };
 
-}  // namespace guitest
+}  // namespace testsupport

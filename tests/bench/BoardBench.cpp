@@ -6,7 +6,7 @@
 
 #include "board/BoardLink.h"
 #include "board/SimulatedHid.h"
-#include "tests/board/WorkerRound.h"
+#include "tests/support/WorkerRound.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void BM_PollTick(benchmark::State& state) {
 BENCHMARK(BM_PollTick);
 
 void BM_ReadWholeImageThroughWorker(benchmark::State& state) {
-    board::test::WorkerRound round(CrowdedBus());
+    testsupport::WorkerRound round(CrowdedBus());
     for (auto _ : state) {
         benchmark::DoNotOptimize(round.Run([](board::BoardLink& link) { return link.Get(); }));
     }
@@ -68,7 +68,7 @@ void BM_ReadWholeImageThroughWorker(benchmark::State& state) {
 BENCHMARK(BM_ReadWholeImageThroughWorker)->UseRealTime();
 
 void BM_WriteWholeImageThroughWorker(benchmark::State& state) {
-    board::test::WorkerRound round(CrowdedBus());
+    testsupport::WorkerRound round(CrowdedBus());
     const model::ConfigImage image{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(

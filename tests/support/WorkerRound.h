@@ -8,22 +8,22 @@
 
 #include "board/BoardWorker.h"
 
-namespace board::test {
+namespace testsupport {
 
 class WorkerRound {
   public:
     // Discovers the boards of `platform` once, so that transfers have a current board.
-    explicit WorkerRound(std::unique_ptr<HidPlatform> platform)
-        : worker_(std::move(platform), [this](BoardOutcome outcome) {
+    explicit WorkerRound(std::unique_ptr<board::HidPlatform> platform)
+        : worker_(std::move(platform), [this](board::BoardOutcome outcome) {
               std::lock_guard lock(mutex_);
               last_ = std::move(outcome);
               arrived_ = true;
               done_.notify_one();
           }) {
-        Run([](BoardLink& link) { return link.HIDInit(); });
+        Run([](board::BoardLink& link) { return link.HIDInit(); });
     }
 
-    const BoardOutcome& Run(BoardWorker::Operation operation) {
+    const board::BoardOutcome& Run(board::BoardWorker::Operation operation) {
         {
             std::lock_guard lock(mutex_);
             arrived_ = false;
@@ -38,8 +38,8 @@ class WorkerRound {
     std::mutex mutex_;
     std::condition_variable done_;
     bool arrived_ = false;
-    BoardOutcome last_;
-    BoardWorker worker_;  // last: it delivers into the members above
+    board::BoardOutcome last_;
+    board::BoardWorker worker_;  // last: it delivers into the members above
 };
 
-}  // namespace board::test
+}  // namespace testsupport

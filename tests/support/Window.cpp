@@ -1,39 +1,21 @@
-#include "GuiTestSupport.h"
+#include "tests/support/Window.h"
 
-#include <wx/evtloop.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
+#include <wx/toplevel.h>
 
-#include <thread>
+namespace testsupport {
 
-namespace guitest {
-
-void Yield() {
-    for (int i = 0; i < 10 && wxTheApp->Pending(); ++i) wxTheApp->Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-}
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        Yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-bool EventLoopAnswers(std::chrono::milliseconds limit) {
-    bool fired = false;
-    wxTimer probe;
-    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
-    probe.StartOnce(20);
-    return WaitFor([&] { return fired; }, limit);
-}
-
-std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame) {
-    return {frame.WxButton3, frame.WxButton1, frame.WxButton5, frame.Selection};
+bool ShowAndAwaitActivation(wxTopLevelWindow* window, std::chrono::milliseconds limit) {
+    bool activated = false;
+    const auto note = [&activated](wxActivateEvent& event) {
+        if (event.GetActive()) activated = true;
+        event.Skip();  // the window's own handler runs as well
+    };
+    window->Bind(wxEVT_ACTIVATE, note);
+    window->Show();
+    window->Raise();
+    WaitFor([&] { return activated; }, limit);
+    window->Unbind(wxEVT_ACTIVATE, note);
+    return activated;
 }
 
 bool WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
@@ -46,12 +28,19 @@ ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
     auto* frame = new ZUV_IrudFrm(std::move(platform), nullptr);
     prepare(*frame);
     frame->SetBackgroundColour(kFrameColour);
-    frame->Show();
-    frame->Raise();
-    EXPECT_TRUE(WaitForBoard(*frame, limit))
-        << "the window's first activation did not come or did not end";
+    EXPECT_TRUE(ShowAndAwaitActivation(frame, limit))
+        << "the window was never activated, so its first activation did not run";
+    EXPECT_TRUE(WaitForBoard(*frame, limit)) << "the window's first activation did not end";
     Yield();
     return frame;
+}
+
+std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame) {
+    return {frame.WxButton3, frame.WxButton1, frame.WxButton5, frame.Selection};
+}
+
+wxWindow* KeyReceiver(ZUV_IrudFrm* frame) {
+    return Find<wxWindow>(frame, "KeyCatcher");
 }
 
 namespace {
@@ -102,18 +91,4 @@ void WindowTest::TearDown() {
     frame = nullptr;
 }
 
-}  // namespace guitest
-
-// GoogleTest inside a wx application: wx must be up before the first window is made.
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "cannot start wx (is there a display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    const int result = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    return result;
-}
+}  // namespace testsupport

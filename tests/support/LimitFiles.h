@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_files {
+namespace testsupport {
 
 // The file's size is `bytes`.
 std::string FileOfSize(size_t bytes);
@@ -26,4 +26,4 @@ struct HeavyFile {
 // wx's parser the most: text split into many pieces, attributes, comments, nesting, names.
 std::vector<HeavyFile> HeaviestFiles();
 
-}  // namespace testing_files
+}  // namespace testsupport

@@ -1,0 +1,45 @@
+#include "tests/support/Input.h"
+
+#include <wx/window.h>
+
+#include "tests/support/Waits.h"
+
+namespace testsupport {
+
+void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window) {
+    input.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 10));
+    Yield();
+    input.MouseClick();
+    Yield();
+}
+
+KeyUpCounter::KeyUpCounter(wxWindow* window) : window_(window) {
+    window_->Bind(wxEVT_KEY_UP, &KeyUpCounter::OnKeyUp, this);
+}
+
+KeyUpCounter::~KeyUpCounter() {
+    window_->Unbind(wxEVT_KEY_UP, &KeyUpCounter::OnKeyUp, this);
+}
+
+void KeyUpCounter::OnKeyUp(wxKeyEvent& event) {
+    ++count_;
+    event.Skip();  // the window's own handler still runs
+}
+
+void PressKey(wxWindow* receiver, int keyCode, unsigned rawCode, int modifiers) {
+    for (const wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
+        wxKeyEvent event(type);
+        event.SetEventObject(receiver);
+        event.SetId(receiver->GetId());
+        event.m_keyCode = keyCode;
+        event.m_rawCode = rawCode;
+        event.m_rawFlags = rawCode;
+        event.SetControlDown(modifiers & wxMOD_CONTROL);
+        event.SetShiftDown(modifiers & wxMOD_SHIFT);
+        event.SetAltDown(modifiers & wxMOD_ALT);
+        receiver->HandleWindowEvent(event);
+        Yield();
+    }
+}
+
+}  // namespace testsupport

@@ -1,0 +1,34 @@
+// Input as a user gives it: pointer clicks through the X server, and key events delivered to the
+// window that holds the keyboard.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/uiaction.h>
+
+namespace testsupport {
+
+// A real pointer click inside `window` (20, 10 from its top left), so that its top-level window
+// also gets the keyboard.
+void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window);
+
+// Counts the key-ups that reach `window`, so that a test can prove its keys arrived before it
+// checks that they changed nothing.
+class KeyUpCounter {
+  public:
+    explicit KeyUpCounter(wxWindow* window);
+    ~KeyUpCounter();
+    KeyUpCounter(const KeyUpCounter&) = delete;
+    KeyUpCounter& operator=(const KeyUpCounter&) = delete;
+    int count() const { return count_; }
+
+  private:
+    void OnKeyUp(wxKeyEvent& event);
+    wxWindow* window_;
+    int count_ = 0;
+};
+
+// A key down and up with `keyCode`, the platform's raw code and `modifiers`, sent through
+// `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
+void PressKey(wxWindow* receiver, int keyCode, unsigned rawCode, int modifiers = 0);
+
+}  // namespace testsupport
