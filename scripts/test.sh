@@ -15,13 +15,15 @@ scripts/install-deps.sh test
 
 step "Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_TESTS=ON \
-    -DENCODERBOARD_BUILD_BENCHMARKS=ON -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DENCODERBOARD_BUILD_BENCHMARKS=ON -DENCODERBOARD_WARNINGS_AS_ERRORS=ON \
+    -DENCODERBOARD_BUILD_VIRTUAL_BOARD=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
 step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENCODERBOARD_SANITIZE=ON \
-    -DENCODERBOARD_BUILD_BENCHMARKS=OFF -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DENCODERBOARD_BUILD_BENCHMARKS=OFF -DENCODERBOARD_WARNINGS_AS_ERRORS=ON \
+    -DENCODERBOARD_BUILD_VIRTUAL_BOARD=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 # Only the toolkit's own font caches are exempt from leak checks (see the file).
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
