@@ -1,0 +1,37 @@
+#include "model/Keystrokes.h"
+
+namespace model {
+
+bool FixedLayoutInUse(const ConfigImage& image) {
+    return image.Configuration[kFixedLayoutByte] == 1;
+}
+
+bool SlotInUse(const ConfigImage& image, int slot) {
+    if (slot < 0 || slot >= kKeySlots || FixedLayoutInUse(image)) return false;
+    const int channel = ChannelOfSlot(slot);
+    const int function = Encoder(image.Configuration[kFunctionByte + channel - 1]);
+    return (UsedEventColumns(function) >> (ColumnOfSlot(slot) - 1)) & 1u;
+}
+
+std::array<int, kKeySlots> SameKeystrokeSlots(const ConfigImage& image) {
+    std::array<int, kKeySlots> same;
+    same.fill(kNoSlot);
+    // At most 96 slots: comparing each pair costs a few microseconds and needs no table.
+    std::array<bool, kKeySlots> sends{};
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+        sends[slot] = image.UsageID[slot] != 0 && SlotInUse(image, slot);
+    }
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+        if (!sends[slot]) continue;
+        for (int other = 0; other < kKeySlots; ++other) {
+            if (other != slot && sends[other] && image.UsageID[other] == image.UsageID[slot] &&
+                image.Modifier[other] == image.Modifier[slot]) {
+                same[slot] = other;
+                break;
+            }
+        }
+    }
+    return same;
+}
+
+}  // namespace model

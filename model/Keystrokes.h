@@ -1,0 +1,24 @@
+// Which key slots the board really sends from, and which of them send the same keystroke: two
+// inputs with one keystroke almost always mean a wiring mistake.
+#pragma once
+
+#include <array>
+
+#include "model/ConfigImage.h"
+
+namespace model {
+
+// True when the board's own fixed key set replaces the key slots.
+bool FixedLayoutInUse(const ConfigImage& image);
+
+// True when `slot` is one of the event columns its channel's function uses and the fixed layout
+// is not in use.
+bool SlotInUse(const ConfigImage& image, int slot);
+
+inline constexpr int kNoSlot = -1;
+
+// For each slot in use holding a keystroke (usage ID not 0), the lowest other slot in use with
+// the same modifier byte and usage ID; kNoSlot for every other slot.
+std::array<int, kKeySlots> SameKeystrokeSlots(const ConfigImage& image);
+
+}  // namespace model
