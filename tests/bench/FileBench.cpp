@@ -2,48 +2,34 @@
 // of the document should add at most half again. Then the heaviest files the loader takes, and
 // files it refuses, against the saved file: every load must answer at once (well under 50 ms).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <wx/log.h>
 #include <wx/xml/xml.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "file/ConfigFile.h"
 #include "tests/support/LimitFiles.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+// A configuration with every byte in use.
 model::ConfigImage FullImage() {
-    model::ConfigImage image{};
-    auto* bytes = reinterpret_cast<uint8_t*>(&image);
-    for (size_t i = 0; i < sizeof image; ++i) bytes[i] = static_cast<uint8_t>(i * 37);
-    return image;
+    return model::PatternImage(37);
 }
 
 // One folder for the whole run, removed at exit.
-struct BenchFolder {
-    BenchFolder()
-        : path(fs::temp_directory_path() /
-               ("encoderboard-file-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(path);
-        file::SaveConfiguration(FullImage(), File("load.xml"));
-    }
-    ~BenchFolder() { fs::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return File(name);
-    }
-    fs::path path;
-};
-
-const BenchFolder& Folder() {
-    static const BenchFolder folder;
+const testsupport::TempFolder& Folder() {
+    static const testsupport::TempFolder folder;
+    static const bool saved = file::SaveConfiguration(FullImage(), folder.File("load.xml"));
+    (void)saved;
     return folder;
+}
+
+// Writes a file into the folder and gives its path.
+std::string Written(const std::string& name, const std::string& text) {
+    Folder().Write(name, text);
+    return Folder().File(name);
 }
 
 void BM_Save(benchmark::State& state) {
@@ -106,7 +92,7 @@ void RegisterLoad(const std::string& name, const std::string& path, file::LoadRe
 void RegisterLimitLoads() {
     for (const testsupport::HeavyFile& heavy : testsupport::HeaviestFiles()) {
         const std::string name = std::string("heaviest-") + heavy.name + ".xml";
-        RegisterLoad("BM_LoadHeaviest/" + std::string(heavy.name), Folder().Write(name, heavy.text),
+        RegisterLoad("BM_LoadHeaviest/" + std::string(heavy.name), Written(name, heavy.text),
                      file::LoadResult::Loaded);
     }
     const std::pair<const char*, std::string> refused[] = {
@@ -116,7 +102,7 @@ void RegisterLimitLoads() {
     };
     for (const auto& [name, text] : refused) {
         RegisterLoad("BM_LoadRefused/" + std::string(name),
-                     Folder().Write(std::string("refused-") + name + ".xml", text),
+                     Written(std::string("refused-") + name + ".xml", text),
                      file::LoadResult::CantLoadFile);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "board/DemoBoards.h"
 #include "file/ConfigFile.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -36,14 +37,7 @@ class FileWindowTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("encoderboard-gui-" + std::to_string(wxGetProcessId()));
-        std::filesystem::create_directories(folder);
         AnswerReplace(false);  // a real question would wait for a user
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        WindowTest::TearDown();
     }
     // The next dialog answers `path`, or is cancelled when `path` is empty.
     void Answer(const std::filesystem::path& path) {
@@ -61,13 +55,11 @@ class FileWindowTest : public WindowTest {
         };
     }
     void Write(const std::filesystem::path& path, const std::string& text) {
-        std::ofstream(path) << text;
+        WriteBytes(path, text);
     }
-    std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::filesystem::path folder;
+    std::string Read(const std::filesystem::path& path) { return ReadBytes(path); }
+    const TempFolder scratch;
+    const std::filesystem::path folder = scratch.path();
     wxString shownWithName;
     std::vector<wxString> askedToReplace;
 };

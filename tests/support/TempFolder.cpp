@@ -32,7 +32,7 @@ std::string TempFolder::File(const std::string& name) const {
 }
 
 void TempFolder::Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
+    WriteBytes(path_ / name, bytes);
 }
 
 std::string TempFolder::Read(const std::string& name) const {
@@ -52,6 +52,10 @@ std::string ReadBytes(const fs::path& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace testsupport

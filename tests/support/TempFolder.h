@@ -28,5 +28,7 @@ class TempFolder {
 
 // The bytes of a file, empty when it can't be read.
 std::string ReadBytes(const std::filesystem::path& path);
+// Writes `bytes` as the whole file.
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace testsupport
