@@ -34,4 +34,15 @@ std::array<int, kKeySlots> SameKeystrokeSlots(const ConfigImage& image) {
     return same;
 }
 
+std::vector<int> SlotsSending(const ConfigImage& image, uint8_t modifier, uint8_t usage) {
+    std::vector<int> slots;
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+        if (image.Modifier[slot] == modifier && image.UsageID[slot] == usage &&
+            SlotInUse(image, slot)) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
 }  // namespace model

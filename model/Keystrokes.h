@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "model/ConfigImage.h"
 
@@ -20,5 +22,8 @@ inline constexpr int kNoSlot = -1;
 // For each slot in use holding a keystroke (usage ID not 0), the lowest other slot in use with
 // the same modifier byte and usage ID; kNoSlot for every other slot.
 std::array<int, kKeySlots> SameKeystrokeSlots(const ConfigImage& image);
+
+// The slots in use that send the keystroke `modifier` + `usage`, lowest first.
+std::vector<int> SlotsSending(const ConfigImage& image, uint8_t modifier, uint8_t usage);
 
 }  // namespace model

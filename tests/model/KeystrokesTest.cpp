@@ -80,5 +80,17 @@ TEST(Keystrokes, ThreeSlotsWithOneKeystrokeEachNameTheLowestOther) {
     EXPECT_EQ(same[SlotOf(3, 1)], SlotOf(1, 5));
 }
 
+TEST(Keystrokes, AKeystrokeIsFoundInEverySlotInUseThatSendsIt) {
+    ConfigImage image = Wired();
+    Key(image, 2, 5, kModCtrl, 0x3E);
+    Key(image, 1, 1, kModCtrl, 0x3E);
+    Key(image, 3, 3, kModCtrl, 0x3E);  // not used by channel 3's encoder
+    Key(image, 1, 3, 0, 0x3E);         // another modifier
+    EXPECT_EQ(SlotsSending(image, kModCtrl, 0x3E), (std::vector<int>{SlotOf(1, 1), SlotOf(2, 5)}));
+    EXPECT_TRUE(SlotsSending(image, kModAlt, 0x3E).empty());
+    image.Configuration[kFixedLayoutByte] = 1;
+    EXPECT_TRUE(SlotsSending(image, kModCtrl, 0x3E).empty());
+}
+
 }  // namespace
 }  // namespace model
