@@ -16,6 +16,8 @@ inline constexpr const char* kUploadFailed = " Configuration upload failed";
 inline constexpr const char* kDownloadComplete = " Configuration download complete";
 inline constexpr const char* kDownloadFailed = " Configuration download failed";
 inline constexpr const char* kDeviceOk = " Device OK";
+// Shown by the window while a board operation takes longer than it should.
+inline constexpr const char* kWaitingForBoard = " Waiting for the board ...";
 
 // " %d device present" for one board, " %d devices present" for any other count.
 std::string DevicesPresentText(int boards);

@@ -7,7 +7,7 @@ namespace frame {
 namespace {
 
 // clang-format off
-constexpr ChannelRowControls kChannelRows[16] = {
+constexpr ChannelRowControls kChannelRows[model::kChannels] = {
     // ch  number label                            phase-B box   overrun box    reduction     function
     {1, {8, ID_WXSTATICTEXT8, {16, 78}}, {1, ID_WXCHECKBOX1}, {17, ID_WXCHECKBOX17}, {33, ID_WXCHOICE33}, {1, ID_WXCHOICE1}},
     {2, {9, ID_WXSTATICTEXT9, {16, 102}}, {2, ID_WXCHECKBOX2}, {18, ID_WXCHECKBOX18}, {34, ID_WXCHOICE34}, {2, ID_WXCHOICE2}},
@@ -27,7 +27,7 @@ constexpr ChannelRowControls kChannelRows[16] = {
     {16, {23, ID_WXSTATICTEXT23, {11, 437}}, {16, ID_WXCHECKBOX16}, {32, ID_WXCHECKBOX32}, {24, ID_WXCHOICE24}, {16, ID_WXCHOICE16}},
 };
 
-constexpr KeyButtonControl kKeyButtons[96] = {
+constexpr KeyButtonControl kKeyButtons[model::kKeySlots] = {
     // slot  button  window ID          position
     {/*  0 */ 7, ID_WXBUTTON7, {276, 75}},
     {/*  1 */ 8, ID_WXBUTTON8, {276, 99}},
@@ -134,35 +134,35 @@ constexpr Extent kSubBox{127, 53};
 
 constexpr Decoration kDecorations[] = {
     // kind                  number  window ID            label                            position     size
-    {DecorationKind::Text, 30, ID_WXSTATICTEXT30, "Phase A",                       {15, 15},   kDefault},
-    {DecorationKind::Text, 27, ID_WXSTATICTEXT27, "Only",                          {31, 29},   kDefault},
-    {DecorationKind::Line,  1, ID_WXSTATICLINE1,  nullptr,                         {46, 45},   {-1, 30}},
-    {DecorationKind::Text, 32, ID_WXSTATICTEXT32, "Over Run",                      {65, 15},   kDefault},
-    {DecorationKind::Text, 33, ID_WXSTATICTEXT33, "On",                            {65, 29},   kDefault},
-    {DecorationKind::Line,  2, ID_WXSTATICLINE2,  nullptr,                         {72, 45},   {-1, 30}},
-    {DecorationKind::Box,  11, ID_WXSTATICBOX11,  "Reduct",                        {92, 57},   {51, 405}},
-    {DecorationKind::Box,   2, ID_WXSTATICBOX2,   "Function",                      {147, 57},  {124, 405}},
-    {DecorationKind::Box,   7, ID_WXSTATICBOX7,   "UP or ON",                      {274, 57},  kColumnBox},
-    {DecorationKind::Box,   8, ID_WXSTATICBOX8,   "DOWN or OFF",                   {408, 57},  kColumnBox},
-    {DecorationKind::Box,   9, ID_WXSTATICBOX9,   "UP or ON",                      {542, 57},  kColumnBox},
-    {DecorationKind::Box,  10, ID_WXSTATICBOX10,  "DOWN or OFF",                   {676, 57},  kColumnBox},
-    {DecorationKind::Box,  12, ID_WXSTATICBOX12,  "ON",                            {810, 57},  kColumnBox},
-    {DecorationKind::Box,  13, ID_WXSTATICBOX13,  "OFF",                           {944, 57},  kColumnBox},
-    {DecorationKind::Box,   1, ID_WXSTATICBOX1,   nullptr,                         {274, 8},   kGroupBox},
-    {DecorationKind::Text, 24, ID_WXSTATICTEXT24, "Encoder or Switch 1",           {354, 8},   kDefault},
-    {DecorationKind::Box,  14, ID_WXSTATICBOX14,  nullptr,                         {278, 32},  kSubBox},
-    {DecorationKind::Text, 26, ID_WXSTATICTEXT26, "Pushbutton",                    {310, 31},  kDefault},
-    {DecorationKind::Box,  15, ID_WXSTATICBOX15,  nullptr,                         {542, 8},   kGroupBox},
-    {DecorationKind::Text, 28, ID_WXSTATICTEXT28, "Alternate Encoder or Switch 2", {595, 8},   kDefault},
-    {DecorationKind::Box,  20, ID_WXSTATICBOX20,  nullptr,                         {546, 32},  kSubBox},
-    {DecorationKind::Text, 25, ID_WXSTATICTEXT25, "Pushbutton",                    {579, 31},  kDefault},
-    {DecorationKind::Box,  16, ID_WXSTATICBOX16,  nullptr,                         {810, 8},   kGroupBox},
-    {DecorationKind::Text, 31, ID_WXSTATICTEXT31, "Switch 3",                      {918, 7},   kDefault},
-    {DecorationKind::Box,  21, ID_WXSTATICBOX21,  nullptr,                         {814, 32},  kSubBox},
-    {DecorationKind::Text, 29, ID_WXSTATICTEXT29, "Pushbutton",                    {846, 32},  kDefault},
+    {ControlClass::StaticText, 30, ID_WXSTATICTEXT30, "Phase A",                       {15, 15},   kDefault},
+    {ControlClass::StaticText, 27, ID_WXSTATICTEXT27, "Only",                          {31, 29},   kDefault},
+    {ControlClass::StaticLine,  1, ID_WXSTATICLINE1,  nullptr,                         {46, 45},   {-1, 30}},
+    {ControlClass::StaticText, 32, ID_WXSTATICTEXT32, "Over Run",                      {65, 15},   kDefault},
+    {ControlClass::StaticText, 33, ID_WXSTATICTEXT33, "On",                            {65, 29},   kDefault},
+    {ControlClass::StaticLine,  2, ID_WXSTATICLINE2,  nullptr,                         {72, 45},   {-1, 30}},
+    {ControlClass::StaticBox,  11, ID_WXSTATICBOX11,  "Reduct",                        {92, 57},   {51, 405}},
+    {ControlClass::StaticBox,   2, ID_WXSTATICBOX2,   "Function",                      {147, 57},  {124, 405}},
+    {ControlClass::StaticBox,   7, ID_WXSTATICBOX7,   "UP or ON",                      {274, 57},  kColumnBox},
+    {ControlClass::StaticBox,   8, ID_WXSTATICBOX8,   "DOWN or OFF",                   {408, 57},  kColumnBox},
+    {ControlClass::StaticBox,   9, ID_WXSTATICBOX9,   "UP or ON",                      {542, 57},  kColumnBox},
+    {ControlClass::StaticBox,  10, ID_WXSTATICBOX10,  "DOWN or OFF",                   {676, 57},  kColumnBox},
+    {ControlClass::StaticBox,  12, ID_WXSTATICBOX12,  "ON",                            {810, 57},  kColumnBox},
+    {ControlClass::StaticBox,  13, ID_WXSTATICBOX13,  "OFF",                           {944, 57},  kColumnBox},
+    {ControlClass::StaticBox,   1, ID_WXSTATICBOX1,   nullptr,                         {274, 8},   kGroupBox},
+    {ControlClass::StaticText, 24, ID_WXSTATICTEXT24, "Encoder or Switch 1",           {354, 8},   kDefault},
+    {ControlClass::StaticBox,  14, ID_WXSTATICBOX14,  nullptr,                         {278, 32},  kSubBox},
+    {ControlClass::StaticText, 26, ID_WXSTATICTEXT26, "Pushbutton",                    {310, 31},  kDefault},
+    {ControlClass::StaticBox,  15, ID_WXSTATICBOX15,  nullptr,                         {542, 8},   kGroupBox},
+    {ControlClass::StaticText, 28, ID_WXSTATICTEXT28, "Alternate Encoder or Switch 2", {595, 8},   kDefault},
+    {ControlClass::StaticBox,  20, ID_WXSTATICBOX20,  nullptr,                         {546, 32},  kSubBox},
+    {ControlClass::StaticText, 25, ID_WXSTATICTEXT25, "Pushbutton",                    {579, 31},  kDefault},
+    {ControlClass::StaticBox,  16, ID_WXSTATICBOX16,  nullptr,                         {810, 8},   kGroupBox},
+    {ControlClass::StaticText, 31, ID_WXSTATICTEXT31, "Switch 3",                      {918, 7},   kDefault},
+    {ControlClass::StaticBox,  21, ID_WXSTATICBOX21,  nullptr,                         {814, 32},  kSubBox},
+    {ControlClass::StaticText, 29, ID_WXSTATICTEXT29, "Pushbutton",                    {846, 32},  kDefault},
 };
 
-constexpr const char* kKeyColumnTooltips[6] = {
+constexpr const char* kKeyColumnTooltips[model::kEventColumns] = {
     "Keycode for CLOCKWISE turn of primary encoder or pushbutton/switch ON",
     "Keycode for COUNTER-CLOCKWISE turn of primary encoder or switch OFF",
     "Keycode for CLOCKWISE turn of secondary encoder or pushbutton/switch ON",
@@ -170,11 +170,50 @@ constexpr const char* kKeyColumnTooltips[6] = {
     "Keycode for tertiary pushbutton or switch ON",
     "Keycode for tertiary pushbutton or switch OFF",
 };
+// The channel page in the order its controls are made (the form designer's order, which Tab
+// follows): runs of one class from the first number to the last. Two runs count down, as the
+// designer numbered those buttons against the channels.
+struct ControlRun {
+    ControlClass kind;
+    int first, last;
+};
+constexpr ControlRun kChannelPageOrder[] = {
+    // class                    first  last
+    {ControlClass::CheckBox,      1,    2},    // phase-B boxes of channels 1, 2
+    {ControlClass::StaticBox,     1,    2},
+    {ControlClass::StaticBox,    14,   16},
+    {ControlClass::StaticBox,    20,   21},
+    {ControlClass::StaticBox,     7,   11},
+    {ControlClass::Choice,       33,   40},    // reductions of channels 1..8
+    {ControlClass::Choice,        1,    8},    // functions of channels 1..8
+    {ControlClass::Button,        7,   38},    // columns 1..4 of channels 1..8
+    {ControlClass::Choice,        9,   16},    // functions of channels 9..16
+    {ControlClass::StaticBox,    12,   12},
+    {ControlClass::Button,       39,   46},    // column 5 of channels 1..8
+    {ControlClass::StaticBox,    13,   13},
+    {ControlClass::Button,       54,   47},    // column 6 of channels 1..8
+    {ControlClass::Button,       55,   62},    // column 1 of channels 9..16
+    {ControlClass::Button,       70,   63},    // column 2 of channels 9..16
+    {ControlClass::Button,       73,  104},    // columns 3..6 of channels 9..16
+    {ControlClass::Choice,       17,   24},    // reductions of channels 9..16
+    {ControlClass::StaticText,    8,   23},    // channel numbers
+    {ControlClass::StaticText,   24,   24},
+    {ControlClass::StaticText,   26,   26},
+    {ControlClass::StaticText,   28,   29},
+    {ControlClass::StaticText,   31,   31},
+    {ControlClass::StaticText,   25,   25},
+    {ControlClass::CheckBox,      3,   16},    // phase-B boxes of channels 3..16
+    {ControlClass::StaticText,   27,   27},
+    {ControlClass::StaticText,   30,   30},
+    {ControlClass::CheckBox,     17,   32},    // overrun boxes
+    {ControlClass::StaticText,   32,   33},
+    {ControlClass::StaticLine,    1,    2},
+};
 // clang-format on
 
 }  // namespace
 
-std::span<const ChannelRowControls, 16> ChannelRows() {
+std::span<const ChannelRowControls, model::kChannels> ChannelRows() {
     return kChannelRows;
 }
 
@@ -185,22 +224,33 @@ int ChannelOf(int id, NumberedControl ChannelRowControls::*family) {
     return 0;
 }
 
-std::span<const KeyButtonControl, 96> KeyButtons() {
+std::span<const KeyButtonControl, model::kKeySlots> KeyButtons() {
     return kKeyButtons;
 }
 
 int SlotOfKeyButton(int id) {
-    for (int slot = 0; slot < 96; ++slot) {
+    for (int slot = 0; slot < model::kKeySlots; ++slot) {
         if (kKeyButtons[slot].id == id) return slot;
     }
     return -1;
 }
 
-const Decoration& ChannelPageDecoration(DecorationKind kind, int number) {
+const Decoration& ChannelPageDecoration(ControlClass kind, int number) {
     for (const Decoration& d : kDecorations) {
         if (d.kind == kind && d.number == number) return d;
     }
     throw std::logic_error("no such decoration");
+}
+
+std::vector<PageControl> ChannelPageOrder() {
+    std::vector<PageControl> order;
+    for (const ControlRun& run : kChannelPageOrder) {
+        const int step = run.first <= run.last ? 1 : -1;
+        for (int number = run.first; number != run.last + step; number += step) {
+            order.push_back({run.kind, number});
+        }
+    }
+    return order;
 }
 
 const char* KeyColumnTooltip(int column) {

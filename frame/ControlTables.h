@@ -3,8 +3,10 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "frame/ControlIds.h"
+#include "model/ConfigImage.h"
 
 namespace frame {
 
@@ -54,28 +56,40 @@ inline constexpr Extent kFunctionSize{118, 23};
 inline constexpr Extent kKeyButtonSize{128, 23};
 
 // Channel rows, channel 1 first.
-std::span<const ChannelRowControls, 16> ChannelRows();
+std::span<const ChannelRowControls, model::kChannels> ChannelRows();
 
 // Channel (1..16) whose control of `family` has window ID `id`, or 0.
 int ChannelOf(int id, NumberedControl ChannelRowControls::*family);
 
 // Key buttons, indexed by key slot.
-std::span<const KeyButtonControl, 96> KeyButtons();
+std::span<const KeyButtonControl, model::kKeySlots> KeyButtons();
 
 // Key slot of the key button with window ID `id`, or -1.
 int SlotOfKeyButton(int id);
 
+// The class word of a control's member name: WxCheckBox7 is {CheckBox, 7}.
+enum class ControlClass { CheckBox, Choice, Button, StaticText, StaticBox, StaticLine };
+
 // Headings, group boxes and lines of the channel page.
-enum class DecorationKind { Box, Text, Line };
 struct Decoration {
-    DecorationKind kind;
-    int number;  // WxStaticBox / WxStaticText / WxStaticLine <number>
+    ControlClass kind;  // StaticBox, StaticText or StaticLine
+    int number;
     int id;
     const char* label;  // nullptr for none
     Position position;
     Extent size;  // {-1, -1} for the default size
 };
-const Decoration& ChannelPageDecoration(DecorationKind kind, int number);
+const Decoration& ChannelPageDecoration(ControlClass kind, int number);
+
+// A control of the channel page named by its class word and number.
+struct PageControl {
+    ControlClass kind;
+    int number;
+};
+
+// Every control of the channel page in the order it is made, which is also the order in which
+// Tab visits them.
+std::vector<PageControl> ChannelPageOrder();
 
 // Tooltip of the key buttons of an event column (1..6).
 const char* KeyColumnTooltip(int column);

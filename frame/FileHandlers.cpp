@@ -1,8 +1,9 @@
-// "Save" and "Load": the window's side of the configuration file.
+// "Save" and "Load": the window's side of the configuration file, and its two dialogs.
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 #include "file/ConfigFile.h"
+#include "file/FileNames.h"
 #include "frame/ZUV_IrudFrm.h"
 
 namespace {
@@ -54,4 +55,24 @@ void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
     const file::LoadResult result = file::LoadConfiguration(path->utf8_string(), image);
     if (result == file::LoadResult::Loaded) UpdateButtons();
     ShowStatus(wxString::FromUTF8(file::StatusText(result)));
+}
+
+wxString ZUV_IrudFrm::ProposedFileName() const {
+    return wxString::FromUTF8(file::ProposedFileName(lastSerial_));
+}
+
+wxFileDialog& ZUV_IrudFrm::SaveFileDialog() {
+    if (!WxSaveFileDialog1) {
+        WxSaveFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"),
+                                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    }
+    return *WxSaveFileDialog1;
+}
+
+wxFileDialog& ZUV_IrudFrm::OpenFileDialog() {
+    if (!WxOpenFileDialog1) {
+        WxOpenFileDialog1 =
+            new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
+    }
+    return *WxOpenFileDialog1;
 }

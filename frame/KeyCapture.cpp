@@ -1,5 +1,5 @@
-// Key capture: a click makes a key button wait; the next key press is stored in its slot.
-// Also the fixed key layout toggle, which enables or disables all key buttons at once.
+// Key capture: a click makes a key button wait; the next key press is stored in its slot and
+// labels the button. The same label is built from the image for any slot (GetKeyInfo).
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
@@ -14,23 +14,31 @@ using namespace frame;
 void ZUV_IrudFrm::KeyButtonClick(wxCommandEvent& event) {
     const int slot = SlotOfKeyButton(event.GetId());
     if (slot < 0) return;
-    wxButton* button = keyButtons[slot];
-    // The button's own colour decides, so a second click on a waiting button cancels it even
-    // after the wait has moved to another button.
-    if (button->GetBackgroundColour() == kWaitingColour) {
-        button->SetBackgroundColour(wxNullColour);
-        button->Refresh();
+    // A button that still shows the waiting colour cancels, even after the wait has moved on to
+    // another button.
+    if (showsWaiting_[slot]) {
+        ShowWaiting(slot, false);
         KeyButton = 0;
     } else {
-        button->SetBackgroundColour(kWaitingColour);
-        button->Refresh();
+        ShowWaiting(slot, true);
         KeyButton = slot + 1;
         keyCatcher->SetFocus();
     }
 }
 
+void ZUV_IrudFrm::ShowWaiting(int slot, bool waiting) {
+    showsWaiting_[slot] = waiting;
+    wxButton* button = keyButtons[slot];
+    button->SetBackgroundColour(waiting ? kWaitingColour : wxNullColour);
+    button->Refresh();
+}
+
 void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
-    if (KeyButton == 0) return;
+    if (KeyButton == 0) {
+        // The catcher keeps the focus after a capture: from there, Tab moves on as anywhere else.
+        if (event.GetEventObject() == keyCatcher) event.Skip();
+        return;
+    }
     const int keyCode = event.GetKeyCode();
     const int keyRawCode = keys::VirtualKeyOfEvent(event);
     // A modifier on its own leaves the slot waiting, whichever side of the keyboard it is on.
@@ -58,28 +66,12 @@ void ZUV_IrudFrm::OnKeyUp(wxKeyEvent& event) {
 void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label) {
     if (KeyButton < 1 || KeyButton > model::kKeySlots) return;
     const int slot = KeyButton - 1;
-    wxButton* button = keyButtons[slot];
-    button->SetBackgroundColour(wxNullColour);
-    SetButtonText(button, label);
-    button->Refresh();
+    ShowWaiting(slot, false);
+    SetButtonText(keyButtons[slot], label);
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
 }
 
-void ZUV_IrudFrm::WxButton71Click(wxCommandEvent&) {
-    uint8_t& flag = image.Configuration[model::kFixedLayoutByte];
-    if (flag != 0) {
-        flag = 0;
-        WxButton71->SetBackgroundColour(wxNullColour);
-        WxButton71->SetLabel(_("Use VozAvavir -->"));
-        // Back to own keys: each row offers only the key buttons its function uses.
-        for (int channel = 1; channel <= model::kChannels; ++channel) UpdateSelection(channel);
-        ShowStatus(" Customer keys are used");
-    } else {
-        flag = 1;
-        WxButton71->SetBackgroundColour(kFixedLayoutColour);
-        WxButton71->SetLabel(_("Use My Own Keys -->"));
-        DisableButtons();
-        ShowStatus(" Default key set for VOZAvavir is used");
-    }
+wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
+    return ButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
 }

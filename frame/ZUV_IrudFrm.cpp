@@ -1,8 +1,6 @@
-// Window lifecycle: construction, event routing, first activation, closing.
+// Window lifecycle: construction, event routing, first activation, the status bar, closing.
 #include "frame/ZUV_IrudFrm.h"
 
-#include "file/FileNames.h"
-#include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 
@@ -26,6 +24,8 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
     // Key presses for a waiting key button arrive here; it takes the focus on a key click.
     keyCatcher =
         new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS, "KeyCatcher");
+    // Only a key button's click gives it the focus; Tab never stops on a window nobody sees.
+    keyCatcher->DisableFocusFromKeyboard();
     waitingNotice_ = new wxTimer(this, wxWindow::NewControlId());
     BindEvents();
 }
@@ -88,99 +88,6 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
                         });
 }
 
-bool ZUV_IrudFrm::StartBoardOperation(board::BoardWorker::Operation operation, AfterOutcome then) {
-    if (boardBusy_ || !boards.Start(std::move(operation))) return false;
-    boardBusy_ = true;
-    afterOutcome_ = std::move(then);
-    // The controls stay as they are unless the board is slow: a quick poll must not flicker.
-    waitingNotice_->StartOnce(waitingNoticeMs);
-    return true;
-}
-
-void ZUV_IrudFrm::OnBoardOutcome(const board::BoardOutcome& outcome) {
-    // An outcome queued before the board thread was stopped may still arrive while closing.
-    if (closing_) return;
-    if (dialogsOpen_ > 0) {
-        heldOutcome_ = outcome;
-        return;
-    }
-    waitingNotice_->Stop();
-    boardBusy_ = false;
-    EnableBoardControls(true);
-    ShowBoardOutcome(outcome);
-    if (AfterOutcome then = std::exchange(afterOutcome_, {})) then(outcome);
-}
-
-ZUV_IrudFrm::DialogScope::DialogScope(ZUV_IrudFrm& frame) : frame_(frame) {
-    if (frame_.dialogsOpen_++ > 0 || !frame_.WxTimer1->IsRunning()) return;
-    frame_.WxTimer1->Stop();
-    frame_.pollPaused_ = true;
-}
-
-ZUV_IrudFrm::DialogScope::~DialogScope() {
-    if (--frame_.dialogsOpen_ > 0) return;
-    if (std::exchange(frame_.pollPaused_, false)) {
-        frame_.WxTimer1->Start(frame_.pollIntervalMs, wxTIMER_CONTINUOUS);
-    }
-    if (frame_.heldOutcome_) frame_.OnBoardOutcome(*std::exchange(frame_.heldOutcome_, {}));
-}
-
-void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
-    if (!boardBusy_) return;
-    ShowStatus(" Waiting for the board ...");
-    EnableBoardControls(false);
-}
-
-void ZUV_IrudFrm::EnableBoardControls(bool enable) {
-    WxButton5->Enable(enable);
-    Selection->Enable(enable);
-    // "Get" and "Put" also need a board; the outcome enables them when there is one.
-    if (!enable) {
-        WxButton3->Enable(false);
-        WxButton1->Enable(false);
-    }
-}
-
-void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
-    if (outcome.entries) {
-        Selection->Clear();
-        for (const std::wstring& serial : *outcome.entries) Selection->Append(wxString(serial));
-    }
-    shownSelection_ = outcome.selected;
-    SelectIfChanged(Selection, outcome.selected);
-    WxButton3->Enable(outcome.boardPresent);
-    WxButton1->Enable(outcome.boardPresent);
-    lastSerial_ = outcome.serial;
-    if (board::ApplyToImage(outcome, image)) UpdateButtons();
-    if (!outcome.status.empty()) ShowStatus(wxString::FromUTF8(outcome.status));
-}
-
-void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    StartBoardOperation([](board::BoardLink& link) { return link.Enumerate(); });
-}
-
-void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
-    const int entry = Selection->GetSelection();
-    if (!StartBoardOperation(
-            [entry](board::BoardLink& link) { return link.SelectionSelected(entry); })) {
-        // Nothing changed: the choice goes on showing the current board.
-        SelectIfChanged(Selection, shownSelection_);
-    }
-}
-
-void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    StartBoardOperation([](board::BoardLink& link) { return link.Get(); });
-}
-
-void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
-    StartBoardOperation([written = image](board::BoardLink& link) { return link.Put(written); });
-}
-
-void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
-    // A tick that falls due while the board is busy is skipped, never queued.
-    StartBoardOperation([](board::BoardLink& link) { return link.TimerTick(); });
-}
-
 void ZUV_IrudFrm::Shutdown() {
     if (std::exchange(closing_, true)) return;
     // The window goes at once; a board that hangs is waited for a moment at most, then left to
@@ -209,14 +116,6 @@ void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
     event.Skip();
 }
 
-void ZUV_IrudFrm::EnableButtons() {
-    for (wxButton* button : keyButtons) button->Enable(true);
-}
-
-void ZUV_IrudFrm::DisableButtons() {
-    for (wxButton* button : keyButtons) button->Enable(false);
-}
-
 void ZUV_IrudFrm::ShowStatus(const wxString& text) {
     WxStatusBar1->SetStatusText(text, 0);
     ExposeStatusText(WxStatusBar1, text);
@@ -224,8 +123,4 @@ void ZUV_IrudFrm::ShowStatus(const wxString& text) {
 
 wxString ZUV_IrudFrm::StatusText() const {
     return WxStatusBar1->GetStatusText(0);
-}
-
-wxString ZUV_IrudFrm::ProposedFileName() const {
-    return wxString::FromUTF8(file::ProposedFileName(lastSerial_));
 }

@@ -15,6 +15,7 @@
 #include <wx/timer.h>
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 
@@ -27,7 +28,7 @@
 
 inline constexpr wxWindowID kFrameId = 1;
 
-// Colours that carry state.
+// Colours that show state; the state itself is kept in members.
 inline const wxColour kWaitingColour(240, 200, 200);
 inline const wxColour kFixedLayoutColour(255, 255, 0);
 inline const wxColour kFrameColour(220, 230, 250);
@@ -98,7 +99,7 @@ class ZUV_IrudFrm : public wxFrame {
     wxFileDialog* WxOpenFileDialog1 = nullptr;
 
     // While one lives (around a modal dialog), the poll pauses and board outcomes wait until it
-    // ends, so the configuration cannot change under the dialog.
+    // ends, so the configuration cannot change under the dialog (BoardHandlers.cpp).
     class DialogScope {
       public:
         explicit DialogScope(ZUV_IrudFrm& frame);
@@ -110,54 +111,72 @@ class ZUV_IrudFrm : public wxFrame {
         ZUV_IrudFrm& frame_;
     };
 
-    // The save and open dialogs, made once, on first use, and reused.
-    wxFileDialog& SaveFileDialog();
-    wxFileDialog& OpenFileDialog();
+    // Handlers are public so that tests can see which one runs; events reach them through Bind.
+    // Each group lives in the file named after it.
 
-    // Refreshes every control from the image.
-    void UpdateButtons();
-    // Applies the channel's function rule to its row (channel 1..16).
-    void UpdateSelection(int channel);
-    // The text of a key button for a modifier byte and a key name.
-    static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
-    // The label of a key slot, built from the image.
-    wxString GetKeyInfo(int keyIndex) const;
-    void EnableButtons();
-    void DisableButtons();
+    // Window lifecycle (ZUV_IrudFrm.cpp).
+    void ZUV_IrudFrmActivate(wxActivateEvent& event);   // first activation: find the boards
+    void OnClose(wxCloseEvent& event);                  // close box
+    void WxButton4Click(wxCommandEvent& event);         // Exit
+    void Notebook1PageChanged(wxBookCtrlEvent& event);  // page change: nothing more
     // Shows a one-line outcome in the status bar (and to accessibility tools).
     void ShowStatus(const wxString& text);
     wxString StatusText() const;
 
-    // Handlers, public so that tests can see which one runs; events reach them through Bind.
-    void ZUV_IrudFrmActivate(wxActivateEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void WxButton4Click(wxCommandEvent& event);
-    void Notebook1PageChanged(wxBookCtrlEvent& event);
+    // Boards (BoardHandlers.cpp).
+    void WxButton5Click(wxCommandEvent& event);     // Enumerate
+    void SelectionSelected(wxCommandEvent& event);  // board choice
+    void WxButton3Click(wxCommandEvent& event);     // Get
+    void WxButton1Click(wxCommandEvent& event);     // Put
+    void WxTimer1Timer0(wxTimerEvent& event);       // presence poll
+
+    // Configuration file (FileHandlers.cpp).
+    void WxButton6Click(wxCommandEvent& event);  // Save
+    void WxButton2Click(wxCommandEvent& event);  // Load
+    // The save and open dialogs, made once, on first use, and reused.
+    wxFileDialog& SaveFileDialog();
+    wxFileDialog& OpenFileDialog();
+
+    // Edits and refresh (EditAndRefresh.cpp).
+    void FunctionChoiceSelected(wxCommandEvent& event);   // WxChoice1..16
+    void ReductionChoiceSelected(wxCommandEvent& event);  // WxChoice17..24, 33..40
+    void FlagCheckBoxClick(wxCommandEvent& event);        // WxCheckBox1..32
+    void WxEdit1Updated(wxCommandEvent& event);           // keystroke length
+    void WxEdit2Updated(wxCommandEvent& event);           // keystroke pause
+    // Refreshes every control from the image.
+    void UpdateButtons();
+    // Applies the channel's function rule to its row (channel 1..16).
+    void UpdateSelection(int channel);
+
+    // Key capture (KeyCapture.cpp).
+    void KeyButtonClick(wxCommandEvent& event);  // the 96 key buttons
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    void FunctionChoiceSelected(wxCommandEvent& event);
-    void ReductionChoiceSelected(wxCommandEvent& event);
-    void FlagCheckBoxClick(wxCommandEvent& event);
-    void KeyButtonClick(wxCommandEvent& event);
-    void WxEdit1Updated(wxCommandEvent& event);
-    void WxEdit2Updated(wxCommandEvent& event);
-    void WxButton71Click(wxCommandEvent& event);
-    void WxButton5Click(wxCommandEvent& event);
-    void SelectionSelected(wxCommandEvent& event);
-    void WxButton3Click(wxCommandEvent& event);
-    void WxButton1Click(wxCommandEvent& event);
-    void WxTimer1Timer0(wxTimerEvent& event);
-    void WxButton6Click(wxCommandEvent& event);
-    void WxButton2Click(wxCommandEvent& event);
+    // The text of a key button for a modifier byte and a key name.
+    static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
+    // The label of a key slot, built from the image.
+    wxString GetKeyInfo(int keyIndex) const;
+
+    // Fixed key layout (FixedLayout.cpp).
+    void WxButton71Click(wxCommandEvent& event);  // fixed key layout toggle
+    // What the toggle WxButton71 shows: its start label, the own keys, or the fixed layout as
+    // chosen by a click or as read from an image (their labels differ by a dash).
+    enum class KeyLayoutLook { Start, OwnKeys, FixedChosen, FixedFromImage };
+    static wxString KeyLayoutLabel(KeyLayoutLook look);
+    // Enable or disable all 96 key buttons.
+    void EnableButtons();
+    void DisableButtons();
 
   private:
+    // Construction (ZUV_IrudFrmLayout.cpp) and lifecycle (ZUV_IrudFrm.cpp).
     void CreateGUIControls();
     void CreateChannelPage();
     void CreateParametersPage();
     void CreateTopBar();
     void BindEvents();
-    void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     void Shutdown();
+
+    // Boards (BoardHandlers.cpp).
     // Runs `operation` on the board thread unless one is running; `then` runs on the window's
     // thread after its outcome was shown. False when busy: nothing starts, nothing is queued.
     using AfterOutcome = std::function<void(const board::BoardOutcome&)>;
@@ -169,12 +188,28 @@ class ZUV_IrudFrm : public wxFrame {
     void EnableBoardControls(bool enable);
     // Shows what a board operation reports: the board list, Get/Put, the image, the status.
     void ShowBoardOutcome(const board::BoardOutcome& outcome);
+
+    // Configuration file (FileHandlers.cpp).
     // The file name the save dialog proposes: the serial number of the board last seen, made
     // safe as a file name, with ".xml".
     wxString ProposedFileName() const;
 
+    // Key capture (KeyCapture.cpp).
+    void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
+    // Shows whether the slot's button waits for a key (its colour) and remembers it.
+    void ShowWaiting(int slot, bool waiting);
+
+    // Fixed key layout (FixedLayout.cpp).
+    // Shows `look` on WxButton71 and the key buttons, and remembers it.
+    void ShowKeyLayout(KeyLayoutLook look);
+    bool FixedLayoutShown() const;
+
     // Takes key presses for a waiting key button: it holds the focus while a slot waits.
     wxWindow* keyCatcher = nullptr;
+    // The key slots whose button shows the waiting colour, where a click cancels. A slot stays
+    // here when the wait moves on to another button, until its button is clicked or gets a key.
+    std::bitset<model::kKeySlots> showsWaiting_;
+    KeyLayoutLook keyLayoutLook_ = KeyLayoutLook::Start;
 
     bool boardBusy_ = false;
     bool closing_ = false;

@@ -86,9 +86,6 @@ void ZUV_IrudFrm::CreateGUIControls() {
 
 void ZUV_IrudFrm::CreateChannelPage() {
     wxWindow* page = WxNoteBookPage1;
-    auto rowOf = [](int channel) -> const ChannelRowControls& {
-        return ChannelRows()[channel - 1];
-    };
 
     auto makeCheckBox = [&](int channel, NumberedControl c, Position first, const char* tip) {
         auto* box =
@@ -96,16 +93,6 @@ void ZUV_IrudFrm::CreateChannelPage() {
                            wxDefaultValidator, NameOf("WxCheckBox", c.number));
         box->SetToolTip(wxGetTranslation(tip));
         return box;
-    };
-    auto makePhaseB = [&](int channel) {
-        rows[channel - 1].phaseB =
-            makeCheckBox(channel, rowOf(channel).phaseB, kPhaseBBox,
-                         "Discard phase B changes  of encoder on this channel");
-    };
-    auto makeOverrun = [&](int channel) {
-        rows[channel - 1].overrun =
-            makeCheckBox(channel, rowOf(channel).overrun, kOverrunBox,
-                         "Enable Overrun feature of encoder on this channel");
     };
     auto makeChoice = [&](int channel, NumberedControl c, Position first, Extent size,
                           std::span<const wxString> items, const char* tip) {
@@ -116,94 +103,78 @@ void ZUV_IrudFrm::CreateChannelPage() {
         SelectIfChanged(choice, wxNOT_FOUND);
         return choice;
     };
-    auto makeReduction = [&](int channel) {
-        rows[channel - 1].reduction =
-            makeChoice(channel, rowOf(channel).reduction, kReductionChoice, kReductionSize,
-                       kReductionItems, "Reduction of encoder pulses on this channel");
-    };
-    auto makeFunction = [&](int channel) {
-        rows[channel - 1].function =
-            makeChoice(channel, rowOf(channel).function, kFunctionChoice, kFunctionSize,
-                       kFunctionItems, "Function selection for this channel");
-    };
-    auto makeKeyButton = [&](int channel, int column) {
-        const int slot = model::SlotOf(channel, column);
-        const KeyButtonControl& k = KeyButtons()[slot];
-        auto* button = new wxButton(page, k.id, "", wxPoint(k.position.x, k.position.y),
-                                    SizeOf(kKeyButtonSize), 0, wxDefaultValidator,
-                                    NameOf("WxButton", k.number));
-        button->SetToolTip(wxGetTranslation(KeyColumnTooltip(column)));
-        keyButtons[slot] = button;
-    };
-    auto makeDecoration = [&](DecorationKind kind, int number) {
-        const Decoration& d = ChannelPageDecoration(kind, number);
-        const wxPoint pos(d.position.x, d.position.y);
-        const wxSize size = SizeOf(d.size);
-        const wxString label = d.label ? wxGetTranslation(d.label) : wxString();
-        switch (kind) {
-            case DecorationKind::Box:
-                new wxStaticBox(page, d.id, label, pos, size);
-                break;
-            case DecorationKind::Text:
-                new wxStaticText(page, d.id, label, pos, size, 0, NameOf("WxStaticText", number));
-                break;
-            case DecorationKind::Line:
-                new wxStaticLine(page, d.id, pos, size, wxLI_VERTICAL);
-                break;
-        }
-    };
-    auto forChannels = [](int first, int last, auto&& make) {
-        if (first <= last) {
-            for (int ch = first; ch <= last; ++ch) make(ch);
-        } else {
-            for (int ch = first; ch >= last; --ch) make(ch);
-        }
-    };
-
-    forChannels(1, 2, makePhaseB);
-    for (int box : {1, 2, 14, 15, 16, 20, 21, 7, 8, 9, 10, 11}) {
-        makeDecoration(DecorationKind::Box, box);
-    }
-    forChannels(1, 8, makeReduction);
-    forChannels(1, 8, makeFunction);
-    for (int column = 1; column <= 4; ++column) {
-        forChannels(1, 8, [&](int ch) { makeKeyButton(ch, column); });
-    }
-    forChannels(9, 16, makeFunction);
-    makeDecoration(DecorationKind::Box, 12);
-    forChannels(1, 8, [&](int ch) { makeKeyButton(ch, 5); });
-    makeDecoration(DecorationKind::Box, 13);
-    forChannels(8, 1, [&](int ch) { makeKeyButton(ch, 6); });
-    forChannels(9, 16, [&](int ch) { makeKeyButton(ch, 1); });
-    forChannels(16, 9, [&](int ch) { makeKeyButton(ch, 2); });
-    for (int pair : {3, 5}) {  // columns 3/4 and then 5/6 are numbered channel by channel
-        forChannels(9, 16, [&](int ch) {
-            makeKeyButton(ch, pair);
-            makeKeyButton(ch, pair + 1);
-        });
-    }
-    forChannels(9, 16, makeReduction);
-
     const wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
-    forChannels(1, 16, [&](int ch) {
-        const NumberLabel& l = rowOf(ch).label;
-        auto* text = new wxStaticText(page, l.id, wxString::Format("%d", ch),
+    auto makeNumberLabel = [&](int channel, const NumberLabel& l) {
+        auto* text = new wxStaticText(page, l.id, wxString::Format("%d", channel),
                                       wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
                                       NameOf("WxStaticText", l.number));
         text->SetFont(numberFont);
         // Room for the larger italic font, whose slant reaches past the text's width.
         text->SetInitialSize(text->GetTextExtent(text->GetLabel()) + wxSize(4, 0));
-        rows[ch - 1].number = text;
-    });
-    for (int text : {24, 26, 28, 29, 31, 25}) makeDecoration(DecorationKind::Text, text);
-    forChannels(3, 16, makePhaseB);
-    makeDecoration(DecorationKind::Text, 27);
-    makeDecoration(DecorationKind::Text, 30);
-    forChannels(1, 16, makeOverrun);
-    makeDecoration(DecorationKind::Text, 32);
-    makeDecoration(DecorationKind::Text, 33);
-    makeDecoration(DecorationKind::Line, 1);
-    makeDecoration(DecorationKind::Line, 2);
+        return text;
+    };
+    auto makeKeyButton = [&](int slot) {
+        const KeyButtonControl& k = KeyButtons()[slot];
+        auto* button = new wxButton(page, k.id, "", wxPoint(k.position.x, k.position.y),
+                                    SizeOf(kKeyButtonSize), 0, wxDefaultValidator,
+                                    NameOf("WxButton", k.number));
+        button->SetToolTip(wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot))));
+        keyButtons[slot] = button;
+    };
+    auto makeDecoration = [&](ControlClass kind, int number) {
+        const Decoration& d = ChannelPageDecoration(kind, number);
+        const wxPoint pos(d.position.x, d.position.y);
+        const wxSize size = SizeOf(d.size);
+        const wxString label = d.label ? wxGetTranslation(d.label) : wxString();
+        if (kind == ControlClass::StaticBox) {
+            new wxStaticBox(page, d.id, label, pos, size);
+        } else if (kind == ControlClass::StaticText) {
+            new wxStaticText(page, d.id, label, pos, size, 0, NameOf("WxStaticText", number));
+        } else {
+            new wxStaticLine(page, d.id, pos, size, wxLI_VERTICAL);
+        }
+    };
+    // Makes the control of the page that the class word and number name.
+    auto make = [&](PageControl c) {
+        const auto is = [&c](ControlClass kind, const auto& control) {
+            return c.kind == kind && c.number == control.number;
+        };
+        for (const ChannelRowControls& row : ChannelRows()) {
+            ChannelRow& made = rows[row.channel - 1];
+            const int ch = row.channel;
+            if (is(ControlClass::CheckBox, row.phaseB)) {
+                made.phaseB = makeCheckBox(ch, row.phaseB, kPhaseBBox,
+                                           "Discard phase B changes  of encoder on this channel");
+                return;
+            }
+            if (is(ControlClass::CheckBox, row.overrun)) {
+                made.overrun = makeCheckBox(ch, row.overrun, kOverrunBox,
+                                            "Enable Overrun feature of encoder on this channel");
+                return;
+            }
+            if (is(ControlClass::Choice, row.reduction)) {
+                made.reduction =
+                    makeChoice(ch, row.reduction, kReductionChoice, kReductionSize, kReductionItems,
+                               "Reduction of encoder pulses on this channel");
+                return;
+            }
+            if (is(ControlClass::Choice, row.function)) {
+                made.function = makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
+                                           kFunctionItems, "Function selection for this channel");
+                return;
+            }
+            if (is(ControlClass::StaticText, row.label)) {
+                made.number = makeNumberLabel(ch, row.label);
+                return;
+            }
+        }
+        for (int slot = 0; slot < model::kKeySlots; ++slot) {
+            if (is(ControlClass::Button, KeyButtons()[slot])) return makeKeyButton(slot);
+        }
+        makeDecoration(c.kind, c.number);
+    };
+
+    for (const PageControl& control : ChannelPageOrder()) make(control);
 }
 
 void ZUV_IrudFrm::CreateParametersPage() {
@@ -275,22 +246,7 @@ void ZUV_IrudFrm::CreateTopBar() {
     makeBox(ID_WXSTATICBOX6, _("Program"), wxPoint(650, 18), wxSize(104, 56));
     WxButton4 =
         makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize, _("Exit program"));
-    WxButton71 = makeButton(71, ID_WXBUTTON71, _("VOZAvavir -->"), wxPoint(885, 39),
-                            wxSize(128, 25), _("Toggle between fixed and custom key layout"));
-}
-
-wxFileDialog& ZUV_IrudFrm::SaveFileDialog() {
-    if (!WxSaveFileDialog1) {
-        WxSaveFileDialog1 = new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"),
-                                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    }
-    return *WxSaveFileDialog1;
-}
-
-wxFileDialog& ZUV_IrudFrm::OpenFileDialog() {
-    if (!WxOpenFileDialog1) {
-        WxOpenFileDialog1 =
-            new wxFileDialog(this, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
-    }
-    return *WxOpenFileDialog1;
+    WxButton71 =
+        makeButton(71, ID_WXBUTTON71, KeyLayoutLabel(KeyLayoutLook::Start), wxPoint(885, 39),
+                   wxSize(128, 25), _("Toggle between fixed and custom key layout"));
 }

@@ -1,12 +1,10 @@
-// Window <-> image: each control writes its own byte or bit at once; UpdateButtons shows a
-// whole image; UpdateSelection applies a channel's function rule to its row.
-#include <wx/intl.h>
-
+// Edits and refresh: each control of the channel and parameters pages writes its own byte or
+// bit of the image at once; UpdateSelection applies a channel's function rule to its row;
+// UpdateButtons shows a whole image.
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
-#include "keys/KeyTables.h"
 
 using namespace frame;
 
@@ -25,10 +23,6 @@ bool FixedLayoutInUse(const model::ConfigImage& image) {
 }
 
 }  // namespace
-
-wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
-    return ButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
-}
 
 void ZUV_IrudFrm::UpdateSelection(int channel) {
     const ChannelRow& row = rows[channel - 1];
@@ -105,13 +99,10 @@ void ZUV_IrudFrm::UpdateButtons() {
     WxEdit1->SetValue(Decimal(image.Configuration[model::kLengthByte]));
     WxEdit2->SetValue(Decimal(image.Configuration[model::kPauseByte]));
     if (FixedLayoutInUse(image)) {
-        WxButton71->SetBackgroundColour(kFixedLayoutColour);
-        WxButton71->SetLabel(_("Use My Own Keys ->"));
-        DisableButtons();
-    } else if (WxButton71->GetBackgroundColour() == kFixedLayoutColour) {
+        ShowKeyLayout(KeyLayoutLook::FixedFromImage);
+    } else if (FixedLayoutShown()) {
         // The window showed the fixed layout, the image says own keys: follow the image.
-        WxButton71->SetBackgroundColour(wxNullColour);
-        WxButton71->SetLabel(_("Use VozAvavir -->"));
+        ShowKeyLayout(KeyLayoutLook::OwnKeys);
     }
     for (int channel = 1; channel <= model::kChannels; ++channel) {
         CheckIfChanged(rows[channel - 1].overrun,

@@ -1,0 +1,220 @@
+// The order of the channel page's controls, and keyboard navigation with real key presses: Tab
+// goes round every control a user sees, in the order they were made, and never stops on the
+// window that catches keys for a key button.
+#include <wx/statbox.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include "board/DemoBoards.h"
+#include "frame/ControlTables.h"
+#include "tests/support/Waits.h"
+#include "tests/support/Window.h"
+
+using namespace testsupport;
+
+namespace {
+
+// The innermost window under `root` that holds the keyboard focus, or nothing. On GTK, wx does
+// not see the focus inside a choice (it sits on the choice's inner button), so ask GTK.
+wxWindow* FocusedWindow(wxWindow* root) {
+#ifdef __WXGTK__
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(root->GetHandle()));
+    if (!focus) return nullptr;
+    auto holds = [focus](wxWindow* w) {
+        auto* widget = static_cast<GtkWidget*>(w->GetHandle());
+        return widget == focus || gtk_widget_is_ancestor(focus, widget);
+    };
+    wxWindow* found = nullptr;
+    for (wxWindow* at = root; at;) {
+        wxWindow* inner = nullptr;
+        for (wxWindow* child : at->GetChildren()) {
+            if (!child->IsTopLevel() && holds(child)) inner = child;
+        }
+        if (inner) found = inner;
+        at = inner;
+    }
+    return found;
+#else
+    (void)root;
+    return wxWindow::FindFocus();
+#endif
+}
+
+// The controls under `root` that Tab should stop on, in window order: those shown, enabled and
+// taking the focus from the keyboard.
+void CollectTabStops(wxWindow* root, std::vector<wxWindow*>& stops) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (dynamic_cast<wxControl*>(child) && child->IsShownOnScreen() && child->IsEnabled() &&
+            child->AcceptsFocusFromKeyboard()) {
+            stops.push_back(child);
+        }
+        CollectTabStops(child, stops);
+    }
+}
+
+// The class word of a member name and the wx class it stands for.
+struct ClassWord {
+    frame::ControlClass kind;
+    const char* word;
+    bool (*is)(wxWindow*);
+};
+const ClassWord kClassWords[] = {
+    {frame::ControlClass::CheckBox, "WxCheckBox",
+     [](wxWindow* w) { return !!dynamic_cast<wxCheckBox*>(w); }},
+    {frame::ControlClass::Choice, "WxChoice",
+     [](wxWindow* w) { return !!dynamic_cast<wxChoice*>(w); }},
+    {frame::ControlClass::Button, "WxButton",
+     [](wxWindow* w) { return !!dynamic_cast<wxButton*>(w); }},
+    {frame::ControlClass::StaticText, "WxStaticText",
+     [](wxWindow* w) { return !!dynamic_cast<wxStaticText*>(w); }},
+    {frame::ControlClass::StaticBox, "WxStaticBox",
+     [](wxWindow* w) { return !!dynamic_cast<wxStaticBox*>(w); }},
+    {frame::ControlClass::StaticLine, "WxStaticLine",
+     [](wxWindow* w) { return !!dynamic_cast<wxStaticLine*>(w); }},
+};
+
+const ClassWord& WordOf(frame::ControlClass kind) {
+    return *std::find_if(std::begin(kClassWords), std::end(kClassWords),
+                         [kind](const ClassWord& c) { return c.kind == kind; });
+}
+
+// The windows' names, sorted, so that a failure says which are missing.
+std::vector<std::string> SortedNames(const std::vector<wxWindow*>& windows) {
+    std::vector<std::string> names;
+    for (wxWindow* w : windows) names.push_back(w->GetName().utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+class TabOrderTest : public WindowTest {
+  protected:
+    // A board, so that the board choice has an entry and "Get" and "Put" are enabled.
+    void PlugIn(board::SimulatedHid& hid) override {
+        hid.AddBoard(L"SIM-0001", board::DemoImage(0));
+    }
+    // No poll comes between the key presses.
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void SetUp() override {
+        WindowTest::SetUp();
+        catcher = KeyReceiver(frame);
+        ASSERT_NE(catcher, nullptr);
+    }
+    // Presses Tab and waits until the focus has left `from`; where it went, or nothing.
+    wxWindow* PressTab(wxWindow* from) {
+        sim.Char(WXK_TAB);
+        if (!WaitFor([&] { return FocusedWindow(frame) != from; })) {
+            ADD_FAILURE() << "Tab stayed on " << from->GetName();
+            return nullptr;
+        }
+        return FocusedWindow(frame);
+    }
+    // Presses Tab until the focus comes back to `start`; the windows it stopped on, in order.
+    std::vector<wxWindow*> TabRound(wxWindow* start) {
+        start->SetFocus();
+        EXPECT_TRUE(WaitFor([&] { return FocusedWindow(frame) == start; }));
+        std::vector<wxWindow*> visited{start};
+        for (wxWindow* at = PressTab(start); at && at != start; at = PressTab(at)) {
+            visited.push_back(at);
+            if (visited.size() > 1000) {
+                ADD_FAILURE() << "Tab never came back to " << start->GetName();
+                break;
+            }
+        }
+        return visited;
+    }
+
+    wxWindow* catcher = nullptr;
+    wxUIActionSimulator sim;
+};
+
+TEST_F(TabOrderTest, ChannelPageChildrenComeInTheOrderOfTheTable) {
+    const std::vector<frame::PageControl> order = frame::ChannelPageOrder();
+    const wxWindowList& children = frame->WxNoteBookPage1->GetChildren();
+    ASSERT_EQ(children.size(), order.size());
+    std::set<int> ids;
+    auto child = children.begin();
+    for (const frame::PageControl& c : order) {
+        wxWindow* window = *child++;
+        const ClassWord& word = WordOf(c.kind);
+        const wxString name = wxString::Format("%s%d", word.word, c.number);
+        EXPECT_TRUE(word.is(window)) << name;
+        // Group boxes and lines keep wx's default names; their window IDs tell them apart.
+        if (c.kind == frame::ControlClass::StaticBox || c.kind == frame::ControlClass::StaticLine) {
+            EXPECT_EQ(window->GetId(), frame::ChannelPageDecoration(c.kind, c.number).id) << name;
+        } else {
+            EXPECT_EQ(window->GetName(), name);
+        }
+        ids.insert(window->GetId());
+    }
+    EXPECT_EQ(ids.size(), order.size()) << "each control is made once";
+
+    // Where the designer's order turns: runs that follow each other, and runs that count down.
+    const std::pair<const char*, const char*> neighbours[] = {
+        {"WxCheckBox1", "WxCheckBox2"},     {"WxChoice40", "WxChoice1"},
+        {"WxButton38", "WxChoice9"},        {"WxButton54", "WxButton53"},
+        {"WxButton47", "WxButton55"},       {"WxButton62", "WxButton70"},
+        {"WxButton63", "WxButton73"},       {"WxButton104", "WxChoice17"},
+        {"WxChoice24", "WxStaticText8"},    {"WxStaticText31", "WxStaticText25"},
+        {"WxStaticText25", "WxCheckBox3"},  {"WxStaticText30", "WxCheckBox17"},
+        {"WxCheckBox32", "WxStaticText32"},
+    };
+    for (const auto& [first, next] : neighbours) {
+        auto at = std::find_if(children.begin(), children.end(),
+                               [&](wxWindow* w) { return w->GetName() == first; });
+        ASSERT_NE(at, children.end()) << first;
+        ASSERT_NE(++at, children.end()) << first;
+        EXPECT_EQ((*at)->GetName(), next) << "after " << first;
+    }
+}
+
+TEST_F(TabOrderTest, TabVisitsEveryShownControlOfEachPage) {
+    for (int page : {0, 1}) {
+        frame->Notebook1->ChangeSelection(page);
+        Yield();
+        std::vector<wxWindow*> expected;
+        CollectTabStops(frame, expected);
+        const std::vector<wxWindow*> visited = TabRound(frame->WxButton5);
+        for (wxWindow* window : visited) {
+            EXPECT_NE(window, catcher) << "page " << page;
+            EXPECT_TRUE(window->IsShownOnScreen()) << window->GetName();
+        }
+        EXPECT_EQ(SortedNames(visited), SortedNames(expected))
+            << "each shown control once, page " << page;
+
+        // Within the page, Tab follows the order in which its controls were made.
+        wxWindow* shown = frame->Notebook1->GetPage(page);
+        std::vector<wxWindow*> pageStops, pageVisits;
+        CollectTabStops(shown, pageStops);
+        std::copy_if(visited.begin(), visited.end(), std::back_inserter(pageVisits),
+                     [&](wxWindow* w) { return w->GetParent() == shown; });
+        EXPECT_EQ(pageVisits, pageStops) << "page " << page;
+    }
+}
+
+TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
+    Click(frame->keyButtons[0]);
+    ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == catcher; }));
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    EXPECT_EQ(frame->image.UsageID[0], 0x2B);
+    EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " Tab");
+    ASSERT_EQ(FocusedWindow(frame), catcher) << "the catcher keeps the focus after a capture";
+
+    wxWindow* next = PressTab(catcher);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsShownOnScreen()) << next->GetName();
+    EXPECT_EQ(frame->image.UsageID[0], 0x2B) << "no slot waits, so Tab only moves the focus";
+}
