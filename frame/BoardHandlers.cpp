@@ -69,7 +69,14 @@ void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
     WxButton3->Enable(outcome.boardPresent);
     WxButton1->Enable(outcome.boardPresent);
     lastSerial_ = outcome.serial;
-    if (board::ApplyToImage(outcome, image)) UpdateButtons();
+    if (board::ApplyToImage(outcome, image)) {
+        UpdateButtons();
+        NoteChange("read from board " + wxString(outcome.serial).utf8_string());
+        MarkUnchanged();
+    } else if (outcome.timingDefaults) {
+        recorded_ = image;  // the history starts from the defaults, as a new window shows them
+    }
+    if (outcome.status == board::kDownloadComplete) MarkUnchanged();
     if (!outcome.status.empty()) ShowStatus(wxString::FromUTF8(outcome.status));
 }
 

@@ -93,5 +93,7 @@ std::vector<PageControl> ChannelPageOrder();
 
 // Tooltip of the key buttons of an event column (1..6).
 const char* KeyColumnTooltip(int column);
+// The heading of an event column (1..6), as the column's box shows it: "UP or ON", ...
+const char* KeyColumnName(int column);
 
 }  // namespace frame

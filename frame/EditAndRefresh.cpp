@@ -1,6 +1,8 @@
 // Edits and refresh: each control of the channel and parameters pages writes its own byte or
 // bit of the image at once; UpdateSelection applies a channel's function rule to its row;
 // UpdateButtons shows a whole image.
+#include <utility>
+
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
@@ -54,6 +56,7 @@ void ZUV_IrudFrm::FunctionChoiceSelected(wxCommandEvent& event) {
     image.Configuration[model::kFunctionByte + channel - 1] =
         model::FunctionCodeFromIndex(rows[channel - 1].function->GetSelection());
     UpdateSelection(channel);
+    NoteChange("function of channel " + std::to_string(channel));
 }
 
 void ZUV_IrudFrm::ReductionChoiceSelected(wxCommandEvent& event) {
@@ -62,6 +65,7 @@ void ZUV_IrudFrm::ReductionChoiceSelected(wxCommandEvent& event) {
     const int index = rows[channel - 1].reduction->GetSelection();
     if (index == wxNOT_FOUND) return;
     image.Configuration[model::kReductionByte + channel - 1] = static_cast<uint8_t>(index + 1);
+    NoteChange("pulse reduction of channel " + std::to_string(channel));
 }
 
 void ZUV_IrudFrm::FlagCheckBoxClick(wxCommandEvent& event) {
@@ -69,23 +73,28 @@ void ZUV_IrudFrm::FlagCheckBoxClick(wxCommandEvent& event) {
     if (const int channel = ChannelOf(id, &ChannelRowControls::phaseB)) {
         model::SetChannelFlag(image, model::kPhaseBFlagsByte, channel,
                               rows[channel - 1].phaseB->GetValue());
+        NoteChange("phase A only of channel " + std::to_string(channel));
     } else if (const int ch = ChannelOf(id, &ChannelRowControls::overrun)) {
         model::SetChannelFlag(image, model::kOverrunFlagsByte, ch,
                               rows[ch - 1].overrun->GetValue());
+        NoteChange("overrun of channel " + std::to_string(ch));
     }
 }
 
 void ZUV_IrudFrm::WxEdit1Updated(wxCommandEvent&) {
     image.Configuration[model::kLengthByte] =
         model::LowByteOfDecimal(WxEdit1->GetValue().utf8_string());
+    NoteChange("keystroke length", "length");  // typing in the field is one step
 }
 
 void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
     image.Configuration[model::kPauseByte] =
         model::LowByteOfDecimal(WxEdit2->GetValue().utf8_string());
+    NoteChange("keystroke pause", "pause");
 }
 
 void ZUV_IrudFrm::UpdateButtons() {
+    const bool wasRefreshing = std::exchange(refreshing_, true);
     for (int channel = 1; channel <= model::kChannels; ++channel) {
         SelectIfChanged(rows[channel - 1].function,
                         model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));
@@ -109,4 +118,5 @@ void ZUV_IrudFrm::UpdateButtons() {
                        model::ChannelFlag(image, model::kOverrunFlagsByte, channel));
     }
     WxStaticText6->SetLabel(model::FirmwareText(image));
+    refreshing_ = wasRefreshing;
 }

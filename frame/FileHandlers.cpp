@@ -38,6 +38,7 @@ void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
         return;
     }
     const bool saved = file::SaveConfiguration(image, path.utf8_string());
+    if (saved) MarkUnchanged();
     ShowStatus(wxString::FromUTF8(file::SaveStatusText(saved)));
 }
 
@@ -53,7 +54,11 @@ void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
         return;
     }
     const file::LoadResult result = file::LoadConfiguration(path->utf8_string(), image);
-    if (result == file::LoadResult::Loaded) UpdateButtons();
+    if (result == file::LoadResult::Loaded) {
+        UpdateButtons();
+        NoteChange("load of " + wxFileName(*path).GetFullName().utf8_string());
+        MarkUnchanged();
+    }
     ShowStatus(wxString::FromUTF8(file::StatusText(result)));
 }
 

@@ -61,6 +61,7 @@ void ZUV_IrudFrm::WxButton71Click(wxCommandEvent&) {
     const bool toFixed = flag == 0;
     flag = toFixed ? 1 : 0;
     ShowKeyLayout(toFixed ? KeyLayoutLook::FixedChosen : KeyLayoutLook::OwnKeys);
+    NoteChange("fixed key layout");
     ShowStatus(toFixed ? kFixedLayoutText : kOwnKeysText);
 }
 

@@ -70,6 +70,7 @@ void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxStri
     SetButtonText(keyButtons[slot], label);
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
+    NoteChange("key of " + SlotName(slot));
 }
 
 wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {

@@ -45,6 +45,9 @@ void ZUV_IrudFrm::BindEvents() {
         target->Bind(wxEVT_KEY_UP, &ZUV_IrudFrm::OnKeyUp, this);
     }
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton71Click, this, ID_WXBUTTON71);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::UndoClick, this, wxID_UNDO);
+    Bind(wxEVT_BUTTON, &ZUV_IrudFrm::RedoClick, this, wxID_REDO);
+    Bind(wxEVT_CHAR_HOOK, &ZUV_IrudFrm::OnCharHook, this);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton4Click, this, ID_WXBUTTON4);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton2Click, this, ID_WXBUTTON2);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton6Click, this, ID_WXBUTTON6);
@@ -74,6 +77,8 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     InitFlag = true;
     StartBoardOperation([](board::BoardLink& link) { return link.FirstActivation(); },
                         [this](const board::BoardOutcome& outcome) {
+                            // What the first activation shows counts as unchanged.
+                            MarkUnchanged();
                             if (outcome.boardPresent) {
                                 WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
                                 return;
@@ -104,12 +109,16 @@ void ZUV_IrudFrm::Shutdown() {
     Destroy();
 }
 
-void ZUV_IrudFrm::OnClose(wxCloseEvent&) {
+void ZUV_IrudFrm::OnClose(wxCloseEvent& event) {
+    if (!closing_ && event.CanVeto() && !MayQuit()) {
+        event.Veto();
+        return;
+    }
     Shutdown();
 }
 
 void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
-    Shutdown();
+    if (MayQuit()) Shutdown();
 }
 
 void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {

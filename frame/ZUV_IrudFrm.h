@@ -18,10 +18,12 @@
 #include <bitset>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "board/BoardLink.h"
 #include "board/BoardWorker.h"
 #include "model/ConfigImage.h"
+#include "model/History.h"
 
 #undef ZUV_IrudFrm_STYLE
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -65,6 +67,10 @@ class ZUV_IrudFrm : public wxFrame {
     // in tests. By default the real question, AskToReplace.
     using ReplacePrompt = std::function<bool(const wxString& path)>;
     ReplacePrompt confirmReplace = [this](const wxString& path) { return AskToReplace(path); };
+    // Asks whether to quit although the configuration has unsaved changes (true); stands in for
+    // the question in tests. By default the real question, AskToQuit.
+    std::function<bool()> confirmQuit = [this] { return AskToQuit(); };
+    bool AskToQuit();
     bool AskToReplace(const wxString& path);
 
     // Controls of one channel row.
@@ -82,13 +88,15 @@ class ZUV_IrudFrm : public wxFrame {
     wxPanel* WxNoteBookPage1 = nullptr;
     wxPanel* WxNoteBookPage3 = nullptr;
     wxChoice* Selection = nullptr;
-    wxButton* WxButton1 = nullptr;          // Put
-    wxButton* WxButton2 = nullptr;          // Load
-    wxButton* WxButton3 = nullptr;          // Get
-    wxButton* WxButton4 = nullptr;          // Exit
-    wxButton* WxButton5 = nullptr;          // Enumerate
-    wxButton* WxButton6 = nullptr;          // Save
-    wxButton* WxButton71 = nullptr;         // fixed key layout toggle
+    wxButton* WxButton1 = nullptr;   // Put
+    wxButton* WxButton2 = nullptr;   // Load
+    wxButton* WxButton3 = nullptr;   // Get
+    wxButton* WxButton4 = nullptr;   // Exit
+    wxButton* WxButton5 = nullptr;   // Enumerate
+    wxButton* WxButton6 = nullptr;   // Save
+    wxButton* WxButton71 = nullptr;  // fixed key layout toggle
+    wxButton* undoButton = nullptr;
+    wxButton* redoButton = nullptr;
     wxTextCtrl* WxEdit1 = nullptr;          // keystroke length
     wxTextCtrl* WxEdit2 = nullptr;          // keystroke pause
     wxStaticText* WxStaticText6 = nullptr;  // firmware version
@@ -157,6 +165,16 @@ class ZUV_IrudFrm : public wxFrame {
     // The label of a key slot, built from the image.
     wxString GetKeyInfo(int keyIndex) const;
 
+    // Change history and unsaved state (ChangeHistory.cpp).
+    void UndoClick(wxCommandEvent& event);  // Undo
+    void RedoClick(wxCommandEvent& event);  // Redo
+    void OnCharHook(wxKeyEvent& event);     // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z
+    // True while the image differs from the one last read from or written to a board, saved or
+    // loaded (the configuration after the first activation counts as unchanged).
+    bool HasUnsavedChanges() const;
+    // "channel 3, DOWN or OFF"
+    static std::string SlotName(int slot);
+
     // Fixed key layout (FixedLayout.cpp).
     void WxButton71Click(wxCommandEvent& event);  // fixed key layout toggle
     // What the toggle WxButton71 shows: its start label, the own keys, or the fixed layout as
@@ -221,4 +239,30 @@ class ZUV_IrudFrm : public wxFrame {
     wxTimer* waitingNotice_ = nullptr;
     // Serial number of the board last probed, kept after it is unplugged.
     std::wstring lastSerial_;
+
+    // Change history and unsaved state (ChangeHistory.cpp).
+    // Records the change from the image of the last step to the image now as one step named
+    // `what`; changes with the same non-empty `mergeKey` in a row (typing) are one step.
+    void NoteChange(const std::string& what, const std::string& mergeKey = {});
+    // The image now is the one last read, written, saved or loaded.
+    void MarkUnchanged();
+    // Shows the history (Undo and Redo with their tooltips) and the caption's unsaved mark.
+    void ShowChangeState();
+    // Shows the image of an undone or redone step, and says so with `done` + its name.
+    void Restore(const std::optional<model::History::Restore>& step, const char* done);
+    // Quitting is fine: nothing unsaved, or the user said so.
+    bool MayQuit();
+    // Marks key buttons whose slot sends the same keystroke as another slot in use.
+    void ShowSameKeystrokes();
+
+    model::History history_;
+    bool refreshing_ = false;        // UpdateButtons runs: its control events are no changes
+    model::ConfigImage recorded_{};  // the image after the last step
+    std::optional<model::ConfigImage> unchangedImage_;
+    // The other slot each key button is marked with as sending the same keystroke; -1: none.
+    std::array<int, model::kKeySlots> sameShown_ = [] {
+        std::array<int, model::kKeySlots> none;
+        none.fill(-1);
+        return none;
+    }();
 };

@@ -249,4 +249,11 @@ void ZUV_IrudFrm::CreateTopBar() {
     WxButton71 =
         makeButton(71, ID_WXBUTTON71, KeyLayoutLabel(KeyLayoutLook::Start), wxPoint(885, 39),
                    wxSize(128, 25), _("Toggle between fixed and custom key layout"));
+    // Right of the toggle: the history of changes. Disabled until there is something to take back.
+    const wxSize historySize(55, 25);
+    undoButton = new wxButton(this, wxID_UNDO, _("Undo"), wxPoint(1023, 39), historySize, 0,
+                              wxDefaultValidator, "UndoButton");
+    redoButton = new wxButton(this, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
+                              wxDefaultValidator, "RedoButton");
+    ShowChangeState();
 }

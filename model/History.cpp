@@ -4,6 +4,7 @@ namespace model {
 
 void History::Record(const ConfigImage& before, const ConfigImage& after, const std::string& what,
                      const std::string& mergeKey) {
+    if (before == after) return;
     const bool extends = !mergeKey.empty() && mergeKey == mergeKey_ && !undo_.empty();
     if (extends) {
         undo_.back().after = after;
@@ -15,7 +16,6 @@ void History::Record(const ConfigImage& before, const ConfigImage& after, const 
         redo_.clear();
         return;
     }
-    if (before == after) return;
     undo_.push_back({before, after, what});
     if (undo_.size() > kCapacity) undo_.pop_front();
     redo_.clear();

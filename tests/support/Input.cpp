@@ -2,12 +2,17 @@
 
 #include <wx/window.h>
 
+#include <algorithm>
+
 #include "tests/support/Waits.h"
 
 namespace testsupport {
 
 void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window) {
-    input.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(20, 10));
+    const wxRect rect = window->GetScreenRect();
+    // Left of a button's label, or the middle of a small control such as a check box.
+    input.MouseMove(rect.GetPosition() +
+                    wxPoint(std::min(20, rect.width / 2), std::min(10, rect.height / 2)));
     Yield();
     input.MouseClick();
     Yield();

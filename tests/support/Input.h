@@ -7,8 +7,8 @@
 
 namespace testsupport {
 
-// A real pointer click inside `window` (20, 10 from its top left), so that its top-level window
-// also gets the keyboard.
+// A real pointer click inside `window` (20, 10 from its top left, or its middle when it is
+// smaller), so that its top-level window also gets the keyboard.
 void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window);
 
 // Counts the key-ups that reach `window`, so that a test can prove its keys arrived before it

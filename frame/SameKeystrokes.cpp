@@ -1,0 +1,33 @@
+// Two slots in use with one keystroke almost always mean a wiring mistake: their key buttons show
+// it with a red label and say in their tooltip which other slot sends the same.
+#include "frame/ControlTables.h"
+#include "frame/ZUV_IrudFrm.h"
+#include "model/Keystrokes.h"
+
+using namespace frame;
+
+namespace {
+
+const wxColour kSameKeystrokeColour(200, 0, 0);
+
+}  // namespace
+
+void ZUV_IrudFrm::ShowSameKeystrokes() {
+    if (!keyButtons[0]) return;  // before the channel page is made
+    const std::array<int, model::kKeySlots> same = model::SameKeystrokeSlots(image);
+    for (int slot = 0; slot < model::kKeySlots; ++slot) {
+        if (same[slot] == sameShown_[slot]) continue;
+        sameShown_[slot] = same[slot];
+        wxButton* button = keyButtons[slot];
+        wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
+        if (same[slot] == model::kNoSlot) {
+            button->SetForegroundColour(wxNullColour);
+        } else {
+            button->SetForegroundColour(kSameKeystrokeColour);
+            tip += "\n" + wxString::Format(_("Same keystroke as %s"),
+                                           wxString::FromUTF8(SlotName(same[slot])));
+        }
+        button->SetToolTip(tip);
+        button->Refresh();
+    }
+}

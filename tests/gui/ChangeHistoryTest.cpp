@@ -1,0 +1,242 @@
+// Undo and redo of every kind of change, the unsaved mark and the question before quitting, and
+// key buttons marked when two slots in use send the same keystroke.
+#include <wx/uiaction.h>
+
+#include "board/DemoBoards.h"
+#include "file/ConfigFile.h"
+#include "tests/support/Input.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Window.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr unsigned kX11A = 38;
+const wxString kTitle = "Keyboard Configuration Utility";
+
+class ChangeHistoryTest : public WindowTest {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void PlugIn(board::SimulatedHid& sim) override {
+        board = sim.AddBoard(L"SIM-0001", board::DemoImage(0));
+    }
+
+  public:  // for the table of steps below
+    using WindowTest::hid;
+    // Answers the next file dialog with `path`.
+    void Answer(const std::string& path) {
+        frame->promptForPath = [path](wxFileDialog&) -> std::optional<wxString> {
+            return wxString::FromUTF8(path);
+        };
+    }
+    int board = 0;
+    TempFolder folder;
+};
+
+struct StepCase {
+    const char* what;  // the step's name, as the status bar and tooltips say it
+    std::function<void(ChangeHistoryTest&, ZUV_IrudFrm&)> act;
+};
+
+// One case per kind of change, starting from the first demo board's configuration.
+const StepCase kSteps[] = {
+    {"function of channel 3", [](auto&, ZUV_IrudFrm& f) { Choose(f.rows[2].function, 1); }},
+    {"pulse reduction of channel 1", [](auto&, ZUV_IrudFrm& f) { Choose(f.rows[0].reduction, 4); }},
+    {"phase A only of channel 2", [](auto&, ZUV_IrudFrm& f) { Tick(f.rows[1].phaseB, false); }},
+    {"overrun of channel 4", [](auto&, ZUV_IrudFrm& f) { Tick(f.rows[3].overrun, true); }},
+    {"key of channel 1, DOWN or OFF",
+     [](auto&, ZUV_IrudFrm& f) {
+         Click(f.keyButtons[model::SlotOf(1, 2)]);
+         PressKey(KeyReceiver(&f), 'A', kX11A, wxMOD_CONTROL);
+     }},
+    {"fixed key layout", [](auto&, ZUV_IrudFrm& f) { Click(f.WxButton71); }},
+    {"keystroke length",
+     [](auto&, ZUV_IrudFrm& f) {
+         for (const char* typed : {"1", "12", "123"}) Type(f.WxEdit1, typed);
+     }},
+    {"keystroke pause", [](auto&, ZUV_IrudFrm& f) { Type(f.WxEdit2, "44"); }},
+    {"load of other.xml",
+     [](ChangeHistoryTest& t, ZUV_IrudFrm& f) {
+         ASSERT_TRUE(file::SaveConfiguration(board::DemoImage(1), t.folder.File("other.xml")));
+         t.Answer(t.folder.File("other.xml"));
+         Click(f.WxButton2);
+     }},
+    {"read from board SIM-0001",
+     [](ChangeHistoryTest& t, ZUV_IrudFrm& f) {
+         model::ConfigImage onBoard = board::DemoImage(0);
+         onBoard.Configuration[model::kPauseByte] = 77;
+         t.hid->SetImage(t.board, onBoard);
+         Click(f.WxButton3);
+         ASSERT_TRUE(WaitForBoard(f));
+     }},
+};
+
+}  // namespace
+
+TEST_F(ChangeHistoryTest, EveryKindOfChangeIsOneStepThatUndoAndRedoWalk) {
+    for (const StepCase& step : kSteps) {
+        SCOPED_TRACE(step.what);
+        const model::ConfigImage before = frame->image;
+        step.act(*this, *frame);
+        const model::ConfigImage after = frame->image;
+        ASSERT_NE(before, after);
+        EXPECT_TRUE(frame->undoButton->IsEnabled());
+        EXPECT_EQ(frame->undoButton->GetToolTipText(), wxString("Undo: ") + step.what);
+        EXPECT_FALSE(frame->redoButton->IsEnabled());
+
+        Click(frame->undoButton);
+        EXPECT_EQ(frame->image, before);
+        EXPECT_EQ(frame->StatusText(), wxString(" Undone: ") + step.what);
+        EXPECT_EQ(frame->redoButton->GetToolTipText(), wxString("Redo: ") + step.what);
+        Click(frame->redoButton);
+        EXPECT_EQ(frame->image, after);
+        EXPECT_EQ(frame->StatusText(), wxString(" Redone: ") + step.what);
+        EXPECT_FALSE(frame->redoButton->IsEnabled());
+        EXPECT_EQ(frame->WxEdit1->GetValue(), wxString::Format("%u", after.Configuration[40]))
+            << "the window shows the image";
+    }
+}
+
+TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
+    Tick(frame->rows[5].overrun, true);  // the user's edit
+    const model::ConfigImage edited = frame->image;
+    hid->Unplug(board);
+    frame->WxTimer1->Start(20);
+    ASSERT_TRUE(WaitFor([&] { return frame->Selection->GetCount() == 0u; }));
+    hid->SetImage(board, board::DemoImage(1));
+    hid->Replug(board);
+    ASSERT_TRUE(
+        WaitFor([&] { return frame->image == board::DemoImage(1); }, std::chrono::seconds(2)));
+    frame->WxTimer1->Stop();
+    ASSERT_TRUE(WaitForBoard(*frame));
+
+    Click(frame->undoButton);
+    EXPECT_EQ(frame->image, edited);
+    EXPECT_EQ(frame->StatusText(), " Undone: read from board SIM-0001");
+}
+
+TEST_F(ChangeHistoryTest, AReadThatChangedNothingIsNoStepAndANewChangeDropsTheRedo) {
+    Tick(frame->rows[1].phaseB, false);
+    Click(frame->undoButton);
+    ASSERT_TRUE(frame->redoButton->IsEnabled());
+    Click(frame->WxButton3);  // reads what the window already shows
+    ASSERT_TRUE(WaitForBoard(*frame));
+    EXPECT_TRUE(frame->redoButton->IsEnabled()) << "a read that changed nothing is no step";
+    Tick(frame->rows[0].overrun, false);
+    EXPECT_FALSE(frame->redoButton->IsEnabled());
+}
+
+TEST_F(ChangeHistoryTest, TheCaptionIsMarkedWhileChangesAreNeitherWrittenNorSaved) {
+    EXPECT_EQ(frame->GetTitle(), kTitle) << "the first activation's read counts as unchanged";
+    Choose(frame->rows[6].function, 4);
+    EXPECT_EQ(frame->GetTitle(), "*" + kTitle);
+    Click(frame->undoButton);
+    EXPECT_EQ(frame->GetTitle(), kTitle) << "undone back to what was read";
+
+    Choose(frame->rows[6].function, 4);
+    Click(frame->WxButton1);  // Put
+    ASSERT_TRUE(WaitForBoard(*frame));
+    EXPECT_EQ(frame->GetTitle(), kTitle);
+
+    Choose(frame->rows[6].function, 5);
+    Answer(folder.File("saved.xml"));
+    Click(frame->WxButton6);  // Save
+    EXPECT_EQ(frame->GetTitle(), kTitle);
+    Click(frame->undoButton);
+    EXPECT_EQ(frame->GetTitle(), "*" + kTitle) << "undone to what the board holds, not the file";
+    Click(frame->redoButton);
+    EXPECT_EQ(frame->GetTitle(), kTitle);
+}
+
+TEST_F(ChangeHistoryTest, ExitAsksOnlyWithUnsavedChangesAndCancelKeepsTheProgram) {
+    int asked = 0;
+    bool quit = false;
+    frame->confirmQuit = [&] {
+        ++asked;
+        return quit;
+    };
+    Tick(frame->rows[0].overrun, false);
+    Click(frame->WxButton4);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(frame->IsShown()) << "Cancel keeps the program";
+    EXPECT_FALSE(frame->Close()) << "the close box asks too, and is refused";
+    EXPECT_EQ(asked, 2);
+
+    Click(frame->undoButton);  // no changes left: no question
+    Click(frame->WxButton4);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    frame = nullptr;  // the window destroyed itself
+}
+
+TEST_F(ChangeHistoryTest, ExitWithChangesQuitsWhenTheUserSaysSo) {
+    frame->confirmQuit = [] { return true; };
+    Tick(frame->rows[0].overrun, false);
+    Click(frame->WxButton4);
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    frame = nullptr;
+}
+
+// Real key presses: the shortcuts undo and redo, but a waiting key button takes them as its key.
+TEST_F(ChangeHistoryTest, ShortcutsUndoAndRedoUnlessAKeyButtonWaits) {
+    wxUIActionSimulator input;
+    wxCheckBox* box = frame->rows[0].phaseB;  // not ticked on the demo board
+    ClickWithPointer(input, box);             // also gives the window the keyboard
+    ASSERT_TRUE(WaitFor([&] { return box->GetValue(); }));
+    const struct {
+        int modifiers;
+        char key;
+        bool ticked;
+    } presses[] = {
+        {wxMOD_CONTROL, 'z', false},
+        {wxMOD_CONTROL, 'y', true},
+        {wxMOD_CONTROL, 'z', false},
+        {wxMOD_CONTROL | wxMOD_SHIFT, 'z', true},
+    };
+    for (const auto& press : presses) {
+        input.Char(press.key, press.modifiers);
+        EXPECT_TRUE(WaitFor([&] { return box->GetValue() == press.ticked; })) << press.key;
+    }
+
+    const int slot = model::SlotOf(1, 1);
+    ClickWithPointer(input, frame->keyButtons[slot]);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == slot + 1; }));
+    input.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    EXPECT_EQ(frame->keyButtons[slot]->GetLabel(), " ctl+Z");
+    EXPECT_TRUE(box->GetValue()) << "nothing was undone";
+}
+
+namespace {
+
+bool Marked(ZUV_IrudFrm* frame, int slot) {
+    return frame->keyButtons[slot]->GetForegroundColour() == wxColour(200, 0, 0);
+}
+
+}  // namespace
+
+TEST_F(ChangeHistoryTest, SlotsInUseWithTheSameKeystrokeAreMarkedAsTheyChange) {
+    // On the first demo board channels 1 and 2 both use column 1, with different keys.
+    const int up = model::SlotOf(1, 1), right = model::SlotOf(2, 1);
+    EXPECT_FALSE(Marked(frame, up));
+
+    Click(frame->keyButtons[right]);
+    PressKey(KeyReceiver(frame), WXK_UP, 111);  // the same key as channel 1's
+    ASSERT_EQ(frame->image.UsageID[right], frame->image.UsageID[up]);
+    EXPECT_TRUE(Marked(frame, up));
+    EXPECT_TRUE(Marked(frame, right));
+    EXPECT_TRUE(frame->keyButtons[up]->GetToolTipText().EndsWith(
+        "\nSame keystroke as channel 2, UP or ON"));
+    EXPECT_TRUE(frame->keyButtons[right]->GetToolTipText().StartsWith("Keycode for CLOCKWISE"));
+
+    Choose(frame->rows[1].function, model::kNoFunctionIndex);  // channel 2 sends nothing now
+    EXPECT_FALSE(Marked(frame, up));
+    EXPECT_FALSE(frame->keyButtons[up]->GetToolTipText().Contains("Same keystroke"));
+    Click(frame->undoButton);
+    EXPECT_TRUE(Marked(frame, up)) << "undo brings the mark back";
+
+    Click(frame->WxButton71);  // the board's fixed key set: no slot is sent
+    EXPECT_FALSE(Marked(frame, up));
+    EXPECT_FALSE(Marked(frame, right));
+}
