@@ -14,7 +14,7 @@ toolchain=$root/packaging/windows/toolchain-x86_64-w64-mingw32.cmake
 host=x86_64-w64-mingw32
 jobs=${ENCODERBOARD_JOBS:-2}
 # Raise a recipe number when its build steps change, so that its cache is built again.
-recipe_expat=1 recipe_wx=1 recipe_hidapi=1 recipe_gtest=1
+recipe_expat=1 recipe_wx=3 recipe_hidapi=1 recipe_gtest=1
 
 log() { printf 'windows-libs: %s\n' "$*" >&2; }
 heavy() { nice -n 10 "$@"; }
@@ -113,7 +113,8 @@ build_expat() {
 build_wx() {
     local source=$1 prefix=$2 build=$3
     # Only what the programs use: the base, core and xml libraries; every optional library,
-    # image format and feature that pulls in another library stays out.
+    # image format, control and dialog that they don't use stays out, and precompiled headers
+    # make the rest quicker to build.
     (cd "$build" && heavy "$source/configure" --host=$host --build="$(gcc -dumpmachine)" \
         --prefix="$prefix" CC=$host-gcc-posix CXX=$host-g++-posix \
         CPPFLAGS="-I$expat/include -DXML_STATIC" LDFLAGS="-L$expat/lib" \
@@ -127,7 +128,18 @@ build_wx() {
         --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-ipc \
         --disable-sound --disable-joystick --disable-debugreport --disable-webrequest \
         --disable-help --disable-mshtmlhelp --disable-printarch --disable-postscript \
-        --disable-precomp-headers --disable-tests >&2)
+        --disable-grid --disable-dataviewctrl --disable-treelist --disable-calendar \
+        --disable-datepick --disable-timepick --disable-animatectrl --disable-bmpcombobox \
+        --disable-collpane --disable-commandlinkbutton --disable-editablebox --disable-filectrl \
+        --disable-fontpicker --disable-hyperlink --disable-odcombobox --disable-rearrangectrl \
+        --disable-richtooltip --disable-searchctrl --disable-toolbook --disable-treebook \
+        --disable-listbook --disable-choicebook --disable-wizarddlg --disable-splash \
+        --disable-aboutdlg --disable-finddlg --disable-fontdlg --disable-numberdlg \
+        --disable-textdlg --disable-busyinfo --disable-splitter --disable-taskbaricon \
+        --disable-notifmsg --disable-infobar --disable-addremovectrl --disable-bannerwindow \
+        --disable-dragimage --disable-richmsgdlg --disable-fswatcher --disable-dialupman \
+        --disable-gif --disable-pcx --disable-tga --disable-iff --disable-pnm --disable-metafile \
+        --disable-tipwindow --disable-prefseditor --disable-hotkey --disable-tests --enable-pch >&2)
     heavy make -C "$build" -j "$jobs" >&2
     make -C "$build" install >&2
 }
@@ -166,7 +178,8 @@ from_source() {
     [ -e "$prefix/.complete" ] || source=$(fetch_source "$name" "$version")
     cached "$prefix" "$builder" "$source"
 }
+# The quick ones first; wx takes most of the time.
 from_source "$expat" build_expat expat "$expat_version"
-from_source "$wx" build_wx wxwidgets3.2 "$wx_version"
 from_source "$hidapi" build_hidapi hidapi "$hidapi_version"
 cached "$gtest" build_gtest
+from_source "$wx" build_wx wxwidgets3.2 "$wx_version"

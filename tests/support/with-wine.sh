@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine and passes its exit code through. The Wine prefix is made
+# once per Wine version (about 10 s) and shared by every run; a lock keeps parallel first runs
+# from making it twice. Windows programs end their lines with CR LF: the CRs are dropped, so
+# the output reads as a Linux program's (GoogleTest's test listing included).
+# Usage: with-wine.sh PROGRAM.exe [ARG...]
+# Environment: WINEPREFIX to use another prefix (made on first use all the same).
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
+
+wine_version=$(wine --version 2>/dev/null) || { echo "with-wine: wine is not installed" >&2; exit 2; }
+export WINEPREFIX=${WINEPREFIX:-/var/tmp/encoderboard-windows/wineprefix-${wine_version#wine-}}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+# No Mono or Gecko: nothing of ours needs .NET or a browser engine, and Wine would offer to
+# fetch them.
+export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+
+if [ ! -e "$WINEPREFIX/.complete" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    exec 9>"$WINEPREFIX.lock"
+    flock 9
+    if [ ! -e "$WINEPREFIX/.complete" ]; then
+        rm -rf "$WINEPREFIX"
+        # Without a display the prefix is made all the same; Wine only says it has none.
+        wineboot --init >/dev/null 2>&1
+        wineserver --wait
+        touch "$WINEPREFIX/.complete"
+    fi
+    exec 9>&-
+fi
+
+# Keeps Wine's services running between the many short test runs instead of restarting them.
+wineserver --persistent=30 >/dev/null 2>&1 || true
+
+status=0
+wine "$@" | tr -d '\r' || status=${PIPESTATUS[0]}
+exit "$status"
