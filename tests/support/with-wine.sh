@@ -9,7 +9,8 @@ set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
 
 wine_version=$(wine --version 2>/dev/null) || { echo "with-wine: wine is not installed" >&2; exit 2; }
-export WINEPREFIX=${WINEPREFIX:-/var/tmp/encoderboard-windows/wineprefix-${wine_version#wine-}}
+wine_version=${wine_version#wine-}
+export WINEPREFIX=${WINEPREFIX:-/var/tmp/encoderboard-windows/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 # No Mono or Gecko: nothing of ours needs .NET or a browser engine, and Wine would offer to
