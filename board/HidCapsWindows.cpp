@@ -2,8 +2,11 @@
 
 // clang-format off
 #include <windows.h>
+// MinGW-w64's HID headers declare C functions without saying so to C++.
+extern "C" {
 #include <hidsdi.h>
 #include <hidpi.h>
+}
 // clang-format on
 
 namespace board {

@@ -2,7 +2,8 @@
 # Runs a Windows program under Wine and passes its exit code through. The Wine prefix is made
 # once per Wine version (about 10 s) and shared by every run; a lock keeps parallel first runs
 # from making it twice. Windows programs end their lines with CR LF: the CRs are dropped, so
-# the output reads as a Linux program's (GoogleTest's test listing included).
+# the output reads as a Linux program's (GoogleTest's test listing included). The output comes
+# when the program has ended.
 # Usage: with-wine.sh PROGRAM.exe [ARG...]
 # Environment: WINEPREFIX to use another prefix (made on first use all the same).
 set -euo pipefail
@@ -34,6 +35,12 @@ fi
 # Keeps Wine's services running between the many short test runs instead of restarting them.
 wineserver --persistent=30 >/dev/null 2>&1 || true
 
+# Wine's services, started by the first program, inherit its output and outlive it: output
+# goes through files, so that whoever reads this script's output sees it end with the program.
+output=$(mktemp -d "${TMPDIR:-/tmp}/with-wine.XXXXXX")
+trap 'rm -rf "$output"' EXIT
 status=0
-wine "$@" | tr -d '\r' || status=${PIPESTATUS[0]}
+wine "$@" >"$output/out" 2>"$output/err" </dev/null || status=$?
+tr -d '\r' <"$output/out"
+tr -d '\r' <"$output/err" >&2
 exit "$status"
