@@ -105,6 +105,12 @@ bool OsFile::Close() {
 }
 
 bool MayWriteInto(const fs::path& path) {
+    // The read-only attribute is checked by itself, as Windows does; Wine run by root would
+    // grant the handle.
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
+        return false;
+    }
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;

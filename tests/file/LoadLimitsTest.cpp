@@ -90,11 +90,13 @@ TEST_F(LoadTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 #endif
 
+#ifndef _WIN32  // Windows lets only privileged users make links, and Wine none at all.
 TEST_F(LoadTest, ALinkToAFileLoadsTheFile) {
     folder.Write("real.xml", testsupport::Document(testsupport::AllSections()));
     fs::create_symlink("real.xml", folder.path() / "link.xml");
     EXPECT_EQ(file::LoadConfiguration(folder.File("link.xml"), image), LoadResult::Loaded);
     EXPECT_EQ(image, testsupport::IndexImage());
 }
+#endif
 
 }  // namespace
