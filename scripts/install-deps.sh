@@ -23,9 +23,11 @@ test_only=(
     lintian desktop-file-utils appstream
 )
 # The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
-# what was built, and what fetches and builds the third-party sources (scripts/windows-libs.sh).
+# what was built (with its stand-ins for the Windows fonts), and what fetches and builds the
+# third-party sources (scripts/windows-libs.sh).
 windows=(
-    g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 xvfb xauth x11-utils xdotool
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 fonts-wine xvfb xauth x11-utils
+    xdotool
     cmake ninja-build dpkg-dev patch googletest
 )
 

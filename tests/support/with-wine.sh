@@ -32,13 +32,22 @@ if [ ! -e "$WINEPREFIX/.complete" ]; then
     exec 9>&-
 fi
 
-# Keeps Wine's services running between the many short test runs instead of restarting them.
-wineserver --persistent=30 >/dev/null 2>&1 || true
+output=$(mktemp -d "${TMPDIR:-/tmp}/with-wine.XXXXXX")
+trap 'rm -rf "$output"' EXIT
+if [ -n "${DISPLAY:-}" ]; then
+    # Wine's desktop belongs to the X display it was made on: a program on another display
+    # (each GUI test has a virtual display of its own) needs Wine started afresh, and nothing
+    # of it may outlive that display. So on a display, one program at a time per prefix.
+    wineserver --kill >/dev/null 2>&1 || true
+    trap 'wineserver --kill >/dev/null 2>&1; rm -rf "$output"' EXIT
+else
+    # Keeps Wine's services running between the many short test runs instead of restarting
+    # them.
+    wineserver --persistent=30 >/dev/null 2>&1 || true
+fi
 
 # Wine's services, started by the first program, inherit its output and outlive it: output
 # goes through files, so that whoever reads this script's output sees it end with the program.
-output=$(mktemp -d "${TMPDIR:-/tmp}/with-wine.XXXXXX")
-trap 'rm -rf "$output"' EXIT
 status=0
 wine "$@" >"$output/out" 2>"$output/err" </dev/null || status=$?
 tr -d '\r' <"$output/out"
