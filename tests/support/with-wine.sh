@@ -38,8 +38,9 @@ if [ -n "${DISPLAY:-}" ]; then
     # Wine's desktop belongs to the X display it was made on: a program on another display
     # (each GUI test has a virtual display of its own) needs Wine started afresh, and nothing
     # of it may outlive that display. So on a display, one program at a time per prefix.
-    wineserver --kill >/dev/null 2>&1 || true
-    trap 'wineserver --kill >/dev/null 2>&1; rm -rf "$output"' EXIT
+    stop_wine() { wineserver --kill >/dev/null 2>&1 && wineserver --wait >/dev/null 2>&1; }
+    stop_wine || true
+    trap 'stop_wine; rm -rf "$output"' EXIT
 else
     # Keeps Wine's services running between the many short test runs instead of restarting
     # them.
