@@ -16,7 +16,6 @@ trap cleanup EXIT
 
 title="Keyboard Configuration Utility"
 folder="$WINEPREFIX/drive_c/Program Files/Encoder Board Configuration Tool"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Encoder Board Configuration Tool"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\EncoderBoardTool'
 fail() { echo "installer: $*" >&2; exit 1; }
 registered() { "$support/with-wine.sh" reg query "$key" /v UninstallString >/dev/null 2>&1; }
@@ -26,7 +25,10 @@ wineserver --wait
 [ -f "$folder/encoder-board-tool.exe" ] || fail "no program in $folder"
 [ -f "$folder/encoder-board-tool-demo.exe" ] || fail "no demo program in $folder"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller in $folder"
-ls "$menu"/*.lnk >/dev/null 2>&1 || fail "no Start-menu entry in $menu"
+# The Start menu of all users when installed as an administrator, else the user's own.
+menu_entries() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/*' -name '*.lnk' -print; }
+[ -n "$(menu_entries)" ] || fail "no Start-menu entry"
+echo "Start menu: $(menu_entries | sed 's|.*/Start Menu/Programs/||' | paste -sd ';')"
 registered || fail "no uninstaller registered under $key"
 echo "installed: $(cd "$folder" && echo *)"
 
@@ -43,6 +45,6 @@ wineserver --wait
 "$support/with-wine.sh" "$folder/Uninstall.exe" /S
 wineserver --wait  # the uninstaller runs on from a copy of itself
 [ ! -e "$folder" ] || fail "left behind: $(find "$folder")"
-[ ! -e "$menu" ] || fail "Start-menu entries left behind"
+[ -z "$(menu_entries)" ] || fail "Start-menu entries left behind: $(menu_entries)"
 ! registered || fail "still registered under $key"
 echo "uninstalled: nothing left behind"
