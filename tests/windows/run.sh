@@ -7,6 +7,21 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
 
+# GUI tests that do not pass under Wine 8 yet: not run here, and named at the end of the run.
+# They wait for the poll timer, or for XTest input through the X server, inside the tests' own
+# yield loop: Wine delivers neither there (the real program, in its event loop, gets both), and
+# the native file dialog does not end on wx's EndModal. Each still runs on Linux.
+not_yet_under_wine=(
+    'RealInputTest\.'
+    'FileWindowTest\.TheRealDialogCanBeCancelled$'
+    'FileAndBoardTest\.SaveAfterAnUnplugStillProposesTheBoardsSerialNumber$'
+    'OneBoardTest\.PollNoticesUnplugAndReplug$'
+    'HangingBoardTest\.'
+)
+pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
+
 scripts/windows.sh
-(cd build-windows && ctest --output-on-failure -j "$jobs")
+(cd build-windows && ctest --output-on-failure -j "$jobs" -E "$pattern")
+echo "Not run under Wine (known to fail there, see tests/windows/run.sh):"
+(cd build-windows && ctest -N -R "$pattern" | grep -E 'Test +#')
 tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe
