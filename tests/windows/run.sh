@@ -8,11 +8,12 @@ cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
 
 # GUI tests that do not pass under Wine 8 yet: not run here, and named at the end of the run.
-# They wait for the poll timer, or for XTest input through the X server, inside the tests' own
+# They wait for the poll timer, or for real input (Tab, clicks, keys), inside the tests' own
 # yield loop: Wine delivers neither there (the real program, in its event loop, gets both), and
 # the native file dialog does not end on wx's EndModal. Each still runs on Linux.
 not_yet_under_wine=(
     'RealInputTest\.'
+    'TabOrderTest\.Tab'
     'FileWindowTest\.TheRealDialogCanBeCancelled$'
     'FileAndBoardTest\.SaveAfterAnUnplugStillProposesTheBoardsSerialNumber$'
     'OneBoardTest\.PollNoticesUnplugAndReplug$'
