@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "board/HidapiResults.h"
+#include "board/ReportLength.h"
+#ifdef _WIN32
+#include "board/HidCapsWindows.h"
+#endif
 
 namespace board {
 
@@ -31,14 +35,22 @@ class HidLibrary {
 
 // Read errno before anything else can change it; the library's text is the fallback.
 HidStatus LastError(hid_device* device) {
+#ifdef _WIN32
+    // Windows has no "not accessible" case: a board that another program holds fails.
+    static_cast<void>(device);
+    return HidStatus::Failed;
+#else
     const int errorNumber = errno;
     const wchar_t* message = hid_error(device);
     return StatusFromError(errorNumber, message ? message : L"");
+#endif
 }
 
 class HidapiDevice : public HidDevice {
   public:
-    explicit HidapiDevice(hid_device* handle) : handle_(handle) {}
+    // `descriptorLength`: the feature report length from the board's descriptor, 0 if unknown.
+    HidapiDevice(hid_device* handle, size_t descriptorLength)
+        : handle_(handle), descriptorLength_(descriptorLength) {}
     ~HidapiDevice() override { hid_close(handle_); }
     HidapiDevice(const HidapiDevice&) = delete;
     HidapiDevice& operator=(const HidapiDevice&) = delete;
@@ -65,24 +77,29 @@ class HidapiDevice : public HidDevice {
 
     HidStatus GetFeatureReport(std::span<uint8_t> buffer, size_t& received) override {
         if (buffer.empty()) return HidStatus::Failed;
+        WireReport wire(ReportLengthOnWire(descriptorLength_, buffer.size()));
+        const std::span<uint8_t> answer = wire.ToReceive(buffer);
         errno = 0;
-        const int answered = hid_get_feature_report(handle_, buffer.data(), buffer.size());
+        const int answered = hid_get_feature_report(handle_, answer.data(), answer.size());
         if (answered < 0) return LastError(handle_);
-        received = static_cast<size_t>(answered);
+        received = wire.CopyReceived(static_cast<size_t>(answered), buffer);
         return HidStatus::Ok;
     }
 
     HidStatus SendFeatureReport(std::span<const uint8_t> buffer) override {
         if (buffer.empty()) return HidStatus::Failed;
+        WireReport wire(ReportLengthOnWire(descriptorLength_, buffer.size()));
+        const std::span<const uint8_t> report = wire.ToSend(buffer);
         errno = 0;
-        const int sent = hid_send_feature_report(handle_, buffer.data(), buffer.size());
+        const int sent = hid_send_feature_report(handle_, report.data(), report.size());
         if (sent < 0) return LastError(handle_);
-        return static_cast<size_t>(sent) == buffer.size() ? HidStatus::Ok : HidStatus::Failed;
+        return static_cast<size_t>(sent) == report.size() ? HidStatus::Ok : HidStatus::Failed;
     }
 
   private:
     static constexpr uint8_t kPresenceReportId = 1;
     hid_device* handle_;
+    size_t descriptorLength_;
 };
 
 class HidapiPlatform : public HidPlatform {
@@ -115,7 +132,13 @@ class HidapiPlatform : public HidPlatform {
             return nullptr;
         }
         status = HidStatus::Ok;
-        return std::make_unique<HidapiDevice>(handle);
+#ifdef _WIN32
+        // Windows moves feature reports at the descriptor's length: buffers are sized to it.
+        const size_t descriptorLength = FeatureReportLengthOf(path);
+#else
+        const size_t descriptorLength = 0;  // the buffer's length goes through as it is
+#endif
+        return std::make_unique<HidapiDevice>(handle, descriptorLength);
     }
 };
 

@@ -51,6 +51,10 @@ bool MayWriteInto(const std::filesystem::path& path);
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms NewFilePermissions();
 
+// Puts the complete file `replacement` in the place of `target` in one step, so that `target`
+// is wholly old or wholly new whenever anyone looks.
+bool PutInPlaceOf(const std::filesystem::path& replacement, const std::filesystem::path& target);
+
 // Makes the renames done in `folder` survive a power cut. Best effort: some file systems can't.
 void SyncFolder(const std::filesystem::path& folder);
 

@@ -30,20 +30,6 @@ int Open(const fs::path& path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-OsFile::OsFile(OsFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-
-OsFile& OsFile::operator=(OsFile&& other) noexcept {
-    if (this != &other) {
-        Close();
-        descriptor_ = std::exchange(other.descriptor_, -1);
-    }
-    return *this;
-}
-
-OsFile::~OsFile() {
-    Close();
-}
-
 OsFile OsFile::OpenToRead(const fs::path& path) {
     return OsFile(Open(path, O_RDONLY | O_NONBLOCK));
 }
@@ -116,6 +102,12 @@ fs::perms NewFilePermissions() {
         }
     }
     return static_cast<fs::perms>(0666 & ~umask);
+}
+
+bool PutInPlaceOf(const fs::path& replacement, const fs::path& target) {
+    std::error_code error;
+    fs::rename(replacement, target, error);
+    return !error;
 }
 
 void SyncFolder(const fs::path& folder) {

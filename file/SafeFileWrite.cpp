@@ -52,12 +52,6 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
     return std::nullopt;
 }
 
-bool RenameOver(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
-}
-
 fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
@@ -85,7 +79,7 @@ bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
     // Permissions before the first byte: a private file's contents are never open to others.
     OsFile& out = temporary->file;
     const bool replaced = out.SetPermissions(*permissions) && out.WriteAll(bytes) &&
-                          out.SyncToDisk() && out.Close() && RenameOver(temporary->path, target);
+                          out.SyncToDisk() && out.Close() && PutInPlaceOf(temporary->path, target);
     if (!replaced) {
         out.Close();
         std::error_code error;

@@ -5,6 +5,7 @@
 #   headless  run it on a virtual display and take a screenshot (scripts/run.sh without display)
 #   package   build the Debian package (scripts/package.sh)
 #   test      all of the above, and the test suite's tools (scripts/test.sh)
+#   windows   cross-build, package and test the Windows programs (scripts/windows.sh)
 set -euo pipefail
 
 run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev)
@@ -21,6 +22,14 @@ test_only=(
     # checks of the Debian package and of what it installs
     lintian desktop-file-utils appstream
 )
+# The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
+# what was built (with its stand-ins for the Windows fonts), and what fetches and builds the
+# third-party sources (scripts/windows-libs.sh).
+windows=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 fonts-wine xvfb xauth x11-utils
+    xdotool
+    cmake ninja-build dpkg-dev patch googletest
+)
 
 packages=()
 for group in "${@:-test}"; do
@@ -28,9 +37,10 @@ for group in "${@:-test}"; do
         run) packages+=("${run[@]}") ;;
         headless) packages+=("${headless[@]}") ;;
         package) packages+=("${run[@]}" "${package[@]}") ;;
+        windows) packages+=("${windows[@]}") ;;
         test) packages+=("${run[@]}" "${headless[@]}" "${package[@]}" "${test_only[@]}") ;;
         *)
-            echo "usage: $0 [run|headless|package|test]..." >&2
+            echo "usage: $0 [run|headless|package|test|windows]..." >&2
             exit 2
             ;;
     esac

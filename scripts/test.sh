@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
-# the Debian package (built, checked, installed and purged again), and the benchmarks (which
-# report, never fail). Needs no display: GUI tests start their own.
+# the Debian package (built, checked, installed and purged again), the Windows programs
+# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks
+# (which report, never fail). Needs no display: GUI tests start their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -48,6 +49,9 @@ fi
 
 step "Package"
 tests/package/check-package.sh
+
+step "Windows: cross-built, tested under Wine, installer installed and removed"
+tests/windows/run.sh
 
 step "Benchmarks (reported, not asserted)"
 for bench in build/tests/*/*_bench; do

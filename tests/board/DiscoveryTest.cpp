@@ -122,8 +122,12 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
     const BoardOutcome outcome = link.HIDInit();
 
     EXPECT_FALSE(outcome.boardPresent);
+#ifdef __linux__
     EXPECT_EQ(outcome.status,
               " Board found but not accessible: install the udev rule (see README)");
+#else
+    EXPECT_EQ(outcome.status, " No devices present") << "only Linux has the not-accessible text";
+#endif
 }
 
 TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {

@@ -114,11 +114,21 @@ TEST(HidapiPlatformTest, ListsTheIdsTheKernelGivesEachNode) {
 }
 #endif
 
+#ifdef _WIN32
+// Windows' failures are not told apart: the board logic needs only "not accessible", which
+// Windows does not have.
+TEST(HidapiPlatformTest, OpeningAMissingPathFails) {
+    HidStatus status = HidStatus::Ok;
+    EXPECT_EQ(MakeHidapiPlatform()->Open(R"(\\?\hid#none)", status), nullptr);
+    EXPECT_EQ(status, HidStatus::Failed);
+}
+#else
 TEST(HidapiPlatformTest, OpeningAMissingPathReportsGone) {
     HidStatus status = HidStatus::Ok;
     EXPECT_EQ(MakeHidapiPlatform()->Open("/dev/hidraw-none", status), nullptr);
     EXPECT_EQ(status, HidStatus::Gone);
 }
+#endif
 
 }  // namespace
 }  // namespace board

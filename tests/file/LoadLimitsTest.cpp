@@ -1,13 +1,17 @@
 // Every load answers at once: files beyond the limits that keep wx's parser fast are refused
 // before parsing, and so is anything that is not a regular file, without waiting for it.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#ifndef _WIN32
 #include "ChildProcess.h"
+#endif
 #include "LoadFixture.h"
 #include "file/ConfigFile.h"
 #include "tests/support/LimitFiles.h"
@@ -65,6 +69,7 @@ TEST_F(LoadTest, TheHeaviestFilesWithinTheLimitsLoad) {
     }
 }
 
+#ifndef _WIN32  // Windows: WindowsFileTest.cpp
 // A FIFO without a writer or a device would keep a plain open or read waiting, or reading,
 // forever; the load runs in a child that is killed if it hangs.
 TEST_F(LoadTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
@@ -83,12 +88,15 @@ TEST_F(LoadTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
         EXPECT_EQ(result, static_cast<int>(LoadResult::CantLoadFile));
     }
 }
+#endif
 
+#ifndef _WIN32  // Windows lets only privileged users make links, and Wine none at all.
 TEST_F(LoadTest, ALinkToAFileLoadsTheFile) {
     folder.Write("real.xml", testsupport::Document(testsupport::AllSections()));
     fs::create_symlink("real.xml", folder.path() / "link.xml");
     EXPECT_EQ(file::LoadConfiguration(folder.File("link.xml"), image), LoadResult::Loaded);
     EXPECT_EQ(image, testsupport::IndexImage());
 }
+#endif
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
 #include "ChildProcess.h"
+#endif
 #include "LoadFixture.h"
 
 namespace {
@@ -104,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"TextAfterUsageID", Document(AllSections() + "end"), LoadResult::NoConfiguration}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32  // Windows: WindowsFileTest.cpp
 TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
     folder.Write("locked.xml", Document(AllSections()));
     std::filesystem::permissions(folder.path() / "locked.xml", std::filesystem::perms::none);
@@ -121,6 +124,7 @@ TEST_F(LoadTest, UnreadableFilesCantBeLoaded) {
         EXPECT_EQ(result, static_cast<int>(LoadResult::CantLoadFile));
     }
 }
+#endif
 
 // wx would log a parse error to stderr, or show it in a message box in the window.
 TEST_F(LoadTest, ABrokenFileIsReportedOnlyByItsResult) {

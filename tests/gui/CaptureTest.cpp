@@ -1,4 +1,5 @@
-// Key capture through key events as GTK delivers them (hardware key code = evdev code + 8).
+// Key capture through key events as the toolkit delivers them: on GTK with the hardware key code
+// (evdev code + 8), on Windows with the virtual-key code.
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
@@ -6,12 +7,23 @@ using namespace testsupport;
 
 namespace {
 
-constexpr unsigned kX11Shift = 50, kX11Ctrl = 37, kX11A = 38, kX11Space = 65, kX11F5 = 71,
-                   kX11Menu = 135, kX11Return = 36, kX11KeypadEnter = 104;
+struct RawKey {
+    unsigned x11;  // GTK's hardware key code
+    unsigned vk;   // Windows' virtual-key code
+};
 
-// A key press as GTK delivers it to the window that holds the keyboard while a button waits.
-void Press(ZUV_IrudFrm* frame, int keyCode, unsigned hardwareKeycode, int modifiers = 0) {
-    PressKey(KeyReceiver(frame), keyCode, hardwareKeycode, modifiers);
+constexpr RawKey kShift{50, 0x10}, kCtrl{37, 0x11}, kA{38, 0x41}, kSpace{65, 0x20}, kF5{71, 0x74},
+    kMenu{135, 0x5D}, kReturn{36, 0x0D}, kKeypadEnter{104, 0x0D},
+    kRightCtrl{105, 0x11};  // Windows names either Ctrl VK_CONTROL
+
+// A key press as the toolkit delivers it to the window that holds the keyboard while a button
+// waits.
+void Press(ZUV_IrudFrm* frame, int keyCode, RawKey raw, int modifiers = 0) {
+#ifdef __WXMSW__
+    PressKey(KeyReceiver(frame), keyCode, raw.vk, modifiers);
+#else
+    PressKey(KeyReceiver(frame), keyCode, raw.x11, modifiers);
+#endif
 }
 
 }  // namespace
@@ -25,25 +37,25 @@ class CaptureTest : public WindowTest {
 TEST_F(CaptureTest, KeysAndModifiersAreStoredAndLabelled) {
     struct Case {
         int keyCode;
-        unsigned hardware;
+        RawKey raw;
         int modifiers;
         uint8_t modifier, usage;
         const char* label;
     };
     const Case cases[] = {
-        {'A', kX11A, wxMOD_CONTROL | wxMOD_SHIFT, 0x03, 0x04, " ctl+shft+A"},
-        {WXK_F5, kX11F5, wxMOD_CONTROL, 0x01, 0x3E, " ctl+F5"},
-        {WXK_RETURN, kX11Return, 0, 0x00, 0x28, " Enter"},
-        {WXK_NUMPAD_ENTER, kX11KeypadEnter, 0, 0x00, 0x28, " Enter"},
-        {WXK_MENU, kX11Menu, 0, 0x00, 0x00, " "},
-        {WXK_MENU, kX11Menu, wxMOD_CONTROL, 0x01, 0x00, " ctl+"},
-        {'A', kX11A, wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT, 0x07, 0x04, " alt+ctl+shft+A"},
-        {'?', 3, 0, 0x00, 0x00, " "},  // a key the mapping cannot place
+        {'A', kA, wxMOD_CONTROL | wxMOD_SHIFT, 0x03, 0x04, " ctl+shft+A"},
+        {WXK_F5, kF5, wxMOD_CONTROL, 0x01, 0x3E, " ctl+F5"},
+        {WXK_RETURN, kReturn, 0, 0x00, 0x28, " Enter"},
+        {WXK_NUMPAD_ENTER, kKeypadEnter, 0, 0x00, 0x28, " Enter"},
+        {WXK_MENU, kMenu, 0, 0x00, 0x00, " "},
+        {WXK_MENU, kMenu, wxMOD_CONTROL, 0x01, 0x00, " ctl+"},
+        {'A', kA, wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT, 0x07, 0x04, " alt+ctl+shft+A"},
+        {'?', {3, 0}, 0, 0x00, 0x00, " "},  // a key the mapping cannot place
     };
     for (const auto& c : cases) {
         Click(Slot(7));
         ASSERT_EQ(frame->KeyButton, 8);
-        Press(frame, c.keyCode, c.hardware, c.modifiers);
+        Press(frame, c.keyCode, c.raw, c.modifiers);
         EXPECT_EQ(frame->KeyButton, 0);
         EXPECT_EQ(frame->image.Modifier[7], c.modifier) << c.label;
         EXPECT_EQ(frame->image.UsageID[7], c.usage) << c.label;
@@ -69,7 +81,7 @@ TEST_F(CaptureTest, WaitMovesToAnotherButton) {
     Click(Slot(0));
     Click(Slot(20));
     EXPECT_EQ(frame->KeyButton, 21);
-    Press(frame, 'A', kX11A);
+    Press(frame, 'A', kA);
     EXPECT_EQ(frame->image.UsageID[20], 0x04);
     EXPECT_EQ(frame->image.UsageID[0], 0x00);
     EXPECT_FALSE(Waiting(20));
@@ -82,16 +94,16 @@ TEST_F(CaptureTest, WaitMovesToAnotherButton) {
 
 TEST_F(CaptureTest, ModifierAloneKeepsWaitingAndIdleKeysChangeNothing) {
     Click(Slot(95));
-    Press(frame, WXK_SHIFT, kX11Shift, wxMOD_SHIFT);
-    Press(frame, WXK_CONTROL, kX11Ctrl, wxMOD_CONTROL);
-    Press(frame, WXK_CONTROL, 105 /* right Ctrl */, wxMOD_CONTROL);
+    Press(frame, WXK_SHIFT, kShift, wxMOD_SHIFT);
+    Press(frame, WXK_CONTROL, kCtrl, wxMOD_CONTROL);
+    Press(frame, WXK_CONTROL, kRightCtrl, wxMOD_CONTROL);
     EXPECT_EQ(frame->KeyButton, 96);
-    Press(frame, WXK_SPACE, kX11Space);
+    Press(frame, WXK_SPACE, kSpace);
     EXPECT_EQ(frame->image.Modifier[95], 0x00);
     EXPECT_EQ(frame->image.UsageID[95], 0x2C);
     EXPECT_EQ(Slot(95)->GetLabel(), " Spc");
 
     const model::ConfigImage before = frame->image;
-    Press(frame, 'A', kX11A);
+    Press(frame, 'A', kA);
     EXPECT_EQ(frame->image, before);
 }

@@ -9,6 +9,28 @@ using namespace testsupport;
 
 using LayoutTest = WindowTest;
 
+namespace {
+
+// Windows sizes a drop-down list by its font, whatever size it is given: there it may be lower
+// than the layout's height (never higher, so nothing overlaps), and keeps the layout's width.
+void ExpectChoiceSize(const wxChoice* choice, wxSize size) {
+#ifdef __WXMSW__
+    EXPECT_EQ(choice->GetSize().x, size.x) << choice->GetName();
+    EXPECT_LE(choice->GetSize().y, size.y) << choice->GetName();
+#else
+    EXPECT_EQ(choice->GetSize(), size) << choice->GetName();
+#endif
+}
+
+// wxMSW keeps a bare pattern together with the description that Windows' dialog shows.
+#ifdef __WXMSW__
+const char kXmlWildcard[] = ".xml files (*.xml)|*.xml";
+#else
+const char kXmlWildcard[] = "*.xml";
+#endif
+
+}  // namespace
+
 TEST_F(LayoutTest, FrameIsCentredTitledAndSized) {
     EXPECT_EQ(frame->GetTitle(), "Keyboard Configuration Utility");
     EXPECT_EQ(frame->GetSize(), wxSize(1146, 660));
@@ -122,10 +144,10 @@ TEST_F(LayoutTest, TopBarAndParametersPage) {
     EXPECT_EQ(frame->WxEdit1->GetPosition(), wxPoint(123, 40));
     EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
     EXPECT_EQ(frame->WxStatusBar1->GetFieldsCount(), 1);
-    EXPECT_EQ(frame->SaveFileDialog().GetWildcard(), "*.xml");
+    EXPECT_EQ(frame->SaveFileDialog().GetWildcard(), kXmlWildcard);
     EXPECT_TRUE(frame->SaveFileDialog().HasFlag(wxFD_OVERWRITE_PROMPT));
     EXPECT_EQ(frame->SaveFileDialog().GetMessage(), "Choose a file");
-    EXPECT_EQ(frame->OpenFileDialog().GetWildcard(), "*.xml");
+    EXPECT_EQ(frame->OpenFileDialog().GetWildcard(), kXmlWildcard);
     EXPECT_TRUE(frame->OpenFileDialog().HasFlag(wxFD_OPEN));
     EXPECT_EQ(&frame->OpenFileDialog(), &frame->OpenFileDialog()) << "made once, then reused";
 }
@@ -134,11 +156,11 @@ TEST_F(LayoutTest, ControlsFitTheirFixedSizes) {
     // GTK grows a control to its theme's minimum size; every control must keep the layout's size.
     for (wxButton* button : frame->keyButtons) EXPECT_EQ(button->GetSize(), wxSize(128, 23));
     for (const auto& row : frame->rows) {
-        EXPECT_EQ(row.function->GetSize(), wxSize(118, 23));
-        EXPECT_EQ(row.reduction->GetSize(), wxSize(45, 23));
+        ExpectChoiceSize(row.function, wxSize(118, 23));
+        ExpectChoiceSize(row.reduction, wxSize(45, 23));
         EXPECT_EQ(row.phaseB->GetSize(), wxSize(17, 17));
     }
     EXPECT_EQ(frame->WxEdit1->GetSize(), wxSize(50, 19));
-    EXPECT_EQ(frame->Selection->GetSize(), wxSize(90, 23));
+    ExpectChoiceSize(frame->Selection, wxSize(90, 23));
     EXPECT_EQ(frame->WxButton71->GetSize(), wxSize(128, 25));
 }

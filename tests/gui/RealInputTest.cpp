@@ -10,7 +10,7 @@ class RealInputTest : public WindowTest {
     wxUIActionSimulator sim;
 };
 
-TEST_F(RealInputTest, ClickThenCtrlShiftAThenShiftAloneThenSpace) {
+TEST_F(RealInputTest, ClickThenCtrlShiftAThenShiftAloneThenSpaceThenF5) {
     ClickWithPointer(frame->keyButtons[0]);
     ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 1; }));
     sim.Char('a', wxMOD_CONTROL | wxMOD_SHIFT);
@@ -31,4 +31,12 @@ TEST_F(RealInputTest, ClickThenCtrlShiftAThenShiftAloneThenSpace) {
     EXPECT_EQ(frame->image.Modifier[17], 0x00);
     EXPECT_EQ(frame->image.UsageID[17], 0x2C);
     EXPECT_EQ(frame->keyButtons[17]->GetLabel(), " Spc");
+
+    ClickWithPointer(frame->keyButtons[0]);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 1; }));
+    sim.Char(WXK_F5);
+    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    EXPECT_EQ(frame->image.Modifier[0], 0x00);
+    EXPECT_EQ(frame->image.UsageID[0], 0x3E);
+    EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " F5");
 }

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,9 +12,20 @@ namespace testsupport {
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
+#ifdef _WIN32
+    // No mkdtemp on Windows: a random name, made only if nothing has it yet.
+    std::random_device random;
+    for (int attempt = 0; path_.empty(); ++attempt) {
+        if (attempt == 100) throw std::runtime_error("no temporary folder");
+        fs::path candidate =
+            fs::temp_directory_path() / ("encoderboard-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) path_ = std::move(candidate);
+    }
+#else
     std::string pattern = (fs::temp_directory_path() / "encoderboard-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     path_ = pattern;
+#endif
     // Open to every user, so a test that gives up root can still reach its files.
     fs::permissions(path_, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
 }

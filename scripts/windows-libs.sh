@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Builds the third-party libraries of the Windows programs from Debian's source packages, once:
+# expat (which wx's XML classes need), wxWidgets (MSW, static, base/core/xml only), hidapi's
+# Windows backend (with our patch for Wine) and GoogleTest (from /usr/src/googletest). Each is
+# cached under $ENCODERBOARD_WINDOWS_CACHE (default /var/tmp/encoderboard-windows), keyed by the
+# toolchain's and its own versions and by the recipe below, so a second run builds nothing.
+# Prints the cached install folders, one a line. Progress goes to stderr.
+# Usage: scripts/windows-libs.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+cache=${ENCODERBOARD_WINDOWS_CACHE:-/var/tmp/encoderboard-windows}
+toolchain=$root/packaging/windows/toolchain-x86_64-w64-mingw32.cmake
+host=x86_64-w64-mingw32
+jobs=${ENCODERBOARD_JOBS:-2}
+# Raise a recipe number when its build steps change, so that its cache is built again.
+recipe_expat=1 recipe_wx=3 recipe_hidapi=1 recipe_gtest=1
+
+log() { printf 'windows-libs: %s\n' "$*" >&2; }
+heavy() { nice -n 10 "$@"; }
+
+version_of() { dpkg-query -W -f='${Version}' "$1"; }
+tc_key="gcc$(version_of g++-mingw-w64-x86-64-posix)_crt$(version_of mingw-w64-x86-64-dev)"
+tc_key=${tc_key//[^A-Za-z0-9.+_-]/_}
+mkdir -p "$cache/$tc_key"
+rm -rf "$cache"/src.*  # sources left by a build that did not finish
+
+# --- Debian source packages, through a deb-src list given to apt for these calls only --------
+apt_dir=$cache/apt
+apt_opts=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache"
+    -o "APT::Sandbox::User=root"
+)
+apt_ready=
+apt_prepare() {
+    [ -n "$apt_ready" ] && return 0
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    # Debian's main archive; its point releases bring the security fixes in too.
+    cat >"$apt_dir/sources.list" <<'EOF'
+deb-src http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm-updates main
+EOF
+    log "reading Debian's source package lists"
+    apt-get "${apt_opts[@]}" update -qq >&2 || return 1
+    apt_ready=1
+}
+
+# The version that `apt-get source NAME` fetches now.
+source_version() {
+    apt-cache "${apt_opts[@]}" showsrc "$1" | awk '/^Version:/ {print $2}' | sort -V | tail -1
+}
+
+# Unpacks source package NAME=VERSION into a fresh folder and prints the tree's path.
+fetch_source() {
+    local name=$1 version=$2 into
+    apt_prepare
+    into=$(mktemp -d "$cache/src.XXXXXX")
+    (cd "$into" && apt-get "${apt_opts[@]}" source -qq "$name=$version" >&2) ||
+        { log "can't fetch the source of $name $version"; return 1; }
+    find "$into" -mindepth 1 -maxdepth 1 -type d | head -1
+}
+
+# Runs `build_NAME SOURCE PREFIX` unless PREFIX holds a finished build; prints PREFIX.
+cached() {
+    local prefix=$1 builder=$2 source=${3:-}
+    if [ ! -e "$prefix/.complete" ]; then
+        log "building $(basename "$prefix") (once; cached in $prefix)"
+        rm -rf "$prefix" "$prefix.build"
+        mkdir -p "$prefix.build"
+        local started=$SECONDS
+        "$builder" "$source" "$prefix" "$prefix.build"
+        rm -rf "$prefix.build"
+        [ -z "$source" ] || rm -rf "$(dirname "$source")"
+        touch "$prefix/.complete"
+        log "built $(basename "$prefix") in $((SECONDS - started)) s"
+    fi
+    echo "$prefix"
+}
+
+cmake_configure() {
+    local source=$1 prefix=$2 build=$3
+    shift 3
+    heavy cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DBUILD_SHARED_LIBS=OFF "$@" >&2
+}
+
+cmake_build_install() {
+    heavy cmake --build "$1" -j "$jobs" >&2
+    cmake --install "$1" >&2
+}
+
+cmake_library() {
+    cmake_configure "$@"
+    cmake_build_install "$3"
+}
+
+build_expat() {
+    local source=$1 prefix=$2 build=$3
+    # Debian's tree holds the library in expat/.
+    cmake_configure "$source/expat" "$prefix" "$build" -DEXPAT_SHARED_LIBS=OFF \
+        -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF -DEXPAT_BUILD_TESTS=OFF \
+        -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_FUZZERS=OFF
+    # Debian's fixes test `XML_DTD == 1`, as its autotools build defines it; CMake's header
+    # defines it empty.
+    sed -i 's/^#define XML_DTD$/#define XML_DTD 1/' "$build/expat_config.h"
+    cmake_build_install "$build"
+}
+
+build_wx() {
+    local source=$1 prefix=$2 build=$3
+    # Only what the programs use: the base, core and xml libraries; every optional library,
+    # image format, control and dialog that they don't use stays out, and precompiled headers
+    # make the rest quicker to build.
+    (cd "$build" && heavy "$source/configure" --host=$host --build="$(gcc -dumpmachine)" \
+        --prefix="$prefix" CC=$host-gcc-posix CXX=$host-g++-posix \
+        CPPFLAGS="-I$expat/include -DXML_STATIC" LDFLAGS="-L$expat/lib" \
+        --with-msw --disable-shared --enable-unicode --with-expat=sys \
+        --without-zlib --without-libpng --without-libjpeg --without-libtiff --without-liblzma \
+        --without-regex --without-opengl --disable-svg --disable-zipstream --disable-fs_zip \
+        --disable-fs_archive --disable-arcstream --disable-tarstream --without-nanosvg \
+        --disable-docview --disable-mdi --disable-mdidoc --disable-tipdlg --disable-secretstore \
+        --disable-html --disable-htmlhelp --disable-webview --disable-stc --disable-aui \
+        --disable-propgrid --disable-ribbon --disable-richtext --disable-xrc --disable-mediactrl \
+        --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-ipc \
+        --disable-sound --disable-joystick --disable-debugreport --disable-webrequest \
+        --disable-help --disable-mshtmlhelp --disable-printarch --disable-postscript \
+        --disable-grid --disable-dataviewctrl --disable-treelist --disable-calendar \
+        --disable-datepick --disable-timepick --disable-animatectrl --disable-bmpcombobox \
+        --disable-collpane --disable-commandlinkbutton --disable-editablebox --disable-filectrl \
+        --disable-fontpicker --disable-hyperlink --disable-odcombobox --disable-rearrangectrl \
+        --disable-richtooltip --disable-searchctrl --disable-toolbook --disable-treebook \
+        --disable-listbook --disable-choicebook --disable-wizarddlg --disable-splash \
+        --disable-aboutdlg --disable-finddlg --disable-fontdlg --disable-numberdlg \
+        --disable-textdlg --disable-busyinfo --disable-splitter --disable-taskbaricon \
+        --disable-notifmsg --disable-infobar --disable-addremovectrl --disable-bannerwindow \
+        --disable-dragimage --disable-richmsgdlg --disable-fswatcher --disable-dialupman \
+        --disable-gif --disable-pcx --disable-tga --disable-iff --disable-pnm --disable-metafile \
+        --disable-tipwindow --disable-prefseditor --disable-hotkey --disable-tests --enable-pch >&2)
+    heavy make -C "$build" -j "$jobs" >&2
+    make -C "$build" install >&2
+}
+
+build_hidapi() {
+    local source=$1 prefix=$2 build=$3
+    patch -d "$source" -p1 --quiet <"$root/packaging/windows/hidapi-wine-setupapi-fallback.patch" >&2
+    cmake_library "$source" "$prefix" "$build" -DHIDAPI_BUILD_HIDTEST=OFF
+}
+
+build_gtest() {
+    local _unused=$1 prefix=$2 build=$3
+    cmake_library /usr/src/googletest "$prefix" "$build" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
+}
+
+# The versions Debian serves now; without the archive, the ones seen last time.
+seen=$cache/$tc_key/source-versions
+if apt_prepare; then
+    printf 'expat_version=%q\nwx_version=%q\nhidapi_version=%q\n' "$(source_version expat)" \
+        "$(source_version wxwidgets3.2)" "$(source_version hidapi)" >"$seen"
+else
+    log "Debian's archive can't be reached: using the source versions seen last"
+fi
+# shellcheck source=/dev/null
+. "$seen"
+gtest_version=$(version_of googletest)
+patch_key=$(sha256sum packaging/windows/hidapi-wine-setupapi-fallback.patch | cut -c1-12)
+
+expat=$cache/$tc_key/expat-$expat_version-r$recipe_expat
+wx=$cache/$tc_key/wx-$wx_version-r$recipe_wx
+hidapi=$cache/$tc_key/hidapi-$hidapi_version-$patch_key-r$recipe_hidapi
+gtest=$cache/$tc_key/gtest-$gtest_version-r$recipe_gtest
+
+from_source() {
+    local prefix=$1 builder=$2 name=$3 version=$4 source=
+    [ -e "$prefix/.complete" ] || source=$(fetch_source "$name" "$version")
+    cached "$prefix" "$builder" "$source"
+}
+# The quick ones first; wx takes most of the time.
+from_source "$expat" build_expat expat "$expat_version"
+from_source "$hidapi" build_hidapi hidapi "$hidapi_version"
+cached "$gtest" build_gtest
+from_source "$wx" build_wx wxwidgets3.2 "$wx_version"
