@@ -18,6 +18,8 @@ not_yet_under_wine=(
     'FileAndBoardTest\.SaveAfterAnUnplugStillProposesTheBoardsSerialNumber$'
     'OneBoardTest\.PollNoticesUnplugAndReplug$'
     'HangingBoardTest\.'
+    'ChangeHistoryTest\.ShortcutsUndoAndRedoUnlessAKeyButtonWaits$'
+    'ChangeHistoryTest\.AReplugReReadIsUndoneBackToTheUsersEdits$'
 )
 pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
 
