@@ -7,11 +7,6 @@ using namespace testsupport;
 
 namespace {
 
-struct RawKey {
-    unsigned x11;  // GTK's hardware key code
-    unsigned vk;   // Windows' virtual-key code
-};
-
 constexpr RawKey kShift{50, 0x10}, kCtrl{37, 0x11}, kA{38, 0x41}, kSpace{65, 0x20}, kF5{71, 0x74},
     kMenu{135, 0x5D}, kReturn{36, 0x0D}, kKeypadEnter{104, 0x0D},
     kRightCtrl{105, 0x11};  // Windows names either Ctrl VK_CONTROL
@@ -19,11 +14,7 @@ constexpr RawKey kShift{50, 0x10}, kCtrl{37, 0x11}, kA{38, 0x41}, kSpace{65, 0x2
 // A key press as the toolkit delivers it to the window that holds the keyboard while a button
 // waits.
 void Press(ZUV_IrudFrm* frame, int keyCode, RawKey raw, int modifiers = 0) {
-#ifdef __WXMSW__
-    PressKey(KeyReceiver(frame), keyCode, raw.vk, modifiers);
-#else
-    PressKey(KeyReceiver(frame), keyCode, raw.x11, modifiers);
-#endif
+    PressKey(KeyReceiver(frame), keyCode, raw, modifiers);
 }
 
 }  // namespace

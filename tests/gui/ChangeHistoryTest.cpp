@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr unsigned kX11A = 38;
+constexpr RawKey kA{38, 0x41}, kUp{111, 0x26};
 const wxString kTitle = "Keyboard Configuration Utility";
 
 class ChangeHistoryTest : public WindowTest {
@@ -48,7 +48,7 @@ const StepCase kSteps[] = {
     {"key of channel 1, DOWN or OFF",
      [](auto&, ZUV_IrudFrm& f) {
          Click(f.keyButtons[model::SlotOf(1, 2)]);
-         PressKey(KeyReceiver(&f), 'A', kX11A, wxMOD_CONTROL);
+         PressKey(KeyReceiver(&f), 'A', kA, wxMOD_CONTROL);
      }},
     {"fixed key layout", [](auto&, ZUV_IrudFrm& f) { Click(f.WxButton71); }},
     {"keystroke length",
@@ -222,7 +222,7 @@ TEST_F(ChangeHistoryTest, SlotsInUseWithTheSameKeystrokeAreMarkedAsTheyChange) {
     EXPECT_FALSE(Marked(frame, up));
 
     Click(frame->keyButtons[right]);
-    PressKey(KeyReceiver(frame), WXK_UP, 111);  // the same key as channel 1's
+    PressKey(KeyReceiver(frame), WXK_UP, kUp);  // the same key as channel 1's
     ASSERT_EQ(frame->image.UsageID[right], frame->image.UsageID[up]);
     EXPECT_TRUE(Marked(frame, up));
     EXPECT_TRUE(Marked(frame, right));

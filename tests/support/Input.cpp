@@ -31,7 +31,12 @@ void KeyUpCounter::OnKeyUp(wxKeyEvent& event) {
     event.Skip();  // the window's own handler still runs
 }
 
-void PressKey(wxWindow* receiver, int keyCode, unsigned rawCode, int modifiers) {
+void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers) {
+#ifdef __WXMSW__
+    const unsigned rawCode = raw.vk;
+#else
+    const unsigned rawCode = raw.x11;
+#endif
     for (const wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
         wxKeyEvent event(type);
         event.SetEventObject(receiver);

@@ -27,8 +27,14 @@ class KeyUpCounter {
     int count_ = 0;
 };
 
-// A key down and up with `keyCode`, the platform's raw code and `modifiers`, sent through
-// `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
-void PressKey(wxWindow* receiver, int keyCode, unsigned rawCode, int modifiers = 0);
+// A physical key as each toolkit names it in its key events.
+struct RawKey {
+    unsigned x11;  // GTK's hardware key code (evdev code + 8)
+    unsigned vk;   // Windows' virtual-key code
+};
+
+// A key down and up with `keyCode`, this platform's raw code of `raw` and `modifiers`, sent
+// through `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
+void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers = 0);
 
 }  // namespace testsupport
