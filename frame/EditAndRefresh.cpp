@@ -7,6 +7,7 @@
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "model/Keystrokes.h"
 
 using namespace frame;
 
@@ -20,10 +21,6 @@ wxString Decimal(uint8_t value) {
     return wxString::Format("%u", unsigned{value});
 }
 
-bool FixedLayoutInUse(const model::ConfigImage& image) {
-    return image.Configuration[model::kFixedLayoutByte] == 1;
-}
-
 }  // namespace
 
 void ZUV_IrudFrm::UpdateSelection(int channel) {
@@ -31,7 +28,7 @@ void ZUV_IrudFrm::UpdateSelection(int channel) {
     const int function = row.function->GetSelection();
     const unsigned used = model::UsedEventColumns(function);
     // While the board's fixed layout is in use the key buttons stay disabled; they keep labels.
-    const bool keysEditable = !FixedLayoutInUse(image);
+    const bool keysEditable = !model::FixedLayoutInUse(image);
     for (int column = 1; column <= model::kEventColumns; ++column) {
         const int slot = model::SlotOf(channel, column);
         wxButton* button = keyButtons[slot];
@@ -107,7 +104,7 @@ void ZUV_IrudFrm::UpdateButtons() {
     // Setting the text raises the text event, which stores the same value back.
     WxEdit1->SetValue(Decimal(image.Configuration[model::kLengthByte]));
     WxEdit2->SetValue(Decimal(image.Configuration[model::kPauseByte]));
-    if (FixedLayoutInUse(image)) {
+    if (model::FixedLayoutInUse(image)) {
         ShowKeyLayout(KeyLayoutLook::FixedFromImage);
     } else if (FixedLayoutShown()) {
         // The window showed the fixed layout, the image says own keys: follow the image.

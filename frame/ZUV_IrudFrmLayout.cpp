@@ -78,7 +78,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     WxTimer1 = new wxTimer();
     WxTimer1->SetOwner(this, ID_WXTIMER1);
     SetStatusBar(WxStatusBar1);
-    SetTitle(_("Keyboard Configuration Utility"));
+    ShowChangeState();  // the caption, and Undo and Redo as the empty history has them
     SetIcon(wxNullIcon);
     SetSize(8, 8, 1146, 660);
     Center();
@@ -255,5 +255,4 @@ void ZUV_IrudFrm::CreateTopBar() {
                               wxDefaultValidator, "UndoButton");
     redoButton = new wxButton(this, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
                               wxDefaultValidator, "RedoButton");
-    ShowChangeState();
 }

@@ -30,24 +30,21 @@ std::string History::RedoName() const {
     return redo_.empty() ? std::string() : redo_.back().what;
 }
 
+std::optional<History::Restore> History::Move(std::deque<Step>& from, std::deque<Step>& to,
+                                              ConfigImage Step::*shown) {
+    if (from.empty()) return std::nullopt;
+    mergeKey_.clear();  // typing after an undo or redo is a step of its own
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return Restore{to.back().*shown, to.back().what};
+}
+
 std::optional<History::Restore> History::Undo() {
-    if (undo_.empty()) return std::nullopt;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    mergeKey_.clear();
-    Restore restore{step.before, step.what};
-    redo_.push_back(std::move(step));
-    return restore;
+    return Move(undo_, redo_, &Step::before);
 }
 
 std::optional<History::Restore> History::Redo() {
-    if (redo_.empty()) return std::nullopt;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    mergeKey_.clear();
-    Restore restore{step.after, step.what};
-    undo_.push_back(std::move(step));
-    return restore;
+    return Move(redo_, undo_, &Step::after);
 }
 
 }  // namespace model

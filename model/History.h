@@ -47,6 +47,9 @@ class History {
         ConfigImage after;
         std::string what;
     };
+    // Moves the newest step of `from` onto `to` and gives the image it shows (`shown`).
+    std::optional<Restore> Move(std::deque<Step>& from, std::deque<Step>& to,
+                                ConfigImage Step::*shown);
     std::deque<Step> undo_;
     std::deque<Step> redo_;
     std::string mergeKey_;  // the key of the last step while typing may still extend it
