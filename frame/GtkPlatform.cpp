@@ -76,3 +76,12 @@ void ExposeStatusText(wxWindow* statusBar, const wxString& text) {
     (void)text;
 #endif
 }
+
+void StackGroupBoxesBehind(wxWindow*) {
+    // GTK draws a parent's children in the order they were made: each box lies under the
+    // controls made after it.
+}
+
+void FitItemsIn(wxChoice*) {
+    // The compact style sheet gives each choice room for its items.
+}

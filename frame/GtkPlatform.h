@@ -1,9 +1,12 @@
-// The few things the window does differently on GTK; elsewhere these do nothing.
+// The few things the window does differently per toolkit: on GTK (GtkPlatform.cpp, also the
+// fallback elsewhere) and on Windows (MswPlatform.cpp). Where a toolkit needs nothing, they do
+// nothing.
 #pragma once
 
 #include <wx/string.h>
 
 class wxButton;
+class wxChoice;
 class wxFrame;
 class wxWindow;
 
@@ -16,3 +19,10 @@ void SetButtonText(wxButton* button, const wxString& label);
 
 // Tells accessibility tools that `statusBar` is a status bar and what it says.
 void ExposeStatusText(wxWindow* statusBar, const wxString& text);
+
+// Puts the group boxes among `parent`'s children behind the controls they surround. Called once
+// all of them are made.
+void StackGroupBoxesBehind(wxWindow* parent);
+
+// Makes the longest item of `choice` show whole at the choice's fixed size.
+void FitItemsIn(wxChoice* choice);

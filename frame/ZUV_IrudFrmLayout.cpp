@@ -101,6 +101,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
                          0, wxDefaultValidator, NameOf("WxChoice", c.number));
         choice->SetToolTip(wxGetTranslation(tip));
         SelectIfChanged(choice, wxNOT_FOUND);
+        FitItemsIn(choice);
         return choice;
     };
     const wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
@@ -175,6 +176,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
     };
 
     for (const PageControl& control : ChannelPageOrder()) make(control);
+    StackGroupBoxesBehind(page);
 }
 
 void ZUV_IrudFrm::CreateParametersPage() {
@@ -212,6 +214,7 @@ void ZUV_IrudFrm::CreateParametersPage() {
     WxStaticText6->SetFont(
         wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
     WxStaticText6->SetInitialSize();
+    StackGroupBoxesBehind(page);
 }
 
 void ZUV_IrudFrm::CreateTopBar() {
@@ -255,4 +258,5 @@ void ZUV_IrudFrm::CreateTopBar() {
                               wxDefaultValidator, "UndoButton");
     redoButton = new wxButton(this, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
                               wxDefaultValidator, "RedoButton");
+    StackGroupBoxesBehind(this);
 }
