@@ -19,10 +19,10 @@ constexpr double kSmallestChoicePoints = 6;
 }  // namespace
 
 void ApplyCompactStyle(wxFrame* frame) {
-    // The channel page's group boxes overlap: each column's box reaches into the boxes above it,
-    // whose frames and labels must stay visible. wx's own drawing of a box fills all of its
-    // inside, over any box lower in the stacking; the classic group box draws only its frame and
-    // label over what lies beneath. Read when each box is made, so set before any.
+    // The channel page's group boxes overlap: each column's box reaches into the boxes above it.
+    // wx's own drawing of a box fills its whole inside, over the frames and labels of the boxes
+    // stacked under it; the classic group box (transparent: drawn after what lies beneath it,
+    // which it does not hide) leaves them visible. Read when each box is made, so set before any.
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
     // Windows' default dialog font; its controls then fit their fixed sizes as drawn.
     frame->SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
@@ -32,9 +32,10 @@ void ApplyCompactStyle(wxFrame* frame) {
 void StackGroupBoxesBehind(wxWindow* parent) {
     // Windows stacks each new child under those made before it, so a box made before the controls
     // it surrounds lies over them and hides them. Each box goes to the bottom in the order they
-    // were made, which keeps their order among themselves, and clips itself against everything
-    // above it, so that its background never covers a control. The window's list of children,
-    // and with it the keyboard order, stays as made.
+    // were made, which keeps their order among themselves (in which a column's label shows over
+    // the frames of the boxes above it), and clips itself against every control above it, so
+    // that its background never covers one. The window's list of children, and with it the
+    // keyboard order, stays as made.
     for (wxWindow* child : parent->GetChildren()) {
         if (!dynamic_cast<wxStaticBox*>(child)) continue;
         const HWND box = static_cast<HWND>(child->GetHandle());
@@ -47,14 +48,15 @@ void FitItemsIn(wxChoice* choice) {
     // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
     // between systems: a smaller font, half a point at a time, lets the longest item show whole.
     const wxSize size = choice->GetSize();
-    wxFont font = choice->GetFont();
+    const wxFont original = choice->GetFont();
+    wxFont font = original;
     while (choice->GetBestSize().x > size.x &&
            font.GetFractionalPointSize() - 0.5 >= kSmallestChoicePoints) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
         choice->SetFont(font);
     }
     // Windows makes a choice as high as its font needs: keep it as high as its neighbours.
-    if (font != choice->GetParent()->GetFont()) choice->SetSize(size);
+    if (font != original) choice->SetSize(size);
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {

@@ -95,6 +95,11 @@ TEST_F(LookTest, ControlsAreDrawnOverTheGroupBoxesAroundThem) {
 }
 
 TEST_F(LookTest, EveryChoiceIsWideEnoughForItsLongestItem) {
+#ifndef __WXMSW__
+    // A GTK choice asks for a few pixels more than its text needs, and shows its longest item
+    // whole in less; that it keeps the layout's size is checked with the layout.
+    GTEST_SKIP() << "Windows cuts a choice's text where its arrow begins; GTK does not";
+#endif
     std::vector<wxChoice*> choices{frame->Selection};
     for (const auto& row : frame->rows) {
         choices.push_back(row.function);

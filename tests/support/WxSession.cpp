@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 
 #include <cstdio>
@@ -25,7 +26,13 @@ WxSession::~WxSession() {
 int RunTestsInWxApp(int argc, char** argv, wxApp* app, bool initialise) {
     ::testing::InitGoogleTest(&argc, argv);
     const WxSession wx(argc, argv, app, initialise);
-    return wx.started() ? RUN_ALL_TESTS() : 1;
+    if (!wx.started()) return 1;
+    // The tests run outside wx's main loop. wx dispatches the toolkit's queued messages only
+    // through the active event loop: on Windows, without one, wxYield() and Dispatch() hand
+    // none of them on, so no timer tick, real key press or click would reach the window.
+    wxEventLoop loop;
+    const wxEventLoopActivator active(&loop);
+    return RUN_ALL_TESTS();
 }
 
 }  // namespace testsupport

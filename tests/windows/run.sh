@@ -7,19 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
 
-# GUI tests that do not pass under Wine 8 yet: not run here, and named at the end of the run.
-# They wait for the poll timer, or for real input (Tab, clicks, keys), inside the tests' own
-# yield loop: Wine delivers neither there (the real program, in its event loop, gets both), and
-# the native file dialog does not end on wx's EndModal. Each still runs on Linux.
+# GUI tests that do not pass on Windows yet: not run here, and named at the end of the run.
+# Tab fails on Windows itself, not only under Wine: wxMSW moves the focus on Tab inside panels and
+# dialogs only, so the controls placed on the frame (the top bar) get no Tab navigation, and a
+# window that wants all keys (the key catcher) gets none for a Tab it lets pass. The native file
+# dialog does not end on wx's EndModal. Each still runs on Linux.
 not_yet_under_wine=(
-    'RealInputTest\.'
     'TabOrderTest\.Tab'
     'FileWindowTest\.TheRealDialogCanBeCancelled$'
-    'FileAndBoardTest\.SaveAfterAnUnplugStillProposesTheBoardsSerialNumber$'
-    'OneBoardTest\.PollNoticesUnplugAndReplug$'
-    'HangingBoardTest\.'
-    'ChangeHistoryTest\.ShortcutsUndoAndRedoUnlessAKeyButtonWaits$'
-    'ChangeHistoryTest\.AReplugReReadIsUndoneBackToTheUsersEdits$'
 )
 pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
 
