@@ -66,6 +66,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();
+    CreateTestPage();
     CreateTopBar();
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");

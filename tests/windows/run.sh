@@ -20,6 +20,7 @@ not_yet_under_wine=(
     'HangingBoardTest\.'
     'ChangeHistoryTest\.ShortcutsUndoAndRedoUnlessAKeyButtonWaits$'
     'ChangeHistoryTest\.AReplugReReadIsUndoneBackToTheUsersEdits$'
+    'KeyTestPageTest\.RealKeysAreListedNewestFirstWithTheSlotsThatSendThem$'
 )
 pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
 
