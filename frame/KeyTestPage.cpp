@@ -110,13 +110,15 @@ void ZUV_IrudFrm::CreateTestPage() {
                          wxPoint(22, 36), wxDefaultSize, 0, "TestFixedLayoutNotice");
     testFixedLayoutNotice->SetFont(testFixedLayoutNotice->GetFont().Bold());
     testFixedLayoutNotice->Hide();
-    testClearButton = new wxButton(testPage, wxID_ANY, _("Clear"), wxPoint(985, 31), wxSize(75, 25),
-                                   0, wxDefaultValidator, "TestClearButton");
-    testClearButton->SetToolTip(_("Empty the list of key presses"));
+    // The list comes first: the page gives its first control the focus, and the board's keys
+    // must not land on Clear.
     testList = new wxListCtrl(testPage, wxID_ANY, wxPoint(22, 62), wxSize(1038, 392),
                               wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "TestList");
     testList->InsertColumn(kTimeColumn, _("Time"), wxLIST_FORMAT_LEFT, 100);
     testList->InsertColumn(kKeystrokeColumn, _("Keystroke"), wxLIST_FORMAT_LEFT, 160);
     testList->InsertColumn(kSentByColumn, _("Sent by"), wxLIST_FORMAT_LEFT, 750);
+    testClearButton = new wxButton(testPage, wxID_ANY, _("Clear"), wxPoint(985, 31), wxSize(75, 25),
+                                   0, wxDefaultValidator, "TestClearButton");
+    testClearButton->SetToolTip(_("Empty the list of key presses"));
     testClearButton->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::TestClearClick, this);
 }
