@@ -6,7 +6,22 @@
 
 #include "frame/GtkPlatform.h"
 
-void ApplyCompactStyle(wxFrame* frame) {
+frame::TextScale UserTextScale(wxWindow* window) {
+    // Windows scales the fonts' points with the display; the positions are pixels.
+    return {window->GetDPIScaleFactor(), 1.0};
+}
+
+void FollowDisplayScaling(wxFrame* frame) {
+    // Moved to a display with another scaling: Windows resizes the frame and wx the fonts; the
+    // fixed positions follow here.
+    frame->Bind(wxEVT_DPI_CHANGED, [frame](wxDPIChangedEvent& event) {
+        event.Skip();
+        frame::ScaleChildren(frame, double(event.GetNewDPI().y) / event.GetOldDPI().y);
+    });
+}
+
+void ApplyCompactStyle(wxFrame* frame, double) {
+    // Windows' own point sizes already follow the display's scaling.
     // Windows' default dialog font; its controls then fit their fixed sizes as drawn.
     frame->SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                           "MS Shell Dlg 2"));

@@ -22,6 +22,7 @@
 
 #include "board/BoardLink.h"
 #include "board/BoardWorker.h"
+#include "frame/LayoutScale.h"
 #include "model/ConfigImage.h"
 #include "model/History.h"
 
@@ -246,6 +247,8 @@ class ZUV_IrudFrm : public wxFrame {
     void ShowKeyLayout(KeyLayoutLook look);
     bool FixedLayoutShown() const;
 
+    // How much larger than the layout's design the user's text is (CreateGUIControls).
+    frame::TextScale textScale_;
     // Takes key presses for a waiting key button: it holds the focus while a slot waits.
     wxWindow* keyCatcher = nullptr;
     // The key slots whose button shows the waiting colour, where a click cancels. A slot stays
