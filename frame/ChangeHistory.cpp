@@ -38,6 +38,7 @@ void ZUV_IrudFrm::ShowChangeState() {
     const wxString caption = HasUnsavedChanges() ? kUnsavedMark + title : title;
     if (GetTitle() != caption) SetTitle(caption);
     ShowSameKeystrokes();
+    ShowTestLayoutNotice();
     if (!undoButton) return;
     undoButton->Enable(history_.CanUndo());
     redoButton->Enable(history_.CanRedo());
@@ -68,6 +69,8 @@ void ZUV_IrudFrm::RedoClick(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
+    // The test page lists every key, shortcuts included.
+    if (TakeTestKey(event)) return;
     // A waiting key button takes every key, shortcuts included.
     if (KeyButton == 0) {
         const int modifiers = event.GetModifiers();

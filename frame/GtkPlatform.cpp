@@ -3,6 +3,11 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
@@ -11,8 +16,8 @@ namespace {
 
 // The layout was drawn for a dialog font of about 8 points and controls with little padding;
 // the default GTK theme's minimum sizes would not fit its 23-pixel rows.
+// The font size is added in front (CompactCss).
 constexpr const char kCompactCss[] = R"css(
-#encoderboard * { font-family: Sans; font-size: 8pt; }
 #encoderboard button { padding: 0 4px; min-height: 0; min-width: 0; }
 #encoderboard combobox button { padding: 0 1px 0 3px; min-height: 0; min-width: 0; }
 #encoderboard combobox arrow { min-height: 0; min-width: 8px; -gtk-icon-transform: scale(0.75); }
@@ -24,9 +29,55 @@ constexpr const char kCompactCss[] = R"css(
 #encoderboard statusbar { padding: 0; min-height: 0; }
 )css";
 
+std::string CompactCss(double fontScale) {
+    // Whole hundredths, written without the locale's decimal comma, which CSS would not read.
+    const long hundredths = std::lround(800.0 * fontScale);
+    char font[96];
+    std::snprintf(font, sizeof font,
+                  "#encoderboard * { font-family: Sans; font-size: %ld.%02ldpt; }",
+                  hundredths / 100, hundredths % 100);
+    return font + std::string(kCompactCss);
+}
+
+// Desktop fonts up to this size are the usual ones that the layout's small font was chosen
+// beside; a larger one is the user asking for larger text.
+constexpr double kUsualDesktopFontPoints = 11.0;
+constexpr double kDesignDotsPerInch = 96.0;
+
 }  // namespace
 
-void ApplyCompactStyle(wxFrame* frame) {
+frame::TextScale UserTextScale(wxWindow*) {
+#ifdef __WXGTK__
+    double resolution = kDesignDotsPerInch;
+    if (GdkScreen* screen = gdk_screen_get_default()) {
+        // The desktop's text scaling and GDK_DPI_SCALE both show here; -1 when unset.
+        const double r = gdk_screen_get_resolution(screen);
+        if (r > 0) resolution = r;
+    }
+    double points = 0;
+    gchar* fontName = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-font-name", &fontName, nullptr);
+    if (fontName != nullptr) {
+        PangoFontDescription* font = pango_font_description_from_string(fontName);
+        points = pango_font_description_get_size(font) / double(PANGO_SCALE);
+        if (pango_font_description_get_size_is_absolute(font)) {
+            points = points * 72.0 / resolution;  // pixels
+        }
+        pango_font_description_free(font);
+        g_free(fontName);
+    }
+    const double font = std::max(1.0, points / kUsualDesktopFontPoints);
+    return {resolution / kDesignDotsPerInch * font, font};
+#else
+    return {};
+#endif
+}
+
+void FollowDisplayScaling(wxFrame*) {
+    // GTK scales whole displays itself; positions stay in the layout's own pixels.
+}
+
+void ApplyCompactStyle(wxFrame* frame, double fontScale) {
 #ifdef __WXGTK__
     // The font comes with the style sheet: a wx font on the frame would give each of the
     // window's ~250 controls a style provider of its own, which doubles the start-up time.
@@ -34,9 +85,10 @@ void ApplyCompactStyle(wxFrame* frame) {
     gtk_widget_set_name(window, "encoderboard");
     // One provider for the screen serves every window of ours; adding it again would only make
     // every later style lookup slower.
-    static GtkCssProvider* provider = [] {
+    // The user's text size is read once per run, so one style sheet serves every window.
+    static GtkCssProvider* provider = [fontScale] {
         GtkCssProvider* p = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(p, kCompactCss, -1, nullptr);
+        gtk_css_provider_load_from_data(p, CompactCss(fontScale).c_str(), -1, nullptr);
         return p;
     }();
     static GdkScreen* styledScreen = nullptr;
@@ -47,7 +99,9 @@ void ApplyCompactStyle(wxFrame* frame) {
         styledScreen = screen;
     }
 #else
-    frame->SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    font.SetFractionalPointSize(8.0 * fontScale);
+    frame->SetFont(font);
 #endif
 }
 

@@ -5,13 +5,25 @@
 
 #include <wx/string.h>
 
+#include "frame/LayoutScale.h"
+
 class wxButton;
 class wxChoice;
 class wxFrame;
 class wxWindow;
 
-// Small dialog font and compact controls, so that every control fits the fixed layout.
-void ApplyCompactStyle(wxFrame* frame);
+// How much larger than the layout's design the user's text is: on GTK the screen's resolution
+// (the desktop's text scaling) and a desktop font above the usual size, on Windows the display's
+// scaling.
+frame::TextScale UserTextScale(wxWindow* window);
+
+// Small dialog font and compact controls, so that every control fits the fixed layout. The font
+// grows by `fontScale`.
+void ApplyCompactStyle(wxFrame* frame, double fontScale);
+
+// Keeps the layout at the display's scaling when the window moves to another display (Windows);
+// nothing elsewhere, where positions do not depend on the display.
+void FollowDisplayScaling(wxFrame* frame);
 
 // Relabels a button. On GTK, replacing the text of the button's label widget is hundreds of
 // times cheaper than the toolkit's relabelling, which rebuilds the button's contents.

@@ -33,6 +33,13 @@ void ZUV_IrudFrm::ShowWaiting(int slot, bool waiting) {
     button->Refresh();
 }
 
+void ZUV_IrudFrm::CancelWaiting() {
+    KeyButton = 0;
+    for (int slot = 0; slot < model::kKeySlots; ++slot) {
+        if (showsWaiting_[slot]) ShowWaiting(slot, false);
+    }
+}
+
 void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     if (KeyButton == 0) {
         // The catcher keeps the focus after a capture: from there, Tab moves on as anywhere else.

@@ -18,12 +18,27 @@ constexpr double kSmallestChoicePoints = 6;
 
 }  // namespace
 
-void ApplyCompactStyle(wxFrame* frame) {
+frame::TextScale UserTextScale(wxWindow* window) {
+    // Windows scales the fonts' points with the display; the positions are pixels.
+    return {window->GetDPIScaleFactor(), 1.0};
+}
+
+void FollowDisplayScaling(wxFrame* frame) {
+    // Moved to a display with another scaling: Windows resizes the frame and wx the fonts; the
+    // fixed positions follow here.
+    frame->Bind(wxEVT_DPI_CHANGED, [frame](wxDPIChangedEvent& event) {
+        event.Skip();
+        frame::ScaleChildren(frame, double(event.GetNewDPI().y) / event.GetOldDPI().y);
+    });
+}
+
+void ApplyCompactStyle(wxFrame* frame, double) {
     // The channel page's group boxes overlap: each column's box reaches into the boxes above it.
     // wx's own drawing of a box fills its whole inside, over the frames and labels of the boxes
     // stacked under it; the classic group box (transparent: drawn after what lies beneath it,
     // which it does not hide) leaves them visible. Read when each box is made, so set before any.
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
+    // Windows' own point sizes already follow the display's scaling.
     // Windows' default dialog font; its controls then fit their fixed sizes as drawn.
     frame->SetFont(wxFont(8, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                           "MS Shell Dlg 2"));

@@ -1,6 +1,7 @@
-// The status bar texts of the window's own actions (the key layout toggle, undo and redo) and
-// the window's own questions. Each status text begins with a blank, as the status bar shows them.
-// The board's texts are in board/StatusTexts.h, the file's in file/FileStatus.h.
+// The status bar texts of the window's own actions (the key layout toggle, undo and redo), the
+// window's own questions and the test page's texts. Each status text begins with a blank, as the
+// status bar shows them. The board's texts are in board/StatusTexts.h, the file's in
+// file/FileStatus.h.
 #pragma once
 
 namespace frame {
@@ -17,6 +18,13 @@ inline constexpr char kQuitQuestion[] =
     "The configuration has changes that are neither saved nor written to a board. Quit anyway?";
 inline constexpr char kQuitAnswer[] = "Quit";
 inline constexpr char kStayAnswer[] = "Cancel";
+
+// The test page's help line, and its notice while the board's own key set is in use.
+inline constexpr char kTestHelpText[] =
+    "Turn an encoder, press a button or flip a switch: the board types its keystroke and the list "
+    "shows the channel and event that send it. Keys typed on this computer are listed too.";
+inline constexpr char kTestFixedLayoutText[] =
+    "The board's own key set is in use: keystrokes are listed without channels.";
 
 // The caption's mark while the configuration has such changes.
 inline constexpr char kUnsavedMark[] = "*";

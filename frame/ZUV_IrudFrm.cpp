@@ -1,6 +1,8 @@
 // Window lifecycle: construction, event routing, first activation, the status bar, closing.
 #include "frame/ZUV_IrudFrm.h"
 
+#include <wx/listctrl.h>
+
 #include "frame/ControlTables.h"
 #include "frame/GtkPlatform.h"
 
@@ -123,6 +125,11 @@ void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
 
 void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
     event.Skip();
+    // On the test page key presses are listed, never captured: a wait started before ends here.
+    if (TestPageShown()) {
+        CancelWaiting();
+        testList->SetFocus();
+    }
 }
 
 void ZUV_IrudFrm::ShowStatus(const wxString& text) {

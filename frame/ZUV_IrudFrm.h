@@ -22,8 +22,11 @@
 
 #include "board/BoardLink.h"
 #include "board/BoardWorker.h"
+#include "frame/LayoutScale.h"
 #include "model/ConfigImage.h"
 #include "model/History.h"
+
+class wxListCtrl;
 
 #undef ZUV_IrudFrm_STYLE
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -87,6 +90,11 @@ class ZUV_IrudFrm : public wxFrame {
     wxNotebook* Notebook1 = nullptr;
     wxPanel* WxNoteBookPage1 = nullptr;
     wxPanel* WxNoteBookPage3 = nullptr;
+    // The live test page: key presses listed with the slots that send them.
+    wxPanel* testPage = nullptr;
+    wxStaticText* testFixedLayoutNotice = nullptr;
+    wxButton* testClearButton = nullptr;
+    wxListCtrl* testList = nullptr;
     wxChoice* Selection = nullptr;
     wxButton* WxButton1 = nullptr;   // Put
     wxButton* WxButton2 = nullptr;   // Load
@@ -175,6 +183,14 @@ class ZUV_IrudFrm : public wxFrame {
     // "channel 3, DOWN or OFF"
     static std::string SlotName(int slot);
 
+    // The live test page (KeyTestPage.cpp).
+    static constexpr int kTestEntriesKept = 200;
+    bool TestPageShown() const;
+    void TestClearClick(wxCommandEvent& event);  // Clear
+    // Lists a key press that reached the window: its time, its label and the slots in use that
+    // send it. `now` is the time shown.
+    void ListKeyPress(const wxKeyEvent& event, const wxString& now);
+
     // Fixed key layout (FixedLayout.cpp).
     void WxButton71Click(wxCommandEvent& event);  // fixed key layout toggle
     // What the toggle WxButton71 shows: its start label, the own keys, or the fixed layout as
@@ -190,6 +206,7 @@ class ZUV_IrudFrm : public wxFrame {
     void CreateGUIControls();
     void CreateChannelPage();
     void CreateParametersPage();
+    void CreateTestPage();
     void CreateTopBar();
     void BindEvents();
     void Shutdown();
@@ -216,12 +233,22 @@ class ZUV_IrudFrm : public wxFrame {
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     // Shows whether the slot's button waits for a key (its colour) and remembers it.
     void ShowWaiting(int slot, bool waiting);
+    // No key button waits any more, and none shows the waiting colour.
+    void CancelWaiting();
+
+    // The live test page (KeyTestPage.cpp).
+    // Lists the key press when the test page is shown; true when the key is the page's alone.
+    bool TakeTestKey(wxKeyEvent& event);
+    // The test page's notice follows whether the board's own key set is in use.
+    void ShowTestLayoutNotice();
 
     // Fixed key layout (FixedLayout.cpp).
     // Shows `look` on WxButton71 and the key buttons, and remembers it.
     void ShowKeyLayout(KeyLayoutLook look);
     bool FixedLayoutShown() const;
 
+    // How much larger than the layout's design the user's text is (CreateGUIControls).
+    frame::TextScale textScale_;
     // Takes key presses for a waiting key button: it holds the focus while a slot waits.
     wxWindow* keyCatcher = nullptr;
     // The key slots whose button shows the waiting colour, where a click cancels. A slot stays

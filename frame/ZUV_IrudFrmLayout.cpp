@@ -45,7 +45,8 @@ wxArrayString Translated(std::span<const wxString> items) {
 }  // namespace
 
 void ZUV_IrudFrm::CreateGUIControls() {
-    ApplyCompactStyle(this);
+    textScale_ = UserTextScale(this);
+    ApplyCompactStyle(this, textScale_.font);
 
     Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
                                wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
@@ -66,6 +67,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();
+    CreateTestPage();
     CreateTopBar();
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
@@ -80,8 +82,11 @@ void ZUV_IrudFrm::CreateGUIControls() {
     SetStatusBar(WxStatusBar1);
     ShowChangeState();  // the caption, and Undo and Redo as the empty history has them
     SetIcon(wxNullIcon);
-    SetSize(8, 8, 1146, 660);
+    // Everything was made at the design's positions; larger text moves and sizes it all alike.
+    ScaleChildren(this, textScale_.layout);
+    SetSize(8, 8, Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout));
     Center();
+    FollowDisplayScaling(this);
 }
 
 void ZUV_IrudFrm::CreateChannelPage() {
@@ -104,7 +109,8 @@ void ZUV_IrudFrm::CreateChannelPage() {
         FitItemsIn(choice);
         return choice;
     };
-    const wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
+    wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
+    numberFont.SetFractionalPointSize(11 * textScale_.font);
     auto makeNumberLabel = [&](int channel, const NumberLabel& l) {
         auto* text = new wxStaticText(page, l.id, wxString::Format("%d", channel),
                                       wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
@@ -211,8 +217,9 @@ void ZUV_IrudFrm::CreateParametersPage() {
     makeText(5, ID_WXSTATICTEXT5, _("( 1 ... 250 )"), wxPoint(182, 71), "");
     WxStaticText6 = makeText(6, ID_WXSTATICTEXT6, _("0.0.0.0"), wxPoint(299, 48),
                              _("Firmware version of USB board"));
-    WxStaticText6->SetFont(
-        wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false));
+    wxFont firmwareFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
+    firmwareFont.SetFractionalPointSize(14 * textScale_.font);
+    WxStaticText6->SetFont(firmwareFont);
     WxStaticText6->SetInitialSize();
     StackGroupBoxesBehind(page);
 }

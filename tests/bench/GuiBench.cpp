@@ -20,6 +20,7 @@
 
 #include "board/SimulatedHid.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "model/Keystrokes.h"
 #include "tests/support/Window.h"
 #include "tests/support/WxSession.h"
 
@@ -207,6 +208,52 @@ void BM_UpdateButtons_FirstRefresh(benchmark::State& state) {
     }
 }
 
+// The check for slots that send the same keystroke over a full image, on its own: what the
+// refresh after every change adds to it.
+void BM_SameKeystrokeCheck_FullImage(benchmark::State& state) {
+    model::ConfigImage image{};
+    FillFullImage(image, 0);
+    for (auto _ : state) benchmark::DoNotOptimize(model::SameKeystrokeSlots(image));
+}
+
+// One undo (or redo) between two full images: the image restored, every control refreshed, the
+// same-keystroke marks of 32 key buttons switched on or off, the caption and Undo/Redo updated,
+// and the status text, whose change makes the toolkit paint everything that changed at once.
+void BM_Undo_FullImage(benchmark::State& state) {
+    model::ConfigImage first{}, second{};
+    FillFullImage(first, 0);
+    FillFullImage(second, 1);
+    // In the second image the DOWN or OFF column repeats the UP or ON column: 32 marked slots.
+    for (int channel = 1; channel <= 16; ++channel) {
+        second.Modifier[model::SlotOf(channel, 2)] = second.Modifier[model::SlotOf(channel, 1)];
+        second.UsageID[model::SlotOf(channel, 2)] = second.UsageID[model::SlotOf(channel, 1)];
+    }
+    board::SimulatedHid devices;
+    const int board = devices.AddBoard(L"BENCH-0001", first);
+    auto* frame = new ZUV_IrudFrm(devices.Share(), nullptr);
+    if (!testsupport::ShowAndAwaitActivation(frame)) state.SkipWithError("never activated");
+    AwaitFirstActivation(frame);
+    // A read of the second image is the step that undo and redo walk.
+    devices.SetImage(board, second);
+    wxCommandEvent get(wxEVT_BUTTON, frame->WxButton3->GetId());
+    frame->WxButton3->HandleWindowEvent(get);
+    AwaitFirstActivation(frame);
+    if (frame->image != second) state.SkipWithError("the read did not arrive");
+    bool undo = true;
+    for (auto _ : state) {
+        wxCommandEvent click(wxEVT_BUTTON);
+        if (undo) {
+            frame->UndoClick(click);
+        } else {
+            frame->RedoClick(click);
+        }
+        undo = !undo;
+    }
+    if (frame->image != first && frame->image != second) state.SkipWithError("lost the images");
+    devices.Release(board);
+    CloseWindow(frame);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StartUp_EmptyFrame)
@@ -236,6 +283,12 @@ BENCHMARK(BM_UpdateButtons_FirstRefresh)
 BENCHMARK(BM_EventLoop_BoardAnswers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EventLoop_BoardHangs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UpdateButtons_FullImage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SameKeystrokeCheck_FullImage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Undo_FullImage)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -88,7 +88,7 @@ TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
         ++pageChanges;
         event.Skip();  // on to the window's own handler
     });
-    for (const int page : {1, 0}) {
+    for (const int page : {1, 2, 0}) {
         const int changesBefore = pageChanges;
         frame->Notebook1->SetSelection(page);  // raises the page-changed event, as a click does
         ASSERT_TRUE(WaitFor([&] { return pageChanges == changesBefore + 1; }))

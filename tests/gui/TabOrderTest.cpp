@@ -1,6 +1,7 @@
 // The order of the channel page's controls, and keyboard navigation with real key presses: Tab
 // goes round every control a user sees, in the order they were made, and never stops on the
 // window that catches keys for a key button.
+#include <wx/listctrl.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -49,6 +50,13 @@ wxWindow* FocusedWindow(wxWindow* root) {
     (void)root;
     return wxWindow::FindFocus();
 #endif
+}
+
+// The control that holds the focus when `focused` is a part of a composite control (the list's
+// rows), else `focused` itself.
+wxWindow* ControlOf(wxWindow* focused) {
+    wxWindow* parent = focused ? focused->GetParent() : nullptr;
+    return dynamic_cast<wxListCtrl*>(parent) ? parent : focused;
 }
 
 // The controls under `root` that Tab should stop on, in window order: those shown, enabled and
@@ -115,11 +123,11 @@ class TabOrderTest : public WindowTest {
     // Presses Tab and waits until the focus has left `from`; where it went, or nothing.
     wxWindow* PressTab(wxWindow* from) {
         sim.Char(WXK_TAB);
-        if (!WaitFor([&] { return FocusedWindow(frame) != from; })) {
+        if (!WaitFor([&] { return ControlOf(FocusedWindow(frame)) != from; })) {
             ADD_FAILURE() << "Tab stayed on " << from->GetName();
             return nullptr;
         }
-        return FocusedWindow(frame);
+        return ControlOf(FocusedWindow(frame));
     }
     // Presses Tab until the focus comes back to `start`; the windows it stopped on, in order.
     std::vector<wxWindow*> TabRound(wxWindow* start) {
@@ -181,7 +189,7 @@ TEST_F(TabOrderTest, ChannelPageChildrenComeInTheOrderOfTheTable) {
 }
 
 TEST_F(TabOrderTest, TabVisitsEveryShownControlOfEachPage) {
-    for (int page : {0, 1}) {
+    for (int page : {0, 1, 2}) {
         frame->Notebook1->ChangeSelection(page);
         Yield();
         std::vector<wxWindow*> expected;

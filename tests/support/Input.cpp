@@ -31,22 +31,28 @@ void KeyUpCounter::OnKeyUp(wxKeyEvent& event) {
     event.Skip();  // the window's own handler still runs
 }
 
-void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers) {
+wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
+                      int modifiers) {
 #ifdef __WXMSW__
     const unsigned rawCode = raw.vk;
 #else
     const unsigned rawCode = raw.x11;
 #endif
+    wxKeyEvent event(type);
+    event.SetEventObject(receiver);
+    event.SetId(receiver->GetId());
+    event.m_keyCode = keyCode;
+    event.m_rawCode = rawCode;
+    event.m_rawFlags = rawCode;
+    event.SetControlDown(modifiers & wxMOD_CONTROL);
+    event.SetShiftDown(modifiers & wxMOD_SHIFT);
+    event.SetAltDown(modifiers & wxMOD_ALT);
+    return event;
+}
+
+void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers) {
     for (const wxEventType type : {wxEVT_KEY_DOWN, wxEVT_KEY_UP}) {
-        wxKeyEvent event(type);
-        event.SetEventObject(receiver);
-        event.SetId(receiver->GetId());
-        event.m_keyCode = keyCode;
-        event.m_rawCode = rawCode;
-        event.m_rawFlags = rawCode;
-        event.SetControlDown(modifiers & wxMOD_CONTROL);
-        event.SetShiftDown(modifiers & wxMOD_SHIFT);
-        event.SetAltDown(modifiers & wxMOD_ALT);
+        wxKeyEvent event = KeyEventOf(type, receiver, keyCode, raw, modifiers);
         receiver->HandleWindowEvent(event);
         Yield();
     }

@@ -33,6 +33,11 @@ struct RawKey {
     unsigned vk;   // Windows' virtual-key code
 };
 
+// A key event of `type` with `keyCode`, this platform's raw code of `raw` and `modifiers`, as the
+// toolkit makes it for `receiver`.
+wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
+                      int modifiers = 0);
+
 // A key down and up with `keyCode`, this platform's raw code of `raw` and `modifiers`, sent
 // through `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
 void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers = 0);

@@ -1,0 +1,37 @@
+#include "frame/LayoutScale.h"
+
+#include <wx/bookctrl.h>
+#include <wx/listctrl.h>
+#include <wx/statusbr.h>
+
+#include <cmath>
+
+namespace frame {
+
+int Scaled(int value, double factor) {
+    return static_cast<int>(std::lround(value * factor));
+}
+
+void ScaleChildren(wxWindow* root, double factor) {
+    if (factor == 1.0) return;
+    const bool isBook = dynamic_cast<wxBookCtrlBase*>(root) != nullptr;
+    for (wxWindow* child : root->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        // The frame places its status bar and a book its pages.
+        if (!isBook && !dynamic_cast<wxStatusBar*>(child)) {
+            const wxRect r = child->GetRect();
+            child->SetSize(Scaled(r.x, factor), Scaled(r.y, factor), Scaled(r.width, factor),
+                           Scaled(r.height, factor));
+        }
+        // A list lays out its own parts; only its columns follow.
+        if (auto* list = dynamic_cast<wxListCtrl*>(child)) {
+            for (int c = 0; c < list->GetColumnCount(); ++c) {
+                list->SetColumnWidth(c, Scaled(list->GetColumnWidth(c), factor));
+            }
+            continue;
+        }
+        ScaleChildren(child, factor);
+    }
+}
+
+}  // namespace frame

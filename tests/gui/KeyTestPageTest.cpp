@@ -1,0 +1,152 @@
+// The test page: key presses are listed with the slots in use that send them, never captured and
+// never taken as shortcuts; the list keeps the last 200 and Clear empties it.
+#include <wx/listctrl.h>
+#include <wx/uiaction.h>
+
+#include <regex>
+
+#include "frame/StatusTexts.h"
+#include "tests/support/Input.h"
+#include "tests/support/Window.h"
+
+using namespace testsupport;
+
+namespace {
+
+constexpr RawKey kF5{71, 0x74};
+constexpr int kTestPage = 2;
+
+void SetFunction(model::ConfigImage& image, int channel, int functionIndex) {
+    image.Configuration[model::kFunctionByte + channel - 1] =
+        model::FunctionCodeFromIndex(functionIndex);
+}
+
+void SetKey(model::ConfigImage& image, int channel, int column, uint8_t modifier, uint8_t usage) {
+    image.Modifier[model::SlotOf(channel, column)] = modifier;
+    image.UsageID[model::SlotOf(channel, column)] = usage;
+}
+
+// Channel 5 is a pushbutton that sends F5 on its UP or ON; channel 2 a single encoder that sends
+// ctl+shft+A both ways; Space sits in a slot that pushbuttons do not use.
+model::ConfigImage WiredImage() {
+    model::ConfigImage image{};
+    SetFunction(image, 5, model::PUSHBUTTONS);
+    SetKey(image, 5, 1, 0, 0x3E);
+    SetKey(image, 5, 2, 0, 0x2C);
+    SetFunction(image, 2, model::SINGLE_ENCODER);
+    SetKey(image, 2, 1, model::kModCtrl | model::kModShift, 0x04);
+    SetKey(image, 2, 2, model::kModCtrl | model::kModShift, 0x04);
+    image.Configuration[model::kLengthByte] = 10;
+    image.Configuration[model::kPauseByte] = 10;
+    return image;
+}
+
+class KeyTestPageTest : public WindowTest {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void PlugIn(board::SimulatedHid& sim) override { sim.AddBoard(L"SIM-0001", WiredImage()); }
+
+    void ShowTestPage() {
+        frame->Notebook1->SetSelection(kTestPage);  // raises the page-changed event, as a click
+        ASSERT_TRUE(WaitFor([&] { return frame->TestPageShown(); }));
+        Yield();
+    }
+    // A key press as the window's key hook gets it, from the board or the keyboard.
+    void HookKey(int keyCode, RawKey raw, int modifiers = 0) {
+        wxKeyEvent event = KeyEventOf(wxEVT_CHAR_HOOK, frame, keyCode, raw, modifiers);
+        frame->HandleWindowEvent(event);
+        Yield();
+    }
+    int Rows() const { return frame->testList->GetItemCount(); }
+    wxString Cell(int row, int column) const { return frame->testList->GetItemText(row, column); }
+
+    wxUIActionSimulator sim;
+};
+
+}  // namespace
+
+TEST_F(KeyTestPageTest, RealKeysAreListedNewestFirstWithTheSlotsThatSendThem) {
+    // A pending change and a waiting key button: neither may take the keys on the test page.
+    Tick(frame->rows[0].overrun, true);
+    Click(frame->keyButtons[model::SlotOf(5, 1)]);
+    ASSERT_EQ(frame->KeyButton, model::SlotOf(5, 1) + 1);
+    const model::ConfigImage before = frame->image;
+    const wxString status = frame->StatusText();
+
+    ShowTestPage();
+    EXPECT_EQ(frame->KeyButton, 0) << "the test page ends a wait";
+    sim.Char(WXK_F5);
+    sim.Char('a', wxMOD_CONTROL | wxMOD_SHIFT);
+    sim.Char(WXK_SPACE);
+    sim.Char('b');
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return Rows() == 5; })) << Rows() << " rows";
+
+    struct Row {
+        const char* keystroke;
+        const char* sentBy;
+    };
+    const Row expected[] = {
+        {"ctl+Z", "not assigned"},
+        {"B", "not assigned"},
+        {"Spc", "not assigned"},  // its slot is one pushbuttons do not use
+        {"ctl+shft+A", "channel 2, UP or ON; channel 2, DOWN or OFF"},
+        {"F5", "channel 5, UP or ON"},
+    };
+    const std::regex time(R"(\d\d:\d\d:\d\d\.\d\d\d)");
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(std::regex_match(Cell(row, 0).utf8_string(), time)) << Cell(row, 0);
+        EXPECT_EQ(Cell(row, 1), expected[row].keystroke);
+        EXPECT_EQ(Cell(row, 2), expected[row].sentBy);
+    }
+    EXPECT_EQ(frame->image, before) << "nothing captured, nothing undone";
+    EXPECT_EQ(frame->StatusText(), status);
+    EXPECT_NE(frame->keyButtons[model::SlotOf(5, 1)]->GetBackgroundColour(), kWaitingColour)
+        << "the button no longer shows the waiting colour";
+}
+
+TEST_F(KeyTestPageTest, UnderTheFixedLayoutKeysAreListedWithoutSlots) {
+    wxWindow* notice = Find<wxWindow>(frame, "TestFixedLayoutNotice");
+    ASSERT_NE(notice, nullptr);
+    ShowTestPage();
+    EXPECT_FALSE(notice->IsShown());
+
+    Click(frame->WxButton71);  // the board's own key set
+    EXPECT_TRUE(notice->IsShown());
+    EXPECT_EQ(Find<wxStaticText>(frame, "TestFixedLayoutNotice")->GetLabel(),
+              frame::kTestFixedLayoutText);
+    HookKey(WXK_F5, kF5);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 1), "F5");
+    EXPECT_EQ(Cell(0, 2), "");
+
+    Click(frame->undoButton);  // back to own keys
+    EXPECT_FALSE(notice->IsShown());
+    HookKey(WXK_F5, kF5);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, 2), "channel 5, UP or ON");
+}
+
+TEST_F(KeyTestPageTest, TheListKeepsTheLast200AndClearEmptiesIt) {
+    ShowTestPage();
+    const int pressed = ZUV_IrudFrm::kTestEntriesKept + 5;
+    for (int i = 0; i < pressed; ++i) {
+        frame->ListKeyPress(KeyEventOf(wxEVT_CHAR_HOOK, frame, WXK_F5, kF5),
+                            wxString::Format("t%d", i));
+    }
+    ASSERT_EQ(Rows(), 200);
+    EXPECT_EQ(Cell(0, 0), wxString::Format("t%d", pressed - 1));
+    EXPECT_EQ(Cell(199, 0), wxString::Format("t%d", pressed - 200));
+
+    Click(frame->testClearButton);
+    EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(KeyTestPageTest, KeysOnOtherPagesAreNotListed) {
+    for (int page : {0, 1}) {
+        frame->Notebook1->ChangeSelection(page);
+        HookKey(WXK_F5, kF5);
+    }
+    EXPECT_EQ(Rows(), 0);
+}

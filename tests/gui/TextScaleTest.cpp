@@ -1,0 +1,110 @@
+// The window at the user's text size: the whole layout grows by the text's factor, and no text
+// is cut. Runs at the desktop's default size and, as CTest entries of their own, under
+// GDK_DPI_SCALE 1.25 and 1.5 (the desktop's text scaling acts the same way).
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+#include "board/DemoBoards.h"
+#include "frame/ControlTables.h"
+#include "tests/support/Window.h"
+
+using namespace testsupport;
+
+namespace {
+
+// The text scaling this run was started with.
+double ExpectedScale() {
+#ifdef __WXGTK__
+    const char* scale = std::getenv("GDK_DPI_SCALE");
+    return scale ? std::stod(scale) : 1.0;
+#else
+    return 1.0;  // Wine's display is not scaled
+#endif
+}
+
+int Scaled(int value) {
+    return static_cast<int>(std::lround(value * ExpectedScale()));
+}
+
+class TextScaleTest : public WindowTest {
+  protected:
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    // The demo's board, with labels of every length in its key buttons and functions.
+    void PlugIn(board::SimulatedHid& sim) override {
+        sim.AddBoard(L"SIM-0001", board::DemoImage(1));
+    }
+};
+
+#ifdef __WXGTK__
+constexpr double kDesignSqueeze = 1.04;
+
+// The controls under `root` whose text the toolkit would need more room for than they have.
+void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
+    for (wxWindow* child : root->GetChildren()) {
+        CollectCutTexts(child, cut);
+        if (!child->IsShownOnScreen() || !dynamic_cast<wxControl*>(child)) continue;
+        auto* widget = static_cast<GtkWidget*>(child->GetHandle());
+        GtkRequisition least{}, natural{};
+        gtk_widget_get_preferred_size(widget, &least, &natural);
+        GtkAllocation given{};
+        gtk_widget_get_allocation(widget, &given);
+        // A choice's natural width is its longest item's; the design gives the function choice
+        // 4 pixels less than its longest name ("Switch (ON + OFF)") asks for, about 3 %.
+        const bool cutShort = least.width > given.width || least.height > given.height;
+        const bool squeezed = natural.width > given.width * kDesignSqueeze;
+        if (cutShort || squeezed) {
+            cut.push_back(child->GetName().utf8_string() + " \"" + child->GetLabel().utf8_string() +
+                          "\" needs " + std::to_string(least.width) + "x" +
+                          std::to_string(least.height) + " (" + std::to_string(natural.width) +
+                          " at ease), has " + std::to_string(given.width) + "x" +
+                          std::to_string(given.height));
+        }
+    }
+}
+#endif
+
+}  // namespace
+
+TEST_F(TextScaleTest, TheWholeLayoutGrowsByTheTextsFactor) {
+    EXPECT_EQ(frame->GetSize(), wxSize(Scaled(1146), Scaled(660)));
+    // A sample of each family: a top-bar button, a choice and a key button of the channel page,
+    // a heading, and the Parameters page's edit.
+    struct Case {
+        wxWindow* control;
+        wxRect design;
+    };
+    const Case cases[] = {
+        {frame->WxButton5, {136, 39, 75, 25}},
+        {frame->rows[15].function, {150, 76 + 15 * 24, 118, 23}},
+        {frame->keyButtons[model::SlotOf(16, 6)], {946, 435, 128, 23}},
+        {frame->WxEdit1, {123, 40, 50, 19}},
+        {frame->undoButton, {1023, 39, 55, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control->GetName().utf8_string());
+        const wxRect design = c.design;
+        // Heights alone are left out: Windows gives a choice the height of its font.
+        EXPECT_EQ(c.control->GetPosition(), wxPoint(Scaled(design.x), Scaled(design.y)));
+        EXPECT_EQ(c.control->GetSize().x, Scaled(design.width));
+    }
+}
+
+#ifdef __WXGTK__
+TEST_F(TextScaleTest, NoTextIsCutOnAnyPage) {
+    for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
+        frame->Notebook1->ChangeSelection(page);
+        Yield();
+        std::vector<std::string> cut;
+        CollectCutTexts(frame, cut);
+        EXPECT_EQ(cut, std::vector<std::string>{}) << "page " << page;
+    }
+}
+#endif
