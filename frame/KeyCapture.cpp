@@ -8,6 +8,7 @@
 #include "keys/KeyEvent.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
+#include "model/Keystrokes.h"
 
 using namespace frame;
 
@@ -28,8 +29,18 @@ void ZUV_IrudFrm::KeyButtonClick(wxCommandEvent& event) {
 
 void ZUV_IrudFrm::ShowWaiting(int slot, bool waiting) {
     showsWaiting_[slot] = waiting;
+    ShowKeyButtonColours(slot);
+}
+
+void ZUV_IrudFrm::ShowKeyButtonColours(int slot) {
+    const bool waiting = showsWaiting_[slot];
     wxButton* button = keyButtons[slot];
-    button->SetBackgroundColour(waiting ? kWaitingColour : wxNullColour);
+    button->SetBackgroundColour(waiting ? colours.waiting : wxNullColour);
+    if (sameShown_[slot] == model::kNoSlot) {
+        button->SetForegroundColour(wxNullColour);
+    } else {
+        button->SetForegroundColour(waiting ? colours.sameKeystrokeWaiting : colours.sameKeystroke);
+    }
     button->Refresh();
 }
 

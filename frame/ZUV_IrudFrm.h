@@ -22,6 +22,7 @@
 
 #include "board/BoardLink.h"
 #include "board/BoardWorker.h"
+#include "frame/WindowColours.h"
 #include "model/ConfigImage.h"
 #include "model/History.h"
 
@@ -29,11 +30,6 @@
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 
 inline constexpr wxWindowID kFrameId = 1;
-
-// Colours that show state; the state itself is kept in members.
-inline const wxColour kWaitingColour(240, 200, 200);
-inline const wxColour kFixedLayoutColour(255, 255, 0);
-inline const wxColour kFrameColour(220, 230, 250);
 
 class ZUV_IrudFrm : public wxFrame {
   public:
@@ -47,6 +43,9 @@ class ZUV_IrudFrm : public wxFrame {
 
     // The configuration image the window edits.
     model::ConfigImage image{};
+    // The colours that show state and the backgrounds the window paints, for the theme in use;
+    // the state itself is kept in members.
+    const frame::WindowColours& colours = frame::ThemeColours();
     // 0, or the key slot waiting for a key press plus 1.
     int KeyButton = 0;
     bool InitFlag = false;
@@ -216,6 +215,8 @@ class ZUV_IrudFrm : public wxFrame {
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     // Shows whether the slot's button waits for a key (its colour) and remembers it.
     void ShowWaiting(int slot, bool waiting);
+    // Colours the slot's key button as it waits or not and sends another slot's keystroke or not.
+    void ShowKeyButtonColours(int slot);
 
     // Fixed key layout (FixedLayout.cpp).
     // Shows `look` on WxButton71 and the key buttons, and remembers it.
