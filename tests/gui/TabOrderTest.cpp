@@ -16,7 +16,6 @@
 #include <gtk/gtk.h>
 #endif
 
-#include "board/DemoBoards.h"
 #include "frame/ControlTables.h"
 #include "tests/support/Waits.h"
 #include "tests/support/Window.h"
@@ -99,16 +98,10 @@ std::vector<std::string> SortedNames(const std::vector<wxWindow*>& windows) {
 
 }  // namespace
 
-class TabOrderTest : public WindowTest {
+class TabOrderTest : public DemoBoardWindowTest {
   protected:
-    // A board, so that the board choice has an entry and "Get" and "Put" are enabled.
-    void PlugIn(board::SimulatedHid& hid) override {
-        hid.AddBoard(L"SIM-0001", board::DemoImage(0));
-    }
-    // No poll comes between the key presses.
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
     void SetUp() override {
-        WindowTest::SetUp();
+        DemoBoardWindowTest::SetUp();
         catcher = KeyReceiver(frame);
         ASSERT_NE(catcher, nullptr);
     }

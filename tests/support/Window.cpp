@@ -2,6 +2,8 @@
 
 #include <wx/toplevel.h>
 
+#include "board/DemoBoards.h"
+
 namespace testsupport {
 
 bool ShowAndAwaitActivation(wxTopLevelWindow* window, std::chrono::milliseconds limit) {
@@ -83,6 +85,14 @@ void WindowTest::SetUp() {
 void WindowTest::ClickAndWait(wxButton* button) {
     Click(button);
     EXPECT_TRUE(WaitForBoard(*frame)) << "the board operation did not end";
+}
+
+void DemoBoardWindowTest::PlugIn(board::SimulatedHid& hid) {
+    hid.AddBoard(L"SIM-0001", board::DemoImage(0));
+}
+
+void DemoBoardWindowTest::Prepare(ZUV_IrudFrm& window) {
+    window.pollIntervalMs = kQuietPollMs;
 }
 
 void WindowTest::TearDown() {
