@@ -16,3 +16,7 @@ void SetButtonText(wxButton* button, const wxString& label);
 
 // Tells accessibility tools that `statusBar` is a status bar and what it says.
 void ExposeStatusText(wxWindow* statusBar, const wxString& text);
+
+// The name accessibility tools give `control` in place of its visible text, which alone may not
+// say what it is ("ctl+F5" for a key button, nothing for a choice).
+void SetAccessibleName(wxWindow* control, const wxString& name);

@@ -3,7 +3,6 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyEvent.h"
 #include "keys/KeyLabel.h"
@@ -78,7 +77,7 @@ void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxStri
     if (KeyButton < 1 || KeyButton > model::kKeySlots) return;
     const int slot = KeyButton - 1;
     ShowWaiting(slot, false);
-    SetButtonText(keyButtons[slot], label);
+    ShowKeyLabel(slot, label);
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
     NoteChange("key of " + SlotName(slot));

@@ -163,6 +163,9 @@ class ZUV_IrudFrm : public wxFrame {
     static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
     // The label of a key slot, built from the image.
     wxString GetKeyInfo(int keyIndex) const;
+    // What screen readers call the key button of `slot` while it shows `label`:
+    // "Channel 3, DOWN or OFF: ctl+F5" (AccessibleNames.cpp).
+    static wxString KeyButtonName(int slot, const wxString& label);
 
     // Change history and unsaved state (ChangeHistory.cpp).
     void UndoClick(wxCommandEvent& event);  // Undo
@@ -210,6 +213,11 @@ class ZUV_IrudFrm : public wxFrame {
     // The file name the save dialog proposes: the serial number of the board last seen, made
     // safe as a file name, with ".xml".
     wxString ProposedFileName() const;
+
+    // Names that screen readers give the controls of each channel row (AccessibleNames.cpp).
+    void NameChannelControls();
+    // Shows `label` on the key button of `slot`, and tells screen readers.
+    void ShowKeyLabel(int slot, const wxString& label);
 
     // Key capture (KeyCapture.cpp).
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
