@@ -45,7 +45,8 @@ void ZUV_IrudFrm::ShowKeyButtonColours(int slot) {
 
 void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     if (KeyButton == 0) {
-        // The catcher keeps the focus after a capture: from there, Tab moves on as anywhere else.
+        // The catcher may keep the focus after a wait that a click ended: from there, Tab moves
+        // on as anywhere else.
         if (event.GetEventObject() == keyCatcher) event.Skip();
         return;
     }
@@ -60,8 +61,11 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const int modifiers = event.GetModifiers();
     const uint8_t keyModifier = keys::ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL,
                                                    modifiers & wxMOD_SHIFT);
+    const int slot = KeyButton - 1;
     UpdateArrays(keyModifier, keyRawCode, ButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
     KeyButton = 0;
+    // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
+    keyButtons[slot]->SetFocus();
 }
 
 wxString ZUV_IrudFrm::ButtonLabel(uint8_t modifier, std::string_view keyName) {
