@@ -5,17 +5,12 @@
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "model/Keystrokes.h"
 
 using namespace frame;
 
 namespace {
-
-void SetLabelIfChanged(wxButton* button, const wxString& label) {
-    if (button->GetLabel() != label) SetButtonText(button, label);
-}
 
 wxString Decimal(uint8_t value) {
     return wxString::Format("%u", unsigned{value});
@@ -34,7 +29,8 @@ void ZUV_IrudFrm::UpdateSelection(int channel) {
         wxButton* button = keyButtons[slot];
         const bool isUsed = used & (1u << (column - 1));
         button->Enable(isUsed && keysEditable);
-        SetLabelIfChanged(button, isUsed ? GetKeyInfo(slot) : wxString(" "));
+        const wxString label = isUsed ? GetKeyInfo(slot) : wxString(" ");
+        if (button->GetLabel() != label) ShowKeyLabel(slot, label);
     }
     if (model::ReductionApplies(function)) {
         row.reduction->Enable(true);

@@ -45,7 +45,7 @@ bool ZUV_IrudFrm::FixedLayoutShown() const {
 void ZUV_IrudFrm::ShowKeyLayout(KeyLayoutLook look) {
     keyLayoutLook_ = look;
     const bool fixed = LookOf(look).fixed;
-    WxButton71->SetBackgroundColour(fixed ? kFixedLayoutColour : wxNullColour);
+    WxButton71->SetBackgroundColour(fixed ? colours.fixedLayout : wxNullColour);
     WxButton71->SetLabel(KeyLayoutLabel(look));
     if (fixed) {
         DisableButtons();

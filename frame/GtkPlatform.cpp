@@ -118,10 +118,19 @@ void SetButtonText(wxButton* button, const wxString& label) {
     button->SetLabel(label);
 }
 
+#ifdef __WXGTK__
+namespace {
+
+AtkObject* AccessibleOf(wxWindow* window) {
+    return gtk_widget_get_accessible(static_cast<GtkWidget*>(window->GetHandle()));
+}
+
+}  // namespace
+#endif
+
 void ExposeStatusText(wxWindow* statusBar, const wxString& text) {
 #ifdef __WXGTK__
-    AtkObject* accessible =
-        gtk_widget_get_accessible(static_cast<GtkWidget*>(statusBar->GetHandle()));
+    AtkObject* accessible = AccessibleOf(statusBar);
     if (accessible == nullptr) return;
     atk_object_set_role(accessible, ATK_ROLE_STATUSBAR);
     atk_object_set_name(accessible, text.utf8_str());
@@ -138,4 +147,17 @@ void StackGroupBoxesBehind(wxWindow*) {
 
 void FitItemsIn(wxChoice*) {
     // The compact style sheet gives each choice room for its items.
+}
+
+void SetAccessibleName(wxWindow* control, const wxString& name) {
+#ifdef __WXGTK__
+    // The toolkit's button and combo box accessibles give a name set here precedence over their
+    // label or chosen item.
+    if (AtkObject* accessible = AccessibleOf(control)) {
+        atk_object_set_name(accessible, name.utf8_str());
+    }
+#else
+    (void)control;
+    (void)name;
+#endif
 }

@@ -38,3 +38,7 @@ void StackGroupBoxesBehind(wxWindow* parent);
 
 // Makes the longest item of `choice` show whole at the choice's fixed size.
 void FitItemsIn(wxChoice* choice);
+
+// The name accessibility tools give `control` in place of its visible text, which alone may not
+// say what it is ("ctl+F5" for a key button, nothing for a choice).
+void SetAccessibleName(wxWindow* control, const wxString& name);

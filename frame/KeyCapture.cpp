@@ -3,11 +3,11 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyEvent.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
+#include "model/Keystrokes.h"
 
 using namespace frame;
 
@@ -28,8 +28,18 @@ void ZUV_IrudFrm::KeyButtonClick(wxCommandEvent& event) {
 
 void ZUV_IrudFrm::ShowWaiting(int slot, bool waiting) {
     showsWaiting_[slot] = waiting;
+    ShowKeyButtonColours(slot);
+}
+
+void ZUV_IrudFrm::ShowKeyButtonColours(int slot) {
+    const bool waiting = showsWaiting_[slot];
     wxButton* button = keyButtons[slot];
-    button->SetBackgroundColour(waiting ? kWaitingColour : wxNullColour);
+    button->SetBackgroundColour(waiting ? colours.waiting : wxNullColour);
+    if (sameShown_[slot] == model::kNoSlot) {
+        button->SetForegroundColour(wxNullColour);
+    } else {
+        button->SetForegroundColour(waiting ? colours.sameKeystrokeWaiting : colours.sameKeystroke);
+    }
     button->Refresh();
 }
 
@@ -42,7 +52,8 @@ void ZUV_IrudFrm::CancelWaiting() {
 
 void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     if (KeyButton == 0) {
-        // The catcher keeps the focus after a capture: from there, Tab moves on as anywhere else.
+        // The catcher may keep the focus after a wait that a click ended: from there, Tab moves
+        // on as anywhere else.
         if (event.GetEventObject() == keyCatcher) event.Skip();
         return;
     }
@@ -57,8 +68,11 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const int modifiers = event.GetModifiers();
     const uint8_t keyModifier = keys::ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL,
                                                    modifiers & wxMOD_SHIFT);
+    const int slot = KeyButton - 1;
     UpdateArrays(keyModifier, keyRawCode, ButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
     KeyButton = 0;
+    // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
+    keyButtons[slot]->SetFocus();
 }
 
 wxString ZUV_IrudFrm::ButtonLabel(uint8_t modifier, std::string_view keyName) {
@@ -74,7 +88,7 @@ void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxStri
     if (KeyButton < 1 || KeyButton > model::kKeySlots) return;
     const int slot = KeyButton - 1;
     ShowWaiting(slot, false);
-    SetButtonText(keyButtons[slot], label);
+    ShowKeyLabel(slot, label);
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
     NoteChange("key of " + SlotName(slot));

@@ -6,28 +6,18 @@
 
 using namespace frame;
 
-namespace {
-
-const wxColour kSameKeystrokeColour(200, 0, 0);
-
-}  // namespace
-
 void ZUV_IrudFrm::ShowSameKeystrokes() {
     if (!keyButtons[0]) return;  // before the channel page is made
     const std::array<int, model::kKeySlots> same = model::SameKeystrokeSlots(image);
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
         if (same[slot] == sameShown_[slot]) continue;
         sameShown_[slot] = same[slot];
-        wxButton* button = keyButtons[slot];
         wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
-        if (same[slot] == model::kNoSlot) {
-            button->SetForegroundColour(wxNullColour);
-        } else {
-            button->SetForegroundColour(kSameKeystrokeColour);
+        if (same[slot] != model::kNoSlot) {
             tip += "\n" + wxString::Format(_("Same keystroke as %s"),
                                            wxString::FromUTF8(SlotName(same[slot])));
         }
-        button->SetToolTip(tip);
-        button->Refresh();
+        keyButtons[slot]->SetToolTip(tip);
+        ShowKeyButtonColours(slot);
     }
 }

@@ -23,6 +23,7 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
         return dialog.GetPath();
     };
     CreateGUIControls();
+    NameChannelControls();
     // Key presses for a waiting key button arrive here; it takes the focus on a key click.
     keyCatcher =
         new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS, "KeyCatcher");

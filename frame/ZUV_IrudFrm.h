@@ -23,6 +23,7 @@
 #include "board/BoardLink.h"
 #include "board/BoardWorker.h"
 #include "frame/LayoutScale.h"
+#include "frame/WindowColours.h"
 #include "model/ConfigImage.h"
 #include "model/History.h"
 
@@ -32,11 +33,6 @@ class wxListCtrl;
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 
 inline constexpr wxWindowID kFrameId = 1;
-
-// Colours that show state; the state itself is kept in members.
-inline const wxColour kWaitingColour(240, 200, 200);
-inline const wxColour kFixedLayoutColour(255, 255, 0);
-inline const wxColour kFrameColour(220, 230, 250);
 
 class ZUV_IrudFrm : public wxFrame {
   public:
@@ -50,6 +46,9 @@ class ZUV_IrudFrm : public wxFrame {
 
     // The configuration image the window edits.
     model::ConfigImage image{};
+    // The colours that show state and the backgrounds the window paints, for the theme in use;
+    // the state itself is kept in members.
+    const frame::WindowColours& colours = frame::ThemeColours();
     // 0, or the key slot waiting for a key press plus 1.
     int KeyButton = 0;
     bool InitFlag = false;
@@ -172,6 +171,9 @@ class ZUV_IrudFrm : public wxFrame {
     static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
     // The label of a key slot, built from the image.
     wxString GetKeyInfo(int keyIndex) const;
+    // What screen readers call the key button of `slot` while it shows `label`:
+    // "Channel 3, DOWN or OFF: ctl+F5" (AccessibleNames.cpp).
+    static wxString KeyButtonName(int slot, const wxString& label);
 
     // Change history and unsaved state (ChangeHistory.cpp).
     void UndoClick(wxCommandEvent& event);  // Undo
@@ -229,6 +231,11 @@ class ZUV_IrudFrm : public wxFrame {
     // safe as a file name, with ".xml".
     wxString ProposedFileName() const;
 
+    // Names that screen readers give the controls of each channel row (AccessibleNames.cpp).
+    void NameChannelControls();
+    // Shows `label` on the key button of `slot`, and tells screen readers.
+    void ShowKeyLabel(int slot, const wxString& label);
+
     // Key capture (KeyCapture.cpp).
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
     // Shows whether the slot's button waits for a key (its colour) and remembers it.
@@ -241,6 +248,8 @@ class ZUV_IrudFrm : public wxFrame {
     bool TakeTestKey(wxKeyEvent& event);
     // The test page's notice follows whether the board's own key set is in use.
     void ShowTestLayoutNotice();
+    // Colours the slot's key button as it waits or not and sends another slot's keystroke or not.
+    void ShowKeyButtonColours(int slot);
 
     // Fixed key layout (FixedLayout.cpp).
     // Shows `look` on WxButton71 and the key buttons, and remembers it.

@@ -50,12 +50,12 @@ void ZUV_IrudFrm::CreateGUIControls() {
 
     Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
                                wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
-    Notebook1->SetBackgroundColour(wxColour(192, 192, 192));
+    Notebook1->SetBackgroundColour(colours.notebook);
 
     WxNoteBookPage1 = new wxPanel(Notebook1, ID_WXNOTEBOOKPAGE1, wxPoint(4, 26), wxSize(1082, 470),
                                   wxSTATIC_BORDER);
     WxNoteBookPage1->SetToolTip(_("Configuration page for input channels"));
-    WxNoteBookPage1->SetBackgroundColour(wxColour(240, 240, 240));
+    WxNoteBookPage1->SetBackgroundColour(colours.page);
     Notebook1->AddPage(WxNoteBookPage1, _("Input Channels 1 ...  16"));
 
     CreateChannelPage();
@@ -63,7 +63,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     WxNoteBookPage3 = new wxPanel(Notebook1, ID_WXNOTEBOOKPAGE3, wxPoint(4, 26), wxSize(1082, 470),
                                   wxSTATIC_BORDER);
     WxNoteBookPage3->SetToolTip(_("Some Parameters"));
-    WxNoteBookPage3->SetBackgroundColour(wxColour(240, 240, 240));
+    WxNoteBookPage3->SetBackgroundColour(colours.page);
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();

@@ -30,4 +30,4 @@ exec "$here/../support/with-xvfb.sh" --screen 1280x800x24 \
         GTK_MODULES=gail:atk-bridge /usr/bin/python3 "$0" "$1"
         status=$?
         kill $launcher 2>/dev/null || true
-        exit $status' "$here/status_bar_reader.py" "$1"
+        exit $status' "$here/accessible_names.py" "$1"

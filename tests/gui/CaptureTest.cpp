@@ -22,7 +22,7 @@ void Press(ZUV_IrudFrm* frame, int keyCode, RawKey raw, int modifiers = 0) {
 class CaptureTest : public WindowTest {
   protected:
     wxButton* Slot(int slot) { return frame->keyButtons[slot]; }
-    bool Waiting(int slot) { return Slot(slot)->GetBackgroundColour() == kWaitingColour; }
+    bool Waiting(int slot) { return Slot(slot)->GetBackgroundColour() == frame->colours.waiting; }
 };
 
 TEST_F(CaptureTest, KeysAndModifiersAreStoredAndLabelled) {

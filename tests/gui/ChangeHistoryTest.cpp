@@ -211,7 +211,7 @@ TEST_F(ChangeHistoryTest, ShortcutsUndoAndRedoUnlessAKeyButtonWaits) {
 namespace {
 
 bool Marked(ZUV_IrudFrm* frame, int slot) {
-    return frame->keyButtons[slot]->GetForegroundColour() == wxColour(200, 0, 0);
+    return frame->keyButtons[slot]->GetForegroundColour() == frame->colours.sameKeystroke;
 }
 
 }  // namespace

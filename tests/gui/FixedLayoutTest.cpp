@@ -10,7 +10,7 @@ class FixedLayoutTest : public WindowTest {
         for (wxButton* b : frame->keyButtons) n += b->IsEnabled();
         return n;
     }
-    bool Yellow() { return frame->WxButton71->GetBackgroundColour() == kFixedLayoutColour; }
+    bool Yellow() { return frame->WxButton71->GetBackgroundColour() == frame->colours.fixedLayout; }
 };
 
 TEST_F(FixedLayoutTest, ToggleSwitchesFlagLookAndKeys) {
@@ -43,7 +43,7 @@ TEST_F(FixedLayoutTest, WaitingButtonStaysWaitingAcrossTheToggle) {
     Click(frame->keyButtons[4]);
     Click(frame->WxButton71);
     EXPECT_EQ(frame->KeyButton, 5);
-    EXPECT_EQ(frame->keyButtons[4]->GetBackgroundColour(), kWaitingColour);
+    EXPECT_EQ(frame->keyButtons[4]->GetBackgroundColour(), frame->colours.waiting);
 }
 
 TEST_F(FixedLayoutTest, RefreshShowsOnlyFlagOneAndFollowsTheImageBack) {

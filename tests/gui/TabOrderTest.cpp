@@ -1,6 +1,6 @@
 // The order of the channel page's controls, and keyboard navigation with real key presses: Tab
 // goes round every control a user sees, in the order they were made, and never stops on the
-// window that catches keys for a key button.
+// window that catches keys for a key button; Space or Enter on a key button starts its capture.
 #include <wx/listctrl.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
@@ -17,7 +17,6 @@
 #include <gtk/gtk.h>
 #endif
 
-#include "board/DemoBoards.h"
 #include "frame/ControlTables.h"
 #include "tests/support/Waits.h"
 #include "tests/support/Window.h"
@@ -107,16 +106,10 @@ std::vector<std::string> SortedNames(const std::vector<wxWindow*>& windows) {
 
 }  // namespace
 
-class TabOrderTest : public WindowTest {
+class TabOrderTest : public DemoBoardWindowTest {
   protected:
-    // A board, so that the board choice has an entry and "Get" and "Put" are enabled.
-    void PlugIn(board::SimulatedHid& hid) override {
-        hid.AddBoard(L"SIM-0001", board::DemoImage(0));
-    }
-    // No poll comes between the key presses.
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
     void SetUp() override {
-        WindowTest::SetUp();
+        DemoBoardWindowTest::SetUp();
         catcher = KeyReceiver(frame);
         ASSERT_NE(catcher, nullptr);
     }
@@ -142,6 +135,15 @@ class TabOrderTest : public WindowTest {
             }
         }
         return visited;
+    }
+
+    // Presses Tab from "Enumerate" until `target` holds the focus; false when Tab never got there.
+    bool TabTo(wxWindow* target) {
+        frame->WxButton5->SetFocus();
+        if (!WaitFor([&] { return FocusedWindow(frame) == frame->WxButton5; })) return false;
+        wxWindow* at = frame->WxButton5;
+        for (int presses = 0; at && at != target && presses < 1000; ++presses) at = PressTab(at);
+        return at == target;
     }
 
     wxWindow* catcher = nullptr;
@@ -219,10 +221,41 @@ TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
     ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
     EXPECT_EQ(frame->image.UsageID[0], 0x2B);
     EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " Tab");
-    ASSERT_EQ(FocusedWindow(frame), catcher) << "the catcher keeps the focus after a capture";
+    ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == frame->keyButtons[0]; }))
+        << "the button just set has the focus back";
 
-    wxWindow* next = PressTab(catcher);
+    wxWindow* next = PressTab(frame->keyButtons[0]);
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->IsShownOnScreen()) << next->GetName();
+    EXPECT_EQ(next->GetParent(), frame->WxNoteBookPage1) << "Tab goes on through the grid";
     EXPECT_EQ(frame->image.UsageID[0], 0x2B) << "no slot waits, so Tab only moves the focus";
+}
+
+TEST_F(TabOrderTest, TabToAKeyButtonThenSpaceOrEnterCapturesTheNextKeyWhateverItIs) {
+    struct Case {
+        int activate;  // pressed on the focused key button
+        int next;      // the key it then takes
+        uint8_t usage;
+        const char* label;
+    };
+    const Case cases[] = {
+        {WXK_SPACE, WXK_RETURN, 0x28, " Enter"},
+        {WXK_RETURN, WXK_SPACE, 0x2C, " Spc"},
+        {WXK_SPACE, WXK_SPACE, 0x2C, " Spc"},
+    };
+    const int slot = model::SlotOf(1, 2);
+    wxButton* button = frame->keyButtons[slot];
+    ASSERT_TRUE(TabTo(button)) << "Tab reaches the key button";
+    for (const Case& c : cases) {
+        sim.Char(c.activate);
+        ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == slot + 1; }))
+            << "key " << c.activate << " on the focused button starts a capture";
+        sim.Char(c.next);
+        ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; })) << "the next key is taken";
+        EXPECT_EQ(frame->image.UsageID[slot], c.usage);
+        EXPECT_EQ(button->GetLabel(), c.label);
+        EXPECT_NE(button->GetBackgroundColour(), frame->colours.waiting) << "no longer waiting";
+        ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == button; }))
+            << "the focus is back on the button, ready for the next edit";
+    }
 }

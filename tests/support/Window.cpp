@@ -2,6 +2,8 @@
 
 #include <wx/toplevel.h>
 
+#include "board/DemoBoards.h"
+
 namespace testsupport {
 
 bool ShowAndAwaitActivation(wxTopLevelWindow* window, std::chrono::milliseconds limit) {
@@ -27,7 +29,7 @@ ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
                         std::chrono::milliseconds limit) {
     auto* frame = new ZUV_IrudFrm(std::move(platform), nullptr);
     prepare(*frame);
-    frame->SetBackgroundColour(kFrameColour);
+    frame->SetBackgroundColour(frame->colours.frame);
     EXPECT_TRUE(ShowAndAwaitActivation(frame, limit))
         << "the window was never activated, so its first activation did not run";
     EXPECT_TRUE(WaitForBoard(*frame, limit)) << "the window's first activation did not end";
@@ -83,6 +85,14 @@ void WindowTest::SetUp() {
 void WindowTest::ClickAndWait(wxButton* button) {
     Click(button);
     EXPECT_TRUE(WaitForBoard(*frame)) << "the board operation did not end";
+}
+
+void DemoBoardWindowTest::PlugIn(board::SimulatedHid& hid) {
+    hid.AddBoard(L"SIM-0001", board::DemoImage(0));
+}
+
+void DemoBoardWindowTest::Prepare(ZUV_IrudFrm& window) {
+    window.pollIntervalMs = kQuietPollMs;
 }
 
 void WindowTest::TearDown() {

@@ -78,4 +78,13 @@ class WindowTest : public ::testing::Test {
     board::SimulatedHid* hid = bus.get();
 };
 
+// A window on the first demo board ("SIM-0001": the board choice has an entry, "Get" and "Put"
+// are enabled, channels 1 and 2 use column 1 with different keys), and no poll comes between a
+// test's steps.
+class DemoBoardWindowTest : public WindowTest {
+  protected:
+    void PlugIn(board::SimulatedHid& hid) override;
+    void Prepare(ZUV_IrudFrm& window) override;
+};
+
 }  // namespace testsupport
