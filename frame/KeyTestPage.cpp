@@ -100,7 +100,7 @@ void ZUV_IrudFrm::ShowTestLayoutNotice() {
 void ZUV_IrudFrm::CreateTestPage() {
     testPage = new wxPanel(Notebook1, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER,
                            "TestPage");
-    testPage->SetBackgroundColour(wxColour(240, 240, 240));
+    testPage->SetBackgroundColour(ThemeColours().page);
     Notebook1->AddPage(testPage, _("Test"));
 
     new wxStaticText(testPage, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),

@@ -102,7 +102,8 @@ TEST_F(KeyTestPageTest, RealKeysAreListedNewestFirstWithTheSlotsThatSendThem) {
     }
     EXPECT_EQ(frame->image, before) << "nothing captured, nothing undone";
     EXPECT_EQ(frame->StatusText(), status);
-    EXPECT_NE(frame->keyButtons[model::SlotOf(5, 1)]->GetBackgroundColour(), kWaitingColour)
+    EXPECT_NE(frame->keyButtons[model::SlotOf(5, 1)]->GetBackgroundColour(),
+              frame::ThemeColours().waiting)
         << "the button no longer shows the waiting colour";
 }
 

@@ -1,12 +1,14 @@
 // The window under the theme GTK_THEME names (a run per theme): every text it draws keeps at
-// least 4.5:1 against what it is drawn on, measured from the pixels on the display, on both pages
+// least 4.5:1 against what it is drawn on, measured from the pixels on the display, on every page
 // and on the colours that show a key button's or the key layout's state. Each run saves its
-// screenshots of both pages into the folder THEME_SCREENSHOTS names, when set.
+// screenshots of every page into the folder THEME_SCREENSHOTS names, when set.
 #include <wx/settings.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "tests/support/Input.h"
@@ -33,6 +35,12 @@ wxString ThemeName() {
 
 class ThemeTest : public DemoBoardWindowTest {
   protected:
+    // The pointer away from the window, so that no tooltip covers a text.
+    void SetUp() override {
+        DemoBoardWindowTest::SetUp();
+        wxUIActionSimulator().MouseMove(0, 0);
+        Yield();
+    }
     void TearDown() override {
         if (lowest_) {
             std::cout << "lowest contrast under " << ThemeName() << ": " << *lowest_ << '\n';
@@ -54,7 +62,7 @@ class ThemeTest : public DemoBoardWindowTest {
         }
     }
 
-    void Save(const Pixels& shot, const char* page) {
+    void Save(const Pixels& shot, const wxString& page) {
         wxString folder;
         if (!wxGetEnv("THEME_SCREENSHOTS", &folder)) return;
         wxString theme = ThemeName();
@@ -66,15 +74,17 @@ class ThemeTest : public DemoBoardWindowTest {
     std::optional<double> lowest_;  // of the texts measured
 };
 
-TEST_F(ThemeTest, EveryTextOfBothPagesReads) {
-    const std::pair<int, const char*> pages[] = {{0, "channels"}, {1, "parameters"}};
-    for (const auto& [page, name] : pages) {
+TEST_F(ThemeTest, EveryTextOfEveryPageReads) {
+    const char* const shotNames[] = {"channels", "parameters"};  // later pages by number
+    for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
+        const wxString name = page < std::size(shotNames) ? wxString(shotNames[page])
+                                                          : wxString::Format("page%zu", page + 1);
         frame->Notebook1->ChangeSelection(page);
         const std::optional<Pixels> shot = SettledShot(frame);
         ASSERT_TRUE(shot) << "the window kept changing on page " << name;
         Save(*shot, name);
         const std::vector<PlacedText> texts = TextsOf(frame);
-        EXPECT_GT(texts.size(), 20u) << "the page's texts were found";
+        EXPECT_GT(texts.size(), 10u) << "the texts of page " << name << " were found";
         for (const PlacedText& text : texts) ExpectReadable(*shot, text);
     }
 }
