@@ -57,17 +57,10 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
         if (event.GetEventObject() == keyCatcher) event.Skip();
         return;
     }
-    const int keyCode = event.GetKeyCode();
+    // A modifier on its own leaves the slot waiting.
+    if (keys::IsModifierAlone(event)) return;
     const int keyRawCode = keys::VirtualKeyOfEvent(event);
-    // A modifier on its own leaves the slot waiting, whichever side of the keyboard it is on.
-    if (keyCode == WXK_SHIFT || keyCode == WXK_ALT || keyCode == WXK_CONTROL ||
-        keyRawCode == keys::kVkShift || keyRawCode == keys::kVkControl ||
-        keyRawCode == keys::kVkMenu) {
-        return;
-    }
-    const int modifiers = event.GetModifiers();
-    const uint8_t keyModifier = keys::ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL,
-                                                   modifiers & wxMOD_SHIFT);
+    const uint8_t keyModifier = keys::ModifierByteOfEvent(event);
     const int slot = KeyButton - 1;
     UpdateArrays(keyModifier, keyRawCode, ButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
     KeyButton = 0;

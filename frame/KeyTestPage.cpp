@@ -8,7 +8,6 @@
 #include "frame/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyEvent.h"
-#include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
 #include "model/Keystrokes.h"
 
@@ -17,13 +16,6 @@ using namespace frame;
 namespace {
 
 enum TestColumn { kTimeColumn, kKeystrokeColumn, kSentByColumn };
-
-bool IsModifierAlone(const wxKeyEvent& event, int virtualKey) {
-    const int key = event.GetKeyCode();
-    return key == WXK_SHIFT || key == WXK_ALT || key == WXK_CONTROL ||
-           virtualKey == keys::kVkShift || virtualKey == keys::kVkControl ||
-           virtualKey == keys::kVkMenu;
-}
 
 // Keys that still move the focus or the page after they are listed, so that the page can be
 // left from the keyboard.
@@ -57,11 +49,9 @@ bool ZUV_IrudFrm::TakeTestKey(wxKeyEvent& event) {
 }
 
 void ZUV_IrudFrm::ListKeyPress(const wxKeyEvent& event, const wxString& now) {
+    if (keys::IsModifierAlone(event)) return;
     const int virtualKey = keys::VirtualKeyOfEvent(event);
-    if (IsModifierAlone(event, virtualKey)) return;
-    const int modifiers = event.GetModifiers();
-    const uint8_t modifier = keys::ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL,
-                                                modifiers & wxMOD_SHIFT);
+    const uint8_t modifier = keys::ModifierByteOfEvent(event);
     const uint8_t usage = keys::UsageIdOfKeyCode(virtualKey);
 
     wxString label = ButtonLabel(modifier, keys::UsageName(usage)).Strip(wxString::leading);

@@ -3,6 +3,8 @@
 #include <wx/event.h>
 
 #include "keys/KeyEvent.h"
+#include "keys/KeyLabel.h"
+#include "keys/KeyTables.h"
 #include "keys/PhysicalKeys.h"
 
 namespace keys {
@@ -20,6 +22,18 @@ int VirtualKeyOfEvent(const wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') ? code : 0;
 #endif
+}
+
+bool IsModifierAlone(const wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const int virtualKey = VirtualKeyOfEvent(event);
+    return key == WXK_SHIFT || key == WXK_ALT || key == WXK_CONTROL || virtualKey == kVkShift ||
+           virtualKey == kVkControl || virtualKey == kVkMenu;
+}
+
+uint8_t ModifierByteOfEvent(const wxKeyEvent& event) {
+    const int modifiers = event.GetModifiers();
+    return ModifierByte(modifiers & wxMOD_ALT, modifiers & wxMOD_CONTROL, modifiers & wxMOD_SHIFT);
 }
 
 }  // namespace keys
