@@ -4,7 +4,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +13,7 @@
 
 #include "board/DemoBoards.h"
 #include "frame/ControlTables.h"
+#include "frame/LayoutScale.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -31,7 +31,7 @@ double ExpectedScale() {
 }
 
 int Scaled(int value) {
-    return static_cast<int>(std::lround(value * ExpectedScale()));
+    return frame::Scaled(value, ExpectedScale());
 }
 
 class TextScaleTest : public WindowTest {
