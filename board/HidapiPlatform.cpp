@@ -56,15 +56,14 @@ class HidapiDevice : public HidDevice {
     HidapiDevice& operator=(const HidapiDevice&) = delete;
 
     HidStatus GetSerialNumber(std::wstring& serial) override {
-#ifndef _WIN32
-        // The library's serial number is a copy: make the board itself answer first.
-        std::array<unsigned char, kFeatureReportSize> probe{};
+        // The serial number is a copy that outlives an unplug (in hidapi's hidraw backend, and
+        // in Wine's HID stack): make the board itself answer first.
+        std::array<uint8_t, kFeatureReportSize> probe{};
         probe[0] = kPresenceReportId;
-        errno = 0;
-        if (hid_get_feature_report(handle_, probe.data(), probe.size()) < 0) {
-            return LastError(handle_);
+        size_t answered = 0;
+        if (const HidStatus status = GetFeatureReport(probe, answered); status != HidStatus::Ok) {
+            return status;
         }
-#endif
         std::array<wchar_t, kSerialChars> text{};
         errno = 0;
         if (hid_get_serial_number_string(handle_, text.data(), text.size()) != 0) {

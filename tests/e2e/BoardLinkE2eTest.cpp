@@ -11,10 +11,13 @@
 #include "board/BoardLink.h"
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
-#include "tests/e2e/support/Unprivileged.h"
+#include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/ReportBytes.h"
 #include "tools/virtual-board/VirtualBoard.h"
+#ifndef _WIN32
+#include "tests/e2e/support/Unprivileged.h"
+#endif
 
 namespace {
 
@@ -26,13 +29,37 @@ class BoardLinkE2e : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!e2e::UhidAvailable()) GTEST_SKIP() << "needs /dev/uhid: tests/e2e/run.sh runs it";
-        link_ = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
+        link_ =
+            std::make_unique<board::BoardLink>(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
     }
 
     // What the window does with an outcome: the image it shows.
     board::BoardOutcome Applied(board::BoardOutcome outcome) {
         board::ApplyToImage(outcome, image_);
         return outcome;
+    }
+
+    // The board is read, the user edits, the board is unplugged: one tick of the 500 ms timer
+    // notices, so the window shows it within a second, and the edit stays.
+    void UnplugAfterAnEdit(VirtualBoardProcess& board) {
+        ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
+        EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
+        image_.Configuration[0] = 0x20;  // an unsaved edit
+        const model::ConfigImage edited = image_;
+
+        board.Unplug();
+        const auto start = std::chrono::steady_clock::now();
+        const board::BoardOutcome gone = Applied(link_->TimerTick());
+        const auto tick = std::chrono::steady_clock::now() - start;
+        RecordProperty("unplug_tick_ms",
+                       std::to_string(std::chrono::duration<double, std::milli>(tick).count()));
+
+        EXPECT_EQ(gone.status, board::kNoDevicesPresent);
+        EXPECT_FALSE(gone.boardPresent);
+        ASSERT_TRUE(gone.entries);
+        EXPECT_TRUE(gone.entries->empty());
+        EXPECT_EQ(image_, edited) << "unplugging must not touch the image";
+        EXPECT_EQ(Applied(link_->TimerTick()).status, board::kNoDevicesPresent);
     }
 
     testsupport::TempFolder scratch_;
@@ -121,30 +148,19 @@ TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
     EXPECT_EQ(held.image, expected);
 }
 
-// One tick of the 500 ms timer after the unplug notices it, so the window shows it within a
-// second; the board plugged back in is found at its new node and read again.
+#ifdef _WIN32
+// Under Wine a board plugged back in is not seen: there the unplug alone.
+TEST_F(BoardLinkE2e, ThePollNoticesAnUnplug) {
+    VirtualBoardProcess board(scratch_, "E2E-POLL", {"--pattern", "3"});
+    UnplugAfterAnEdit(board);
+}
+#else
+// The board plugged back in is found at its new node and read again.
 TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     VirtualBoardProcess board(scratch_, "E2E-POLL", {"--pattern", "3"});
-    ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
-    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
-    image_.Configuration[0] = 0x20;  // an unsaved edit
-    const model::ConfigImage edited = image_;
     const std::string oldNode = board.Node();
     const int holdOldNode = ::open(oldNode.c_str(), O_RDWR);  // the board comes back elsewhere
-
-    board.Unplug();
-    const auto start = std::chrono::steady_clock::now();
-    const board::BoardOutcome gone = Applied(link_->TimerTick());
-    const auto tick = std::chrono::steady_clock::now() - start;
-    RecordProperty("unplug_tick_ms",
-                   std::to_string(std::chrono::duration<double, std::milli>(tick).count()));
-
-    EXPECT_EQ(gone.status, board::kNoDevicesPresent);
-    EXPECT_FALSE(gone.boardPresent);
-    ASSERT_TRUE(gone.entries);
-    EXPECT_TRUE(gone.entries->empty());
-    EXPECT_EQ(image_, edited) << "unplugging must not touch the image";
-    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kNoDevicesPresent);
+    ASSERT_NO_FATAL_FAILURE(UnplugAfterAnEdit(board));
 
     board.PlugIn();
     ASSERT_NE(board.Node(), oldNode);
@@ -161,8 +177,10 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
 }
 
-// hidapi answers the serial number from what it read at open, so a tick that only asked hidapi
-// would never notice an unplug: the tick's request must reach the board.
+#endif  // _WIN32
+
+// hidapi (on Linux) and Wine answer the serial number from what they read at open, so a tick
+// that only asked for it would never notice an unplug: the tick's request must reach the board.
 TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
     VirtualBoardProcess board(scratch_, "E2E-ASKED", {"--pattern", "4"});
     ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
@@ -179,6 +197,8 @@ TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
     EXPECT_GT(requestsAfter, requestsBefore) << "the tick did not reach the board";
 }
 
+#ifndef _WIN32  // no file rights on Windows
+
 TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     VirtualBoardProcess board(scratch_, "E2E-LOCKED");
     const auto seen = e2e::RunAsNobody([] {
@@ -189,5 +209,6 @@ TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     ASSERT_TRUE(seen) << "could not run as the user nobody";
     EXPECT_EQ(*seen, std::string(board::kBoardNotAccessible) + "|absent");
 }
+#endif  // _WIN32
 
 }  // namespace

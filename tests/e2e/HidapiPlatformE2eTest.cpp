@@ -11,13 +11,22 @@
 
 #include "board/HidPlatform.h"
 #include "board/HidapiPlatform.h"
-#include "tests/e2e/support/Unprivileged.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/ReportBytes.h"
+#ifndef _WIN32
+#include "tests/e2e/support/Unprivileged.h"
+#endif
 
 namespace {
 
 using e2e::VirtualBoardProcess;
+
+// Windows tells an unplugged board from no other failure.
+#ifdef _WIN32
+constexpr board::HidStatus kUnplugged = board::HidStatus::Failed;
+#else
+constexpr board::HidStatus kUnplugged = board::HidStatus::Gone;
+#endif
 
 class HidapiPlatformE2e : public ::testing::Test {
   protected:
@@ -127,32 +136,37 @@ TEST_F(HidapiPlatformE2e, ARequestTheBoardFailsIsAFailure) {
     }
 }
 
-// hidapi keeps the serial number it read at open: only a request that reaches the device
-// tells that the board has gone.
+// Linux's hidapi keeps the serial number it read at open: only a request that reaches the
+// device tells that the board has gone.
 TEST_F(HidapiPlatformE2e, AnUnpluggedBoardIsGoneThoughHidapiStillKnowsItsSerial) {
     VirtualBoardProcess board(scratch_, "E2E-GONE");
     auto device = Open(board.Node());
     ASSERT_TRUE(device);
+#ifndef _WIN32
     hid_device* bare = hid_open_path(board.Node().c_str());
     ASSERT_TRUE(bare);
     wchar_t cached[board::kSerialChars] = {};
     ASSERT_EQ(hid_get_serial_number_string(bare, cached, board::kSerialChars), 0);
+#endif
 
     board.Unplug();
 
+#ifndef _WIN32
     EXPECT_EQ(hid_get_serial_number_string(bare, cached, board::kSerialChars), 0)
         << "hidapi no longer caches the serial number: the premise of this test changed";
     EXPECT_EQ(std::wstring(cached), L"E2E-GONE");
     hid_close(bare);
+#endif
 
     std::wstring serial;
-    EXPECT_EQ(device->GetSerialNumber(serial), board::HidStatus::Gone);
+    EXPECT_EQ(device->GetSerialNumber(serial), kUnplugged);
     std::vector<uint8_t> buffer = Report(1);
     size_t received = 0;
-    EXPECT_EQ(device->GetFeatureReport(buffer, received), board::HidStatus::Gone);
-    EXPECT_EQ(device->SendFeatureReport(Report(1)), board::HidStatus::Gone);
+    EXPECT_EQ(device->GetFeatureReport(buffer, received), kUnplugged);
+    EXPECT_EQ(device->SendFeatureReport(Report(1)), kUnplugged);
 }
 
+#ifndef _WIN32  // a replug is not seen under Wine, and Windows has no file rights on the node
 TEST_F(HidapiPlatformE2e, APluggedBackBoardHasANewNodeAndTheOldHandleStaysGone) {
     VirtualBoardProcess board(scratch_, "E2E-BACK");
     const std::string oldNode = board.Node();
@@ -187,5 +201,6 @@ TEST_F(HidapiPlatformE2e, AnOrdinaryUserSeesTheBoardButHasNoAccess) {
     ASSERT_TRUE(seen) << "could not run as the user nobody";
     EXPECT_EQ(*seen, "listed no-access");
 }
+#endif  // _WIN32
 
 }  // namespace

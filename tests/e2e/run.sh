@@ -11,13 +11,8 @@ set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" 2>/dev/null && pwd -P) || { echo "e2e: no build directory $1" >&2; exit 2; }
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd -P)
-lab=$(cd "$repo/../shared/lab" 2>/dev/null && pwd -P) || lab=$repo/../shared/lab
-lab_cache=${LAB_CACHE:-/var/tmp/hid-lab}
-
-skip() {
-    echo "e2e: SKIPPED: $*"
-    exit 0
-}
+who=e2e
+source "$repo/tests/support/lab.sh"
 
 run_here() {
     local failed=0 count
@@ -55,18 +50,7 @@ fi
 why_not_here="this machine has no /dev/uhid"
 [ -e /dev/uhid ] && why_not_here="/dev/uhid is here but this user may not open it (needs root)"
 
-[ -x "$lab/vm-run.sh" ] || skip "$why_not_here, and there is no lab at $lab"
-if ! ls "$lab_cache"/kernel/lib/modules/*/kernel/drivers/hid/uhid.ko* >/dev/null 2>&1 ||
-    ! command -v qemu-system-x86_64 >/dev/null; then
-    [ "$(id -u)" -eq 0 ] || skip "$why_not_here, and setting up the lab ($lab/setup.sh) needs root"
-    echo "e2e: setting up the lab (first run on this machine)"
-    "$lab/setup.sh" || skip "$why_not_here, and the lab set-up failed"
-fi
-
+lab_find "$why_not_here"
 echo "e2e: $why_not_here: running in the lab's QEMU guest (a kernel with uhid)"
 LAB_CWD=$build LAB_RW=$build LAB_TIMEOUT=${LAB_TIMEOUT:-900} \
-    "$lab/vm-run.sh" "$repo/tests/e2e/run.sh" "$build"
-rc=$?
-[ $rc -eq 125 ] && skip "$why_not_here, and the lab's guest could not boot (see above)"
-[ $rc -eq 124 ] && echo "e2e: the guest run timed out" >&2
-exit $rc
+    lab_run "$repo/tests/e2e/run.sh" "$build"

@@ -2,7 +2,8 @@
 # The Windows part of the test command: cross-builds the programs, the installer and the zip
 # (scripts/windows.sh, which reuses the cached third-party libraries), runs the unit and GUI
 # tests as Windows programs under Wine (GUI tests on virtual displays of their own), then
-# installs, starts and uninstalls the installer under Wine.
+# installs, starts and uninstalls the installer under Wine, and runs the end-to-end tests of the
+# board path under Wine in the lab's guest (tests/windows/e2e.sh; skipped without the lab).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
@@ -23,3 +24,4 @@ scripts/windows.sh
 echo "Not run under Wine (known to fail there, see tests/windows/run.sh):"
 (cd build-windows && ctest -N -R "$pattern" | grep -E 'Test +#')
 tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe
+tests/windows/e2e.sh build-windows

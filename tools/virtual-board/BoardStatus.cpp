@@ -33,7 +33,7 @@ std::optional<std::vector<uint8_t>> FromHex(std::string_view text) {
 
 std::string Counts(const std::array<unsigned, kReportCount>& counts) {
     std::string text;
-    for (unsigned count : counts) text += " " + std::to_string(count);
+    for (unsigned count : counts) text.append(" ").append(std::to_string(count));
     return text;
 }
 

@@ -1,5 +1,8 @@
-// A running encoder-virtual-board for a test: started with a serial number and options, watched
-// through its status file, unplugged and plugged in by signal, stopped with SIGTERM.
+// A running encoder-virtual-board for a test, watched through its status file. On Linux the test
+// starts it with a serial number and options, unplugs and plugs it in by signal and stops it
+// with SIGTERM. A Windows test runs under Wine beside boards that the guest's script plugged in
+// before Wine started (Wine sees no board plugged in later): it takes the board of that serial
+// number, checks that it was started with the options asked for, and has the script unplug it.
 #pragma once
 
 #include <sys/types.h>
@@ -14,7 +17,8 @@
 
 namespace e2e {
 
-// True where a virtual board can be made (the test runs as a user who may open /dev/uhid).
+// True where a virtual board can be made (the test runs as a user who may open /dev/uhid), or,
+// on Windows, where the guest's script has plugged the boards in.
 bool UhidAvailable();
 
 class VirtualBoardProcess {
@@ -36,8 +40,10 @@ class VirtualBoardProcess {
     // The board's current status; a test failure and an empty status when there is none
     // (always so with Watch::OutputOnly).
     virtual_board::BoardStatus Status() const;
-    // The hidraw node while plugged in, else empty.
+    // The path the HID library lists it at while plugged in (Linux: its hidraw node), else empty.
     std::string Node() const;
+    // The boards that exist now, in the order they were made.
+    static const std::vector<const VirtualBoardProcess*>& Live();
 
     // Unplugs / plugs in now and waits until it is done.
     void Unplug();
@@ -59,7 +65,11 @@ class VirtualBoardProcess {
         bool plugged = false;
         std::string node;
     };
+    // Per platform: starts (or takes) the board and sets the paths; false when it cannot.
+    bool Start(const testsupport::TempFolder& scratch, const std::vector<std::string>& options);
     PlugState ReadPlugState() const;
+    // Per platform: asks the board to plug in or to unplug, without waiting.
+    void Ask(bool plugIn);
     bool WaitFor(bool plugged, std::chrono::milliseconds limit) const;
 
     std::string serial_;
