@@ -6,10 +6,15 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
+#ifdef __WXMSW__
+#include <windows.h>
+#include <wx/timer.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "board/DemoBoards.h"
@@ -210,9 +215,44 @@ TEST_F(FileWindowTest, ReplacesAFileOnlyWhenAskedAndAllowed) {
     }
 }
 
+#ifdef __WXMSW__
+namespace {
+
+// The open native file dialog of this thread, or nothing.
+HWND ShownFileDialog() {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM into) -> BOOL {
+            wchar_t name[16] = {};
+            GetClassNameW(window, name, 16);
+            if (!IsWindowVisible(window) || std::wstring_view(name) != L"#32770") return TRUE;
+            *reinterpret_cast<HWND*>(into) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+}  // namespace
+#endif
+
 TEST_F(FileWindowTest, TheRealDialogCanBeCancelled) {
     // The dialog is modal: close it from inside its own event loop, as a user's Cancel would.
+#ifdef __WXMSW__
+    // Windows' own dialog ignores EndModal and runs a loop that dispatches messages but no wx
+    // idle work, so a timer presses its Cancel button once it is shown.
+    wxTimer pressCancel;
+    pressCancel.Bind(wxEVT_TIMER, [&pressCancel](wxTimerEvent&) {
+        if (HWND dialog = ShownFileDialog()) {
+            pressCancel.Stop();
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    });
+    pressCancel.Start(50);
+#else
     frame->CallAfter([this] { frame->OpenFileDialog().EndModal(wxID_CANCEL); });
+#endif
     Click(frame->WxButton2);
     EXPECT_EQ(frame->StatusText(), " Load File Aborted");
 }
