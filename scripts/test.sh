@@ -2,8 +2,9 @@
 # Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
 # the Debian package (built, checked, installed and purged again), the Windows programs
-# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks
-# (which report, never fail). Needs no display: GUI tests start their own.
+# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks,
+# Linux's and the same under Wine (which report, never fail). Needs no display: GUI tests start
+# their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -54,13 +55,16 @@ step "Windows: cross-built, tested under Wine, installer installed and removed"
 tests/windows/run.sh
 
 step "Benchmarks (reported, not asserted)"
-for bench in build/tests/*/*_bench; do
+# Each Linux benchmark, then the same built for Windows (scripts/windows.sh) under Wine.
+benches=$(printf '%s\n' build/tests/*/*_bench build-windows/tests/*/*_bench.exe |
+    sort -t/ -k4,4 -k1,1)
+for bench in $benches; do
     [ -x "$bench" ] || continue
+    runner=()
+    case "$bench" in *.exe) runner=(tests/support/with-wine.sh) ;; esac
+    case "$bench" in *gui*) runner=(tests/support/with-xvfb.sh "${runner[@]}") ;; esac
     echo "-- $bench"
-    case "$bench" in
-        *gui*) tests/support/with-xvfb.sh "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
-        *) "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
-    esac
+    "${runner[@]}" "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)"
 done
 
 step "Summary"
