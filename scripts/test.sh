@@ -55,17 +55,7 @@ step "Windows: cross-built, tested under Wine, installer installed and removed"
 tests/windows/run.sh
 
 step "Benchmarks (reported, not asserted)"
-# Each Linux benchmark, then the same built for Windows (scripts/windows.sh) under Wine.
-benches=$(printf '%s\n' build/tests/*/*_bench build-windows/tests/*/*_bench.exe |
-    sort -t/ -k4,4 -k1,1)
-for bench in $benches; do
-    [ -x "$bench" ] || continue
-    runner=()
-    case "$bench" in *.exe) runner=(tests/support/with-wine.sh) ;; esac
-    case "$bench" in *gui*) runner=(tests/support/with-xvfb.sh "${runner[@]}") ;; esac
-    echo "-- $bench"
-    "${runner[@]}" "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)"
-done
+tests/bench/run.sh
 
 step "Summary"
 (cd build && ctest -N | tail -1)
