@@ -4,7 +4,7 @@
 # virtual display). They report, never fail: a benchmark that fails is named and the run goes on.
 # Usage: tests/bench/run.sh
 set -uo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 2
 
 # By program name, the Linux one first.
 benches=$(printf '%s\n' build/tests/*/*_bench build-windows/tests/*/*_bench.exe |
