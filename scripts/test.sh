@@ -2,8 +2,9 @@
 # Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
 # the Debian package (built, checked, installed and purged again), the Windows programs
-# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks
-# (which report, never fail). Needs no display: GUI tests start their own.
+# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks,
+# Linux's and the same under Wine (which report, never fail). Needs no display: GUI tests start
+# their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -54,14 +55,7 @@ step "Windows: cross-built, tested under Wine, installer installed and removed"
 tests/windows/run.sh
 
 step "Benchmarks (reported, not asserted)"
-for bench in build/tests/*/*_bench; do
-    [ -x "$bench" ] || continue
-    echo "-- $bench"
-    case "$bench" in
-        *gui*) tests/support/with-xvfb.sh "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
-        *) "$bench" --benchmark_min_time=0.05 || echo "(benchmark failed: $bench)" ;;
-    esac
-done
+tests/bench/run.sh
 
 step "Summary"
 (cd build && ctest -N | tail -1)

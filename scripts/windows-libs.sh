@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the third-party libraries of the Windows programs from Debian's source packages, once:
 # expat (which wx's XML classes need), wxWidgets (MSW, static, base/core/xml only), hidapi's
-# Windows backend (with our patch for Wine) and GoogleTest (from /usr/src/googletest). Each is
+# Windows backend (with our patch for Wine), GoogleTest (from /usr/src/googletest) and Google
+# benchmark (which the benchmarks under Wine need). Each is
 # cached under $ENCODERBOARD_WINDOWS_CACHE (default /var/tmp/encoderboard-windows), keyed by the
 # toolchain's and its own versions and by the recipe below, so a second run builds nothing.
 # Prints the cached install folders, one a line. Progress goes to stderr.
@@ -14,7 +15,7 @@ toolchain=$root/packaging/windows/toolchain-x86_64-w64-mingw32.cmake
 host=x86_64-w64-mingw32
 jobs=${ENCODERBOARD_JOBS:-2}
 # Raise a recipe number when its build steps change, so that its cache is built again.
-recipe_expat=1 recipe_wx=3 recipe_hidapi=1 recipe_gtest=1
+recipe_expat=1 recipe_wx=3 recipe_hidapi=1 recipe_gtest=1 recipe_benchmark=1
 
 log() { printf 'windows-libs: %s\n' "$*" >&2; }
 heavy() { nice -n 10 "$@"; }
@@ -155,11 +156,22 @@ build_gtest() {
     cmake_library /usr/src/googletest "$prefix" "$build" -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
 }
 
+build_benchmark() {
+    local source=$1 prefix=$2 build=$3 upstream=${benchmark_version#*:}
+    # Debian's tree reads its version from the command line, not from Git; the library alone,
+    # as its own tests would fetch GoogleTest.
+    cmake_library "$source" "$prefix" "$build" -DGIT_VERSION="${upstream%-*}" \
+        -DBENCHMARK_ENABLE_TESTING=OFF \
+        -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF \
+        -DBENCHMARK_ENABLE_INSTALL=ON -DBENCHMARK_INSTALL_DOCS=OFF -DBENCHMARK_ENABLE_LTO=OFF
+}
+
 # The versions Debian serves now; without the archive, the ones seen last time.
 seen=$cache/$tc_key/source-versions
 if apt_prepare; then
-    printf 'expat_version=%q\nwx_version=%q\nhidapi_version=%q\n' "$(source_version expat)" \
-        "$(source_version wxwidgets3.2)" "$(source_version hidapi)" >"$seen"
+    printf 'expat_version=%q\nwx_version=%q\nhidapi_version=%q\nbenchmark_version=%q\n' \
+        "$(source_version expat)" "$(source_version wxwidgets3.2)" "$(source_version hidapi)" \
+        "$(source_version benchmark)" >"$seen"
 else
     log "Debian's archive can't be reached: using the source versions seen last"
 fi
@@ -172,6 +184,7 @@ expat=$cache/$tc_key/expat-$expat_version-r$recipe_expat
 wx=$cache/$tc_key/wx-$wx_version-r$recipe_wx
 hidapi=$cache/$tc_key/hidapi-$hidapi_version-$patch_key-r$recipe_hidapi
 gtest=$cache/$tc_key/gtest-$gtest_version-r$recipe_gtest
+benchmark=$cache/$tc_key/benchmark-${benchmark_version:-}-r$recipe_benchmark
 
 from_source() {
     local prefix=$1 builder=$2 name=$3 version=$4 source=
@@ -182,4 +195,10 @@ from_source() {
 from_source "$expat" build_expat expat "$expat_version"
 from_source "$hidapi" build_hidapi hidapi "$hidapi_version"
 cached "$gtest" build_gtest
+# A cache last filled before the benchmark library was part of it, with no archive to ask now.
+if [ -n "${benchmark_version:-}" ]; then
+    from_source "$benchmark" build_benchmark benchmark "$benchmark_version"
+else
+    log "no version of Google benchmark seen yet: the Windows benchmarks are left out"
+fi
 from_source "$wx" build_wx wxwidgets3.2 "$wx_version"

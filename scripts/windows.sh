@@ -19,13 +19,19 @@ esac
 scripts/install-deps.sh windows
 mapfile -t prefixes < <(scripts/windows-libs.sh)
 wx=$(printf '%s\n' "${prefixes[@]}" | grep '/wx-')
+# wx-config names the folder it was built for, and bin/ links to it there: the one in the
+# cache, told where the cache is now, serves a copied cache as well.
+wx_config=$(find "$wx/lib/wx/config" -type f | head -1)
+# The benchmarks, where the cache has their library (scripts/test.sh runs them under Wine).
+benchmarks=OFF
+if printf '%s\n' "${prefixes[@]}" | grep -q '/benchmark-'; then benchmarks=ON; fi
 
 prefix_list=$(IFS=';'; echo "${prefixes[*]}")
 nice -n 10 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=packaging/windows/toolchain-x86_64-w64-mingw32.cmake \
     -DENCODERBOARD_WINDOWS_PREFIXES="$prefix_list" \
-    -DwxWidgets_CONFIG_EXECUTABLE="$wx/bin/wx-config" \
-    -DENCODERBOARD_BUILD_TESTS=ON -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
+    -DwxWidgets_CONFIG_EXECUTABLE="$wx_config" -DwxWidgets_CONFIG_OPTIONS="--prefix=$wx" \
+    -DENCODERBOARD_BUILD_TESTS=ON -DENCODERBOARD_BUILD_BENCHMARKS=$benchmarks >/dev/null
 nice -n 10 cmake --build build-windows -j "$jobs"
 
 # Only Windows' own DLLs may be needed: anything else would be missing on a user's machine.

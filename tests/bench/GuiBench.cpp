@@ -1,5 +1,6 @@
-// Window timings under Xvfb: the whole refresh, and start-up to the end of the first activation
-// next to two baselines (an empty frame, and a frame with the same controls and no logic).
+// Window timings on a virtual display (Xvfb; the Windows build under Wine on it): the whole
+// refresh, and start-up to the end of the first activation next to two baselines (an empty
+// frame, and a frame with the same controls and no logic).
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/button.h>

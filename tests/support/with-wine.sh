@@ -5,13 +5,15 @@
 # the output reads as a Linux program's (GoogleTest's test listing included). The output comes
 # when the program has ended.
 # Usage: with-wine.sh PROGRAM.exe [ARG...]
-# Environment: WINEPREFIX to use another prefix (made on first use all the same).
+# Environment: WINEPREFIX to use another prefix (made on first use all the same); by default it
+# sits in the Windows build's cache, $ENCODERBOARD_WINDOWS_CACHE (see scripts/windows-libs.sh).
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
 
 wine_version=$(wine --version 2>/dev/null) || { echo "with-wine: wine is not installed" >&2; exit 2; }
 wine_version=${wine_version#wine-}
-export WINEPREFIX=${WINEPREFIX:-/var/tmp/encoderboard-windows/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}}
+cache=${ENCODERBOARD_WINDOWS_CACHE:-/var/tmp/encoderboard-windows}
+export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 # No Mono or Gecko: nothing of ours needs .NET or a browser engine, and Wine would offer to
