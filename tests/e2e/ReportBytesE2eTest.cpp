@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ const Descriptor kDescriptors[] = {
     {48, "E2E-BYTES-48", 21},
     {49, "E2E-BYTES-49", 22},
 };
+
+// Names the case in the test's listing (gtest would show the struct's raw bytes).
+void PrintTo(const Descriptor& descriptor, std::ostream* out) {
+    *out << descriptor.dataBytes << " data bytes";
+}
 
 // What reaches the board of the program's 50-byte buffer.
 size_t LengthOnWire(const Descriptor& descriptor) {
