@@ -17,12 +17,12 @@ struct Options {
     std::string serial = "VB-0001";
     uint16_t vendorId = 0x04D8;
     uint16_t productId = 0xFE7A;
-    std::string loadPath;                               // XML configuration to start from
-    std::optional<unsigned> pattern;                    // or a test pattern (model::PatternImage)
-    std::string savePath;                               // XML written after every write and on exit
-    std::string statusPath;                             // status file (BoardStatus)
-    uint8_t reportDataBytes = kDefaultReportDataBytes;  // declared after each report ID
+    std::string loadPath;             // XML configuration to start from
+    std::optional<unsigned> pattern;  // or a test pattern (model::PatternImage)
+    std::string savePath;             // XML written after every write and on exit
+    std::string statusPath;           // status file (BoardStatus)
     Faults faults;
+    uint8_t reportDataBytes = kDefaultReportDataBytes;  // declared after each report ID
     bool startUnplugged = false;
     std::optional<std::chrono::milliseconds> unplugAfter;  // after each plug-in
     std::optional<std::chrono::milliseconds> plugInAfter;  // after start unplugged / each unplug
