@@ -22,6 +22,7 @@ TEST(VirtualBoardOptions, DefaultsAreAZeroBoardPluggedInAtOnce) {
     EXPECT_EQ(parsed.options->productId, 0xFE7A);
     EXPECT_FALSE(parsed.options->startUnplugged);
     EXPECT_FALSE(parsed.options->pattern);
+    EXPECT_EQ(parsed.options->reportDataBytes, 49);
 }
 
 TEST(VirtualBoardOptions, ReadsEveryOption) {
@@ -37,6 +38,8 @@ TEST(VirtualBoardOptions, ReadsEveryOption) {
                                         "out.xml",
                                         "--status-file",
                                         "s",
+                                        "--report-bytes",
+                                        "48",
                                         "--fail-get",
                                         "3",
                                         "--fail-get",
@@ -59,6 +62,7 @@ TEST(VirtualBoardOptions, ReadsEveryOption) {
     EXPECT_EQ(o.pattern, 7u);
     EXPECT_EQ(o.savePath, "out.xml");
     EXPECT_EQ(o.statusPath, "s");
+    EXPECT_EQ(o.reportDataBytes, 48);
     EXPECT_EQ(o.faults.failGet, (std::array<bool, 5>{false, false, true, false, true}));
     EXPECT_EQ(o.faults.failSet, (std::array<bool, 5>{true, false, false, false, false}));
     EXPECT_EQ(o.faults.noAnswer, (std::array<bool, 5>{false, true, false, false, false}));
@@ -79,6 +83,10 @@ TEST(VirtualBoardOptions, RefusesWhatItCannotDo) {
         {"--plug-in-after", "1s"},
         {"--product-id", "10000"},
         {"--pattern", "256"},
+        {"--report-bytes", "47"},
+        {"--report-bytes", "50"},
+        {"--report-bytes", "0x30"},
+        {"--report-bytes"},
         {"--load", "a.xml", "--pattern", "1"},
         {"--unknown"},
         {"--save"},
@@ -98,7 +106,7 @@ TEST(VirtualBoardOptions, HelpNamesEveryOption) {
     for (const char* option :
          {"--serial", "--vendor-id", "--product-id", "--load", "--pattern", "--save", "--fail-get",
           "--fail-set", "--no-answer", "--start-unplugged", "--unplug-after", "--plug-in-after",
-          "--status-file", "--verbose", "SIGUSR1", "SIGTERM"}) {
+          "--status-file", "--report-bytes", "--verbose", "SIGUSR1", "SIGTERM"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(Parse({"-h"}).options->help);

@@ -60,64 +60,98 @@ DeclaredReports ReadDescriptor(const std::vector<uint8_t>& descriptor) {
     return declared;
 }
 
-TEST(VirtualBoardDescriptor, DeclaresFiveVendorFeatureReportsAndNoKeyboard) {
-    const DeclaredReports declared = ReadDescriptor(BoardReportDescriptor());
-    EXPECT_GE(declared.usagePage, 0xFF00u) << "the board must be vendor defined";
-    EXPECT_EQ(declared.inputItems, 0) << "the board must never type";
-    EXPECT_EQ(declared.outputItems, 0);
-    const std::map<int, unsigned> expected = {
-        {1, 49 * 8}, {2, 49 * 8}, {3, 49 * 8}, {4, 49 * 8}, {5, 49 * 8}};
-    EXPECT_EQ(declared.featureBits, expected);
+// A board declares 48 or 49 data bytes after each report ID; both must behave alike.
+constexpr uint8_t kDataBytes[] = {48, 49};
+
+TEST(VirtualBoardDescriptor, DeclaresFiveVendorFeatureReportsOfItsLengthAndNoKeyboard) {
+    for (const uint8_t dataBytes : kDataBytes) {
+        SCOPED_TRACE(int(dataBytes));
+        const DeclaredReports declared = ReadDescriptor(BoardReportDescriptor(dataBytes));
+        EXPECT_GE(declared.usagePage, 0xFF00u) << "the board must be vendor defined";
+        EXPECT_EQ(declared.inputItems, 0) << "the board must never type";
+        EXPECT_EQ(declared.outputItems, 0);
+        const unsigned bits = dataBytes * 8u;
+        const std::map<int, unsigned> expected = {
+            {1, bits}, {2, bits}, {3, bits}, {4, bits}, {5, bits}};
+        EXPECT_EQ(declared.featureBits, expected);
+    }
+    EXPECT_EQ(BoardReportDescriptor(), BoardReportDescriptor(49)) << "49 is the default";
 }
 
 constexpr uint8_t kReportIds[] = {1, 2, 3, 4, 5};
 
-TEST(VirtualBoardReports, GetAnswersTheReportsImageBytesAndASpareZero) {
+TEST(VirtualBoardReports, GetAnswersTheDeclaredLengthWithTheReportsImageBytes) {
     const model::ConfigImage image = PatternImage(1);
-    VirtualBoard board(image, {});
-    for (const uint8_t reportId : kReportIds) {
-        SCOPED_TRACE(int(reportId));
-        std::vector<uint8_t> report;
-        ASSERT_EQ(board.Get(reportId, report), Reply::Answer);
-        ASSERT_EQ(report.size(), 50u);
-        EXPECT_EQ(report[0], reportId);
-        EXPECT_TRUE(SameBytes(std::span(report).subspan(1, 48), ReportBytes(image, reportId)));
-        EXPECT_EQ(report[49], 0);
+    for (const uint8_t dataBytes : kDataBytes) {
+        VirtualBoard board(image, {}, dataBytes);
+        for (const uint8_t reportId : kReportIds) {
+            SCOPED_TRACE(testing::Message()
+                         << int(dataBytes) << " data bytes, report " << int(reportId));
+            std::vector<uint8_t> report;
+            ASSERT_EQ(board.Get(reportId, report), Reply::Answer);
+            ASSERT_EQ(report.size(), 1u + dataBytes);
+            EXPECT_EQ(report[0], reportId);
+            EXPECT_TRUE(SameBytes(std::span(report).subspan(1, 48), ReportBytes(image, reportId)));
+            if (dataBytes == 49) {
+                EXPECT_EQ(report[49], 0) << "the spare byte";
+            }
+        }
     }
 }
 
+// A board takes a report at least as long as it declares; what follows its 48 image bytes
+// carries nothing (Linux sends the program's 50-byte buffer whole to a 48-byte board).
 TEST(VirtualBoardReports, SetOfAWholeReportReplacesOnlyItsRange) {
-    for (const uint8_t reportId : kReportIds) {
-        SCOPED_TRACE(int(reportId));
-        VirtualBoard board(PatternImage(1), {});
-        std::vector<uint8_t> data(50, 0xA5);
-        data[0] = reportId;
-        ASSERT_EQ(board.Set(reportId, data), Reply::Answer);
+    const struct {
+        uint8_t dataBytes;
+        size_t length;  // report ID included
+    } cases[] = {{48, 49}, {48, 50}, {49, 50}, {49, 51}};
+    for (const auto& c : cases) {
+        for (const uint8_t reportId : kReportIds) {
+            SCOPED_TRACE(testing::Message() << int(c.dataBytes) << " data bytes, " << c.length
+                                            << " sent, report " << int(reportId));
+            VirtualBoard board(PatternImage(1), {}, c.dataBytes);
+            std::vector<uint8_t> data(c.length, 0xA5);
+            data[0] = reportId;
+            data.back() = 0x5A;  // beyond the image bytes: ignored
+            ASSERT_EQ(board.Set(reportId, data), Reply::Answer);
 
-        model::ConfigImage expected = PatternImage(1);
-        std::ranges::fill(ReportBytes(expected, reportId), 0xA5);
-        EXPECT_EQ(board.image(), expected);
-        EXPECT_EQ(board.log().lastSet[reportId - 1], data);
+            model::ConfigImage expected = PatternImage(1);
+            std::ranges::fill(ReportBytes(expected, reportId), 0xA5);
+            if (c.length == 49) ReportBytes(expected, reportId).back() = 0x5A;
+            EXPECT_EQ(board.image(), expected);
+            EXPECT_EQ(board.log().lastSet[reportId - 1], data);
+        }
     }
 }
 
 TEST(VirtualBoardReports, RefusesWhatNoBoardWouldTake) {
     struct Case {
         const char* what;
+        uint8_t dataBytes;
         uint8_t reportId;
         std::vector<uint8_t> data;
     };
-    std::vector<uint8_t> shortReport(49, 0), longReport(51, 0), wrongId(50, 0);
-    shortReport[0] = longReport[0] = 2;
+    // Report 2 with `length` bytes, report ID included.
+    auto report2 = [](size_t length) {
+        std::vector<uint8_t> data(length, 0xC3);
+        if (!data.empty()) data[0] = 2;
+        return data;
+    };
+    std::vector<uint8_t> wrongId(50, 0);
     wrongId[0] = 3;
     const Case cases[] = {
-        {"48 bytes after the ID", 2, shortReport},    {"50 bytes after the ID", 2, longReport},
-        {"another ID in the data", 2, wrongId},       {"report 0", 0, std::vector<uint8_t>(50, 0)},
-        {"report 6", 6, std::vector<uint8_t>(50, 6)},
+        {"48 bytes after the ID to a 49-byte board", 49, 2, report2(49)},
+        {"47 bytes after the ID to a 48-byte board", 48, 2, report2(48)},
+        {"the report ID alone", 48, 2, report2(1)},
+        {"nothing at all", 49, 2, report2(0)},
+        {"another ID in the data", 49, 2, wrongId},
+        {"report 0", 49, 0, std::vector<uint8_t>(50, 0)},
+        {"report 6", 48, 6, std::vector<uint8_t>(50, 6)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VirtualBoard board(PatternImage(1), {});
+        VirtualBoard board(PatternImage(1), {}, c.dataBytes);
         EXPECT_EQ(board.Set(c.reportId, c.data), Reply::Fail);
         EXPECT_EQ(board.image(), PatternImage(1));
     }

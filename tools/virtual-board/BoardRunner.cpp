@@ -43,13 +43,16 @@ class Runner {
   public:
     Runner(const Options& options, const model::ConfigImage& image, const ImageSaver& save,
            std::unique_ptr<UhidDevice> uhid)
-        : options_(options), board_(image, options.faults), save_(save), uhid_(std::move(uhid)) {
+        : options_(options),
+          board_(image, options.faults, options.reportDataBytes),
+          save_(save),
+          uhid_(std::move(uhid)) {
         identity_.name = "Encoder Board (virtual)";
         identity_.phys = "encoder-virtual-board/" + std::to_string(::getpid());
         identity_.uniq = options.serial;
         identity_.vendorId = options.vendorId;
         identity_.productId = options.productId;
-        identity_.reportDescriptor = BoardReportDescriptor();
+        identity_.reportDescriptor = BoardReportDescriptor(options.reportDataBytes);
         status_.serial = options.serial;
     }
 

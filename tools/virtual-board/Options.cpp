@@ -39,6 +39,7 @@ enum OptionId {
     kPattern,
     kSave,
     kStatusFile,
+    kReportBytes,
     kFailGet,
     kFailSet,
     kNoAnswer,
@@ -57,6 +58,7 @@ const option kLongOptions[] = {
     {"pattern", required_argument, nullptr, kPattern},
     {"save", required_argument, nullptr, kSave},
     {"status-file", required_argument, nullptr, kStatusFile},
+    {"report-bytes", required_argument, nullptr, kReportBytes},
     {"fail-get", required_argument, nullptr, kFailGet},
     {"fail-set", required_argument, nullptr, kFailSet},
     {"no-answer", required_argument, nullptr, kNoAnswer},
@@ -115,6 +117,13 @@ std::string Apply(int id, const std::string& value, Options& options) {
         case kStatusFile:
             options.statusPath = value;
             return {};
+        case kReportBytes: {
+            auto bytes =
+                ParseNumber<unsigned>(value, 10, kImageBytesPerReport, kImageBytesPerReport + 1);
+            if (!bytes) return "a report carries 48 or 49 data bytes, not '" + value + "'";
+            options.reportDataBytes = static_cast<uint8_t>(*bytes);
+            return {};
+        }
         case kFailGet:
             return report(options.faults.failGet);
         case kFailSet:
@@ -191,6 +200,10 @@ Board:
                         (without --load or --pattern the image is all zeros)
   --save FILE           write the image as an XML configuration file after every write
                         and on exit
+  --report-bytes N      data bytes that the descriptor declares after each report ID:
+                        49 (default: the 48 image bytes and a spare one) or 48; GET
+                        answers that many, a SET must carry at least that many (bytes
+                        after them are ignored)
 
 Faults (each may be given several times, N is a report number 1-5):
   --fail-get N          answer GET of report N with an I/O error

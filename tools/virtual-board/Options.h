@@ -22,6 +22,7 @@ struct Options {
     std::string savePath;             // XML written after every write and on exit
     std::string statusPath;           // status file (BoardStatus)
     Faults faults;
+    uint8_t reportDataBytes = kDefaultReportDataBytes;  // declared after each report ID
     bool startUnplugged = false;
     std::optional<std::chrono::milliseconds> unplugAfter;  // after each plug-in
     std::optional<std::chrono::milliseconds> plugInAfter;  // after start unplugged / each unplug

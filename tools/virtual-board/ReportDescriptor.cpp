@@ -2,7 +2,7 @@
 
 namespace virtual_board {
 
-std::vector<uint8_t> BoardReportDescriptor() {
+std::vector<uint8_t> BoardReportDescriptor(uint8_t reportDataBytes) {
     // One descriptor item per line.
     // clang-format off
     std::vector<uint8_t> descriptor = {
@@ -12,7 +12,7 @@ std::vector<uint8_t> BoardReportDescriptor() {
         0x15, 0x00,              //   Logical Minimum (0)
         0x26, 0xFF, 0x00,        //   Logical Maximum (255)
         0x75, 0x08,              //   Report Size (8 bits)
-        0x95, kReportDataBytes,  //   Report Count (data bytes of each report)
+        0x95, reportDataBytes,   //   Report Count (data bytes of each report)
     };
     // clang-format on
     for (uint8_t id = kFirstReportId; id <= kLastReportId; ++id) {

@@ -10,8 +10,11 @@ namespace virtual_board {
 
 inline constexpr uint8_t kFirstReportId = 1;
 inline constexpr uint8_t kLastReportId = 5;
-inline constexpr uint8_t kReportDataBytes = 49;  // after the report ID: 48 image bytes, one spare
+// The data bytes after the report ID: the 48 image bytes, and by default one spare byte. A board
+// may declare either length; the program must work with both.
+inline constexpr uint8_t kImageBytesPerReport = 48;
+inline constexpr uint8_t kDefaultReportDataBytes = kImageBytesPerReport + 1;
 
-std::vector<uint8_t> BoardReportDescriptor();
+std::vector<uint8_t> BoardReportDescriptor(uint8_t reportDataBytes = kDefaultReportDataBytes);
 
 }  // namespace virtual_board

@@ -30,8 +30,9 @@ uint8_t* ImageBytes(model::ConfigImage& image, uint8_t reportId) {
 
 }  // namespace
 
-VirtualBoard::VirtualBoard(const model::ConfigImage& image, const Faults& faults)
-    : image_(image), faults_(faults) {}
+VirtualBoard::VirtualBoard(const model::ConfigImage& image, const Faults& faults,
+                           uint8_t reportDataBytes)
+    : image_(image), faults_(faults), reportDataBytes_(reportDataBytes) {}
 
 Reply VirtualBoard::Get(uint8_t reportId, std::vector<uint8_t>& report) {
     if (!KnownReport(reportId)) return Reply::Fail;
@@ -39,7 +40,7 @@ Reply VirtualBoard::Get(uint8_t reportId, std::vector<uint8_t>& report) {
     ++log_.getCount[index];
     if (faults_.noAnswer[index]) return Reply::NoAnswer;
     if (faults_.failGet[index]) return Reply::Fail;
-    report.assign(1 + kReportDataBytes, 0);
+    report.assign(size_t{1} + reportDataBytes_, 0);
     report[0] = reportId;
     const uint8_t* bytes = ImageBytes(image_, reportId);
     std::copy(bytes, bytes + kImageBytesPerReport, report.begin() + 1);
@@ -53,7 +54,7 @@ Reply VirtualBoard::Set(uint8_t reportId, std::span<const uint8_t> data) {
     log_.lastSet[index].assign(data.begin(), data.end());
     if (faults_.noAnswer[index]) return Reply::NoAnswer;
     if (faults_.failSet[index]) return Reply::Fail;
-    if (data.size() != 1 + kReportDataBytes || data[0] != reportId) return Reply::Fail;
+    if (data.size() < size_t{1} + reportDataBytes_ || data[0] != reportId) return Reply::Fail;
     std::copy_n(data.begin() + 1, kImageBytesPerReport, ImageBytes(image_, reportId));
     return Reply::Answer;
 }

@@ -14,7 +14,6 @@
 namespace virtual_board {
 
 inline constexpr int kReportCount = kLastReportId - kFirstReportId + 1;
-inline constexpr size_t kImageBytesPerReport = 48;
 
 // Per report ID (index 0 = report 1): what the board does wrong.
 struct Faults {
@@ -39,13 +38,16 @@ struct RequestLog {
 
 class VirtualBoard {
   public:
-    VirtualBoard(const model::ConfigImage& image, const Faults& faults);
+    // `reportDataBytes`: what the descriptor declares after the report ID (48 or 49).
+    VirtualBoard(const model::ConfigImage& image, const Faults& faults,
+                 uint8_t reportDataBytes = kDefaultReportDataBytes);
 
     // A GET of a feature report. On Answer, `report` holds the report ID, the 48 image bytes
-    // of that report and a spare 0 byte.
+    // of that report and, with 49 data bytes, a spare 0 byte.
     Reply Get(uint8_t reportId, std::vector<uint8_t>& report);
-    // A SET of a feature report, `data` as it arrived (report ID first). Only a whole report
-    // (ID + 49 bytes) is accepted; its 48 image bytes replace the board's.
+    // A SET of a feature report, `data` as it arrived (report ID first). A report at least as
+    // long as declared is accepted: its 48 image bytes replace the board's and any bytes after
+    // the declared ones are ignored. A shorter one is refused and changes nothing.
     Reply Set(uint8_t reportId, std::span<const uint8_t> data);
 
     const model::ConfigImage& image() const { return image_; }
@@ -54,6 +56,7 @@ class VirtualBoard {
   private:
     model::ConfigImage image_;
     Faults faults_;
+    uint8_t reportDataBytes_;
     RequestLog log_;
 };
 
