@@ -9,12 +9,8 @@ cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
 
 # GUI tests that do not pass on Windows yet: not run here, and named at the end of the run.
-# Tab fails on Windows itself, not only under Wine: wxMSW moves the focus on Tab inside panels and
-# dialogs only, so the controls placed on the frame (the top bar) get no Tab navigation, and a
-# window that wants all keys (the key catcher) gets none for a Tab it lets pass. The native file
-# dialog does not end on wx's EndModal. Each still runs on Linux.
+# The native file dialog does not end on wx's EndModal. Each still runs on Linux.
 not_yet_under_wine=(
-    'TabOrderTest\.Tab'
     'FileWindowTest\.TheRealDialogCanBeCancelled$'
 )
 pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
