@@ -8,7 +8,6 @@
 
 bool ZUV_IrudFrmApp::OnInit() {
     auto* frame = new ZUV_IrudFrm(CreatePlatform(), nullptr);
-    frame->SetBackgroundColour(frame->colours.frame);
     SetTopWindow(frame);
     frame->Show();
     return true;

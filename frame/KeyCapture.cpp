@@ -54,7 +54,7 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     if (KeyButton == 0) {
         // The catcher may keep the focus after a wait that a click ended: from there, Tab moves
         // on as anywhere else.
-        if (event.GetEventObject() == keyCatcher) event.Skip();
+        if (event.GetEventObject() == keyCatcher && !MoveFocusOnTab(event)) event.Skip();
         return;
     }
     // A modifier on its own leaves the slot waiting.
@@ -66,6 +66,16 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     KeyButton = 0;
     // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
     keyButtons[slot]->SetFocus();
+}
+
+bool ZUV_IrudFrm::MoveFocusOnTab(const wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB) return false;
+    // The catcher wants every key, so on Windows no Tab reaches its panel's navigation: ask the
+    // panel here. Where the toolkit moves the focus itself (GTK) this does nothing.
+    int flags = wxNavigationKeyEvent::FromTab;
+    flags |= event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward;
+    if (event.ControlDown()) flags |= wxNavigationKeyEvent::WinChange;
+    return keyCatcher->Navigate(flags);
 }
 
 wxString ZUV_IrudFrm::ButtonLabel(uint8_t modifier, std::string_view keyName) {

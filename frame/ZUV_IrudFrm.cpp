@@ -25,8 +25,8 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
     CreateGUIControls();
     NameChannelControls();
     // Key presses for a waiting key button arrive here; it takes the focus on a key click.
-    keyCatcher =
-        new wxWindow(this, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS, "KeyCatcher");
+    keyCatcher = new wxWindow(clientPanel, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS,
+                              "KeyCatcher");
     // Only a key button's click gives it the focus; Tab never stops on a window nobody sees.
     keyCatcher->DisableFocusFromKeyboard();
     waitingNotice_ = new wxTimer(this, wxWindow::NewControlId());
@@ -43,7 +43,7 @@ ZUV_IrudFrm::~ZUV_IrudFrm() {
 void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_CLOSE_WINDOW, &ZUV_IrudFrm::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZUV_IrudFrm::ZUV_IrudFrmActivate, this);
-    for (wxWindow* target : {static_cast<wxWindow*>(this), keyCatcher}) {
+    for (wxWindow* target : std::initializer_list<wxWindow*>{this, clientPanel, keyCatcher}) {
         target->Bind(wxEVT_KEY_DOWN, &ZUV_IrudFrm::OnKeyDown, this);
         target->Bind(wxEVT_KEY_UP, &ZUV_IrudFrm::OnKeyUp, this);
     }

@@ -86,6 +86,10 @@ class ZUV_IrudFrm : public wxFrame {
     std::array<ChannelRow, model::kChannels> rows{};       // channel 1 first
     std::array<wxButton*, model::kKeySlots> keyButtons{};  // by key slot
 
+    // Fills the frame's client area and holds the top bar and the notebook (the status bar stays
+    // the frame's). Tab moves the focus only among a panel's controls on Windows, never among
+    // controls placed on a frame itself.
+    wxPanel* clientPanel = nullptr;
     wxNotebook* Notebook1 = nullptr;
     wxPanel* WxNoteBookPage1 = nullptr;
     wxPanel* WxNoteBookPage3 = nullptr;
@@ -242,6 +246,9 @@ class ZUV_IrudFrm : public wxFrame {
     void ShowWaiting(int slot, bool waiting);
     // No key button waits any more, and none shows the waiting colour.
     void CancelWaiting();
+    // Moves the focus on from the key catcher when `event` is Tab (Shift+Tab back); false when
+    // it is no Tab or the toolkit moves the focus itself.
+    bool MoveFocusOnTab(const wxKeyEvent& event);
 
     // The live test page (KeyTestPage.cpp).
     // Lists the key press when the test page is shown; true when the key is the page's alone.

@@ -47,8 +47,14 @@ wxArrayString Translated(std::span<const wxString> items) {
 void ZUV_IrudFrm::CreateGUIControls() {
     textScale_ = UserTextScale(this);
     ApplyCompactStyle(this, textScale_.font);
+    // Made first and alone on the frame, which then sizes it to its whole client area: positions
+    // on it are those on the frame. The frame's colour shows through it.
+    clientPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER, "ClientPanel");
+    SetBackgroundColour(colours.frame);
+    clientPanel->SetBackgroundColour(colours.frame);
 
-    Notebook1 = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
+    Notebook1 = new wxNotebook(clientPanel, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
                                wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
     Notebook1->SetBackgroundColour(colours.notebook);
 
@@ -72,7 +78,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
     WxStatusBar1->SetFieldsCount(1);
-    WxStaticText7 = new wxStaticText(this, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),
+    WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),
                                      wxDefaultSize, 0, "WxStaticText7");
     WxStaticText7->SetToolTip(_("Version number of Configuration program"));
     // The file dialogs are made on first use (SaveFileDialog, OpenFileDialog): a GTK file
@@ -225,20 +231,21 @@ void ZUV_IrudFrm::CreateParametersPage() {
 }
 
 void ZUV_IrudFrm::CreateTopBar() {
+    wxWindow* bar = clientPanel;
     auto makeBox = [&](int id, const wxString& label, wxPoint pos, wxSize size) {
-        new wxStaticBox(this, id, label, pos, size);
+        new wxStaticBox(bar, id, label, pos, size);
     };
     auto makeButton = [&](int number, int id, const wxString& label, wxPoint pos, wxSize size,
                           const wxString& tip) {
-        auto* button = new wxButton(this, id, label, pos, size, 0, wxDefaultValidator,
+        auto* button = new wxButton(bar, id, label, pos, size, 0, wxDefaultValidator,
                                     NameOf("WxButton", number));
         button->SetToolTip(tip);
         return button;
     };
     const wxSize buttonSize(75, 25);
     makeBox(ID_WXSTATICBOX3, _("Keyboard Modules"), wxPoint(21, 18), wxSize(200, 56));
-    Selection = new wxChoice(this, ID_SELECTION, wxPoint(34, 40), wxSize(90, 23), wxArrayString(),
-                             0, wxDefaultValidator, "Selection");
+    Selection = new wxChoice(bar, ID_SELECTION, wxPoint(34, 40), wxSize(90, 23), wxArrayString(), 0,
+                             wxDefaultValidator, "Selection");
     Selection->SetToolTip(_("Modules found"));
     SelectIfChanged(Selection, wxNOT_FOUND);
     WxButton5 = makeButton(5, ID_WXBUTTON5, _("Enumerate"), wxPoint(136, 39), buttonSize,
@@ -261,9 +268,9 @@ void ZUV_IrudFrm::CreateTopBar() {
                    wxSize(128, 25), _("Toggle between fixed and custom key layout"));
     // Right of the toggle: the history of changes. Disabled until there is something to take back.
     const wxSize historySize(55, 25);
-    undoButton = new wxButton(this, wxID_UNDO, _("Undo"), wxPoint(1023, 39), historySize, 0,
+    undoButton = new wxButton(bar, wxID_UNDO, _("Undo"), wxPoint(1023, 39), historySize, 0,
                               wxDefaultValidator, "UndoButton");
-    redoButton = new wxButton(this, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
+    redoButton = new wxButton(bar, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
                               wxDefaultValidator, "RedoButton");
-    StackGroupBoxesBehind(this);
+    StackGroupBoxesBehind(bar);
 }

@@ -62,7 +62,7 @@ class LookTest : public WindowTest {
     }
     // The windows that hold the controls, each with group boxes among them.
     std::vector<std::pair<const char*, wxWindow*>> Parents() const {
-        return {{"top bar", frame},
+        return {{"top bar", frame->clientPanel},
                 {"channel page", frame->WxNoteBookPage1},
                 {"parameters page", frame->WxNoteBookPage3}};
     }

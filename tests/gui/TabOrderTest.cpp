@@ -231,6 +231,32 @@ TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
     EXPECT_EQ(frame->image.UsageID[0], 0x2B) << "no slot waits, so Tab only moves the focus";
 }
 
+TEST_F(TabOrderTest, TabFromTheCatcherAfterAWaitAClickEndedMovesOnAsFromTheLastControl) {
+    // The catcher is made after every control: from it, Tab wraps round to the first stop and
+    // Shift+Tab goes back to the last.
+    std::vector<wxWindow*> stops;
+    CollectTabStops(frame, stops);
+    ASSERT_FALSE(stops.empty());
+    struct Case {
+        int modifiers;
+        wxWindow* expected;
+    };
+    const Case cases[] = {{wxMOD_NONE, stops.front()}, {wxMOD_SHIFT, stops.back()}};
+    const uint8_t usage = frame->image.UsageID[0];
+    for (const Case& c : cases) {
+        Click(frame->keyButtons[0]);
+        ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == catcher; }));
+        Click(frame->keyButtons[0]);  // cancels; the catcher keeps the focus
+        ASSERT_EQ(frame->KeyButton, 0);
+        sim.Char(WXK_TAB, c.modifiers);
+        EXPECT_TRUE(WaitFor([&] { return ControlOf(FocusedWindow(frame)) == c.expected; }))
+            << "modifiers " << c.modifiers << ": expected on " << c.expected->GetName()
+            << ", the focus is on "
+            << (FocusedWindow(frame) ? FocusedWindow(frame)->GetName() : wxString("nothing"));
+        EXPECT_EQ(frame->image.UsageID[0], usage) << "no slot waits, so Tab only moves the focus";
+    }
+}
+
 TEST_F(TabOrderTest, TabToAKeyButtonThenSpaceOrEnterCapturesTheNextKeyWhateverItIs) {
     struct Case {
         int activate;  // pressed on the focused key button

@@ -29,7 +29,6 @@ ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
                         std::chrono::milliseconds limit) {
     auto* frame = new ZUV_IrudFrm(std::move(platform), nullptr);
     prepare(*frame);
-    frame->SetBackgroundColour(frame->colours.frame);
     EXPECT_TRUE(ShowAndAwaitActivation(frame, limit))
         << "the window was never activated, so its first activation did not run";
     EXPECT_TRUE(WaitForBoard(*frame, limit)) << "the window's first activation did not end";

@@ -8,19 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=${ENCODERBOARD_JOBS:-2}
 
-# GUI tests that do not pass on Windows yet: not run here, and named at the end of the run.
-# Tab fails on Windows itself, not only under Wine: wxMSW moves the focus on Tab inside panels and
-# dialogs only, so the controls placed on the frame (the top bar) get no Tab navigation, and a
-# window that wants all keys (the key catcher) gets none for a Tab it lets pass. Each still runs
-# on Linux.
-not_yet_under_wine=(
-    'TabOrderTest\.Tab'
-)
-pattern=$(IFS='|'; echo "${not_yet_under_wine[*]}")
-
 scripts/windows.sh
-(cd build-windows && ctest --output-on-failure -j "$jobs" -E "$pattern")
-echo "Not run under Wine (known to fail there, see tests/windows/run.sh):"
-(cd build-windows && ctest -N -R "$pattern" | grep -E 'Test +#')
+(cd build-windows && ctest --output-on-failure -j "$jobs")
 tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe
 tests/windows/e2e.sh build-windows
