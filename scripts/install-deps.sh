@@ -1,44 +1,73 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that a task needs, when any is missing.
-# Usage: scripts/install-deps.sh [GROUP...]   (default: test, which is everything)
+# Installs the Debian packages that a task needs, when any is missing, then checks that every
+# program and file the task's steps use is there, so that a gap shows now and not an hour into
+# the test run.
+# Usage: scripts/install-deps.sh [GROUP...]   (default: test)
 #   run       build and run the program (scripts/run.sh)
 #   headless  run it on a virtual display and take a screenshot (scripts/run.sh without display)
-#   package   build the Debian package (scripts/package.sh)
-#   test      all of the above, and the test suite's tools (scripts/test.sh)
+#   package   build and check the Debian package (scripts/package.sh, tests/package/)
+#   test      run, headless, package, and the test suite's own tools (scripts/test.sh)
 #   windows   cross-build, package and test the Windows programs (scripts/windows.sh)
+# The lab's QEMU guest installs what it needs itself (../shared/lab/setup.sh).
 set -euo pipefail
 
+# Each group: the packages it installs, then what its steps run. An entry of the second list
+# is a command on the PATH, a file (an absolute path), or pkg-config:MODULE.
 run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev)
+run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw)
 headless=(xvfb xauth x11-utils xdotool imagemagick)
+headless_needs=(Xvfb xauth mcookie xdotool import convert)
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies; rsvg-convert renders
 # the icon's PNGs.
 package=(dpkg-dev file librsvg2-bin)
+package_needs=(dpkg-buildflags dpkg-shlibdeps dpkg-deb file rsvg-convert cpack)
 test_only=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the fuzzer and its runtime
     clang libclang-rt-dev
     # accessibility check of the status bar
     python3-pyatspi at-spi2-core dbus-x11
-    # checks of the Debian package and of what it installs
-    lintian desktop-file-utils appstream
+    # checks of the Debian package and of what it installs (man finds its pages)
+    lintian desktop-file-utils appstream man-db xauth x11-utils
+)
+test_only_needs=(
+    /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
+    clang clang++ dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
+    /usr/lib/python3/dist-packages/pyatspi/__init__.py
+    lintian desktop-file-validate appstreamcli man xprop
 )
 # The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
-# what was built (with its stand-ins for the Windows fonts), and what fetches and builds the
-# third-party sources (scripts/windows-libs.sh).
+# what was built (with its stand-ins for the Windows fonts), what fetches and builds the
+# third-party sources (scripts/windows-libs.sh: dpkg-dev unpacks them, make builds wx), and
+# what draws the programs' icon (rsvg-convert, icotool).
 windows=(
-    g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 fonts-wine xvfb xauth x11-utils
-    xdotool
-    cmake ninja-build dpkg-dev patch googletest
+    g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 fonts-wine
+    xvfb xauth x11-utils xdotool
+    cmake ninja-build dpkg-dev make patch googletest librsvg2-bin icoutils
+)
+windows_needs=(
+    x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres
+    x86_64-w64-mingw32-objdump makensis zip wine wineboot wineserver
+    Xvfb xauth mcookie xdotool
+    cmake ninja dpkg-source make patch /usr/src/googletest/CMakeLists.txt rsvg-convert icotool
 )
 
-packages=()
+packages=() needs=()
 for group in "${@:-test}"; do
     case "$group" in
-        run) packages+=("${run[@]}") ;;
-        headless) packages+=("${headless[@]}") ;;
-        package) packages+=("${run[@]}" "${package[@]}") ;;
-        windows) packages+=("${windows[@]}") ;;
-        test) packages+=("${run[@]}" "${headless[@]}" "${package[@]}" "${test_only[@]}") ;;
+        run) packages+=("${run[@]}") needs+=("${run_needs[@]}") ;;
+        headless) packages+=("${headless[@]}") needs+=("${headless_needs[@]}") ;;
+        package)
+            packages+=("${run[@]}" "${package[@]}")
+            needs+=("${run_needs[@]}" "${package_needs[@]}")
+            ;;
+        windows) packages+=("${windows[@]}") needs+=("${windows_needs[@]}") ;;
+        test)
+            packages+=("${run[@]}" "${headless[@]}" "${package[@]}" "${test_only[@]}")
+            needs+=("${run_needs[@]}" "${headless_needs[@]}" "${package_needs[@]}"
+                "${test_only_needs[@]}")
+            ;;
         *)
             echo "usage: $0 [run|headless|package|test|windows]..." >&2
             exit 2
@@ -50,13 +79,29 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-# A package named by two groups is installed once.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+if [ ${#missing[@]} -gt 0 ]; then
+    # A package named by two groups is installed once.
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+    echo "Installing: ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    export DEBIAN_FRONTEND=noninteractive
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+absent=()
+for need in "${needs[@]}"; do
+    case "$need" in
+        /*) [ -e "$need" ] ;;
+        pkg-config:*) pkg-config --exists "${need#pkg-config:}" 2>/dev/null ;;
+        *) command -v "$need" >/dev/null ;;
+    esac || absent+=("$need")
+done
+if [ ${#absent[@]} -gt 0 ]; then
+    mapfile -t absent < <(printf '%s\n' "${absent[@]}" | sort -u)
+    echo "install-deps: still missing after installing the packages of '${*:-test}':" >&2
+    printf '  %s\n' "${absent[@]}" >&2
+    echo "install-deps: a package for these belongs in its group in $0" >&2
+    exit 1
+fi

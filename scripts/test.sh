@@ -10,10 +10,42 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=2
 
-step() { printf '\n==== %s ====\n' "$*"; }
+# Each step's wall time, printed as a table when the command ends, passed or failed.
+step_names=() step_seconds=() step_name="" step_began=0
+end_step() {
+    [ -n "$step_name" ] || return 0
+    step_names+=("$step_name")
+    step_seconds+=($((SECONDS - step_began)))
+    step_name=""
+}
+step() {
+    end_step
+    step_name=$*
+    step_began=$SECONDS
+    printf '\n==== %s ====\n' "$*"
+}
+step_table() {
+    local status=$? i
+    local failed=$step_name
+    end_step
+    printf '\n==== Step times ====\n'
+    for i in "${!step_names[@]}"; do
+        printf '%6d s  %s%s\n' "${step_seconds[$i]}" "${step_names[$i]}" \
+            "$([ $status -ne 0 ] && [ "${step_names[$i]}" = "$failed" ] && echo '  (FAILED)')"
+    done
+    printf '%6d s  all (%d min %02d s)\n' "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60))
+    if [ $status -eq 0 ]; then
+        echo "All test steps passed."
+    else
+        echo "FAILED in the step \"$failed\" (exit status $status)."
+    fi
+}
+trap step_table EXIT
 
+# Everything every step needs, installed and checked first: a missing tool stops the run here,
+# not at the step that needs it.
 step "Dependencies"
-scripts/install-deps.sh test
+scripts/install-deps.sh test windows
 
 step "Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BUILD_TESTS=ON \
@@ -42,21 +74,25 @@ cmake --build build-fuzz -j "$jobs" --target file_fuzzer
 (cd build-fuzz && ctest --output-on-failure)
 
 step "End-to-end tests through a real kernel"
-if [ -x tests/e2e/run.sh ]; then
-    tests/e2e/run.sh "$root/build"
-else
-    echo "skipped: the end-to-end runner is not part of this checkout"
-fi
+tests/e2e/run.sh "$root/build"
 
 step "Package"
 tests/package/check-package.sh
 
-step "Windows: cross-built, tested under Wine, installer installed and removed"
-tests/windows/run.sh
+# The parts of tests/windows/run.sh, one step each, so that the table shows where time goes.
+step "Windows: third-party libraries (built once, then cached)"
+scripts/windows-libs.sh >/dev/null
+step "Windows: programs, tests, installer and zip cross-built"
+scripts/windows.sh
+step "Windows: unit and GUI tests under Wine"
+(cd build-windows && ctest --output-on-failure -j "$jobs")
+step "Windows: installer installed, started and removed under Wine"
+tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe
+step "Windows: the board path under Wine in the lab's guest"
+tests/windows/e2e.sh build-windows
 
 step "Benchmarks (reported, not asserted)"
 tests/bench/run.sh
 
-step "Summary"
+end_step
 (cd build && ctest -N | tail -1)
-echo "All test steps passed."

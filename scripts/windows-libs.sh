@@ -24,6 +24,13 @@ version_of() { dpkg-query -W -f='${Version}' "$1"; }
 tc_key="gcc$(version_of g++-mingw-w64-x86-64-posix)_crt$(version_of mingw-w64-x86-64-dev)"
 tc_key=${tc_key//[^A-Za-z0-9.+_-]/_}
 mkdir -p "$cache/$tc_key"
+# One run at a time builds into the cache; another waits for it and then finds its libraries
+# built.
+exec 8>"$cache/.lock"
+if ! flock -n 8; then
+    log "another run is building the libraries in $cache: waiting for it"
+    flock 8
+fi
 rm -rf "$cache"/src.*  # sources left by a build that did not finish
 
 # --- Debian source packages, through a deb-src list given to apt for these calls only --------
@@ -64,15 +71,33 @@ fetch_source() {
     find "$into" -mindepth 1 -maxdepth 1 -type d | head -1
 }
 
-# Runs `build_NAME SOURCE PREFIX` unless PREFIX holds a finished build; prints PREFIX.
+# Runs `build_NAME SOURCE PREFIX BUILD_DIR` unless PREFIX holds a finished build; prints PREFIX.
+# The build's output goes to PREFIX.log; a failed build stops the script, naming the library
+# and its log, and leaves no PREFIX that a later run could take as built.
 cached() {
-    local prefix=$1 builder=$2 source=${3:-}
+    local prefix=$1 builder=$2 source=${3:-} name
+    name=$(basename "$prefix")
     if [ ! -e "$prefix/.complete" ]; then
-        log "building $(basename "$prefix") (once; cached in $prefix)"
+        log "building $name (once; cached in $prefix; its log: $prefix.log)"
         rm -rf "$prefix" "$prefix.build"
         mkdir -p "$prefix.build"
         local started=$SECONDS
-        "$builder" "$source" "$prefix" "$prefix.build"
+        # Not as a condition: bash would ignore set -e in the builder then, and go on after a
+        # failed step.
+        local status=0
+        set +e
+        (
+            set -e
+            "$builder" "$source" "$prefix" "$prefix.build"
+        ) >"$prefix.log" 2>&1
+        status=$?
+        set -e
+        if [ $status -ne 0 ]; then
+            rm -rf "$prefix"
+            log "building $name FAILED; the end of its log, $prefix.log:"
+            tail -n 25 "$prefix.log" >&2
+            exit 1
+        fi
         rm -rf "$prefix.build"
         [ -z "$source" ] || rm -rf "$(dirname "$source")"
         touch "$prefix/.complete"

@@ -17,7 +17,9 @@ case "${1:-}" in
 esac
 
 scripts/install-deps.sh windows
-mapfile -t prefixes < <(scripts/windows-libs.sh)
+# Its failure ends this script too: it has named the library and its log.
+libraries=$(scripts/windows-libs.sh) || exit 1
+mapfile -t prefixes <<<"$libraries"
 wx=$(printf '%s\n' "${prefixes[@]}" | grep '/wx-')
 # wx-config names the folder it was built for, and bin/ links to it there: the one in the
 # cache, told where the cache is now, serves a copied cache as well.
