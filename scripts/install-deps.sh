@@ -12,9 +12,14 @@
 set -euo pipefail
 
 # Each group: the packages it installs, then what its steps run. An entry of the second list
-# is a command on the PATH, a file (an absolute path), or pkg-config:MODULE.
-run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev)
-run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw)
+# is a command on the PATH, a file (an absolute path, which may hold wildcards), or
+# pkg-config:MODULE.
+# GTK's theme draws its check marks and arrows from SVG images: without the SVG image loader
+# (librsvg2-common, which apt brings as a recommendation of GTK) they are missing or drawn from
+# coarse fallbacks, and the window looks and measures differently.
+run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libhidapi-dev librsvg2-common)
+run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw
+    '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so')
 headless=(xvfb xauth x11-utils xdotool imagemagick)
 headless_needs=(Xvfb xauth mcookie xdotool import convert)
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies; rsvg-convert renders
@@ -33,7 +38,8 @@ test_only=(
 )
 test_only_needs=(
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
-    clang clang++ dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
+    clang clang++ '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'
+    dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
     /usr/lib/python3/dist-packages/pyatspi/__init__.py
     lintian desktop-file-validate appstreamcli man xprop
 )
@@ -93,7 +99,7 @@ fi
 absent=()
 for need in "${needs[@]}"; do
     case "$need" in
-        /*) [ -e "$need" ] ;;
+        /*) compgen -G "$need" >/dev/null ;;
         pkg-config:*) pkg-config --exists "${need#pkg-config:}" 2>/dev/null ;;
         *) command -v "$need" >/dev/null ;;
     esac || absent+=("$need")

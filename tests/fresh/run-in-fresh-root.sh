@@ -14,6 +14,9 @@
 #   --keep    keep the fresh root afterwards (for a look inside); it is removed otherwise
 #   --out     where the logs go (default build-fresh-root/ in the checkout)
 set -euo pipefail
+# All of it in braces: bash reads the whole script before it runs, so that editing the
+# checkout during the hour this takes cannot change what runs.
+{
 repo=$(cd "$(dirname "$0")/../.." && pwd -P)
 keep=no out=$repo/build-fresh-root revision=HEAD
 while [ $# -gt 0 ]; do
@@ -43,6 +46,7 @@ mirror=${mirror:-http://deb.debian.org/debian/}
 mkdir -p "$out"
 out=$(cd "$out" && pwd -P)
 root=$(mktemp -d /var/tmp/encoderboard-fresh-root.XXXXXX)
+chmod 755 "$root"  # it becomes /, which every user must be able to enter
 remove_root() {
     # Nothing may still be mounted under it: rm would go into the host's /dev or /proc.
     if grep -q " $root/" /proc/self/mounts; then
@@ -121,3 +125,4 @@ mmss() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
     sed -n '/^==== Step times/,$p' "$out/test.log"
 } | tee "$out/summary.txt"
 exit $status
+}
