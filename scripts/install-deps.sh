@@ -92,8 +92,17 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo=""
     [ "$(id -u)" -eq 0 ] || sudo="sudo"
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's and dpkg's own lines only when something went wrong.
+    log=$(mktemp)
+    if ! { $sudo apt-get update -qq && $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"; } >"$log" 2>&1; then
+        tail -n 40 "$log" >&2
+        rm -f "$log"
+        echo "install-deps: installing the packages failed (above, the end of apt's output)" >&2
+        exit 1
+    fi
+    rm -f "$log"
+    echo "Installed in $SECONDS s."
 fi
 
 absent=()

@@ -51,8 +51,12 @@ apt_prepare() {
 deb-src http://deb.debian.org/debian bookworm main
 deb-src http://deb.debian.org/debian bookworm-updates main
 EOF
-    log "reading Debian's source package lists"
-    apt-get "${apt_opts[@]}" update -qq >&2 || return 1
+    # Lists read within the last hour are taken as they are: the test command asks twice in a
+    # row (its library step, then scripts/windows.sh).
+    if [ -z "$(find "$apt_dir/lists" -maxdepth 1 -name '*_Sources*' -mmin -60 -print -quit)" ]; then
+        log "reading Debian's source package lists"
+        apt-get "${apt_opts[@]}" update -qq >&2 || return 1
+    fi
     apt_ready=1
 }
 
@@ -78,7 +82,7 @@ cached() {
     local prefix=$1 builder=$2 source=${3:-} name
     name=$(basename "$prefix")
     if [ ! -e "$prefix/.complete" ]; then
-        log "building $name (once; cached in $prefix; its log: $prefix.log)"
+        log "building $name (once, into the cache; its log: $prefix.log)"
         rm -rf "$prefix" "$prefix.build"
         mkdir -p "$prefix.build"
         local started=$SECONDS
@@ -101,7 +105,7 @@ cached() {
         rm -rf "$prefix.build"
         [ -z "$source" ] || rm -rf "$(dirname "$source")"
         touch "$prefix/.complete"
-        log "built $(basename "$prefix") in $((SECONDS - started)) s"
+        log "built $name in $((SECONDS - started)) s"
     fi
     echo "$prefix"
 }
