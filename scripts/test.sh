@@ -79,17 +79,17 @@ tests/e2e/run.sh "$root/build"
 step "Package"
 tests/package/check-package.sh
 
-# The parts of tests/windows/run.sh, one step each, so that the table shows where time goes.
+# The Windows part, a step for each of its parts, so that the table shows where time goes.
 step "Windows: third-party libraries (built once, then cached)"
-scripts/windows-libs.sh >/dev/null
+tests/windows/run.sh libraries
 step "Windows: programs, tests, installer and zip cross-built"
-scripts/windows.sh
+tests/windows/run.sh build
 step "Windows: unit and GUI tests under Wine"
-(cd build-windows && ctest --output-on-failure -j "$jobs")
+tests/windows/run.sh tests
 step "Windows: installer installed, started and removed under Wine"
-tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe
+tests/windows/run.sh installer
 step "Windows: the board path under Wine in the lab's guest"
-tests/windows/e2e.sh build-windows
+tests/windows/run.sh e2e
 
 step "Benchmarks (reported, not asserted)"
 tests/bench/run.sh
