@@ -34,7 +34,7 @@ test_only=(
     # accessibility check of the status bar
     python3-pyatspi at-spi2-core dbus-x11
     # checks of the Debian package and of what it installs (man finds its pages)
-    lintian desktop-file-utils appstream man-db xauth x11-utils
+    lintian desktop-file-utils appstream man-db
 )
 test_only_needs=(
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
@@ -59,26 +59,23 @@ windows_needs=(
     cmake ninja dpkg-source make patch /usr/src/googletest/CMakeLists.txt rsvg-convert icotool
 )
 
+# What each group takes in: its own lists and those of the groups it builds on.
+declare -A takes=(
+    [run]="run" [headless]="headless" [package]="run package" [windows]="windows"
+    [test]="run headless package test_only"
+)
 packages=() needs=()
 for group in "${@:-test}"; do
-    case "$group" in
-        run) packages+=("${run[@]}") needs+=("${run_needs[@]}") ;;
-        headless) packages+=("${headless[@]}") needs+=("${headless_needs[@]}") ;;
-        package)
-            packages+=("${run[@]}" "${package[@]}")
-            needs+=("${run_needs[@]}" "${package_needs[@]}")
-            ;;
-        windows) packages+=("${windows[@]}") needs+=("${windows_needs[@]}") ;;
-        test)
-            packages+=("${run[@]}" "${headless[@]}" "${package[@]}" "${test_only[@]}")
-            needs+=("${run_needs[@]}" "${headless_needs[@]}" "${package_needs[@]}"
-                "${test_only_needs[@]}")
-            ;;
-        *)
-            echo "usage: $0 [run|headless|package|test|windows]..." >&2
-            exit 2
-            ;;
-    esac
+    [ -n "${takes[$group]:-}" ] || {
+        echo "usage: $0 [run|headless|package|test|windows]..." >&2
+        exit 2
+    }
+    for list in ${takes[$group]}; do
+        declare -n list_packages=$list list_needs=${list}_needs
+        packages+=("${list_packages[@]}")
+        needs+=("${list_needs[@]}")
+        unset -n list_packages list_needs
+    done
 done
 
 missing=()
