@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine and passes its exit code through. The Wine prefix is made
 # once per Wine version (about 10 s) and shared by every run; a lock keeps parallel first runs
-# from making it twice. Windows programs end their lines with CR LF: the CRs are dropped, so
-# the output reads as a Linux program's (GoogleTest's test listing included). The output comes
-# when the program has ended.
+# from making it twice, and a prefix that starts no program on this machine is made anew.
+# Windows programs end their lines with CR LF: the CRs are dropped, so the output reads as a
+# Linux program's (GoogleTest's test listing included). The output comes when the program has
+# ended.
 # Usage: with-wine.sh PROGRAM.exe [ARG...]
 # Environment: WINEPREFIX to use another prefix (made on first use all the same); by default it
 # sits in the Windows build's cache, $ENCODERBOARD_WINDOWS_CACHE (see scripts/windows-libs.sh).
@@ -20,16 +21,42 @@ export WINEARCH=win64
 # fetch them.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
-if [ ! -e "$WINEPREFIX/.complete" ]; then
+# A prefix is proved once per boot and user: one made on another machine or by another user (a
+# cache copied along) may not start programs here, and is then made anew. The proof is a program
+# that must end with its own exit code.
+prefix_starts() {
+    local status=0
+    wine cmd /c exit 3 </dev/null >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 3 ]
+}
+make_prefix() {
+    rm -rf "$WINEPREFIX"
+    # Without a display the prefix is made all the same; Wine only says it has none.
+    if ! wineboot --init >"$WINEPREFIX.log" 2>&1 ||
+        ! wineserver --wait >>"$WINEPREFIX.log" 2>&1; then
+        echo "with-wine: making the Wine prefix $WINEPREFIX failed:" >&2
+        cat "$WINEPREFIX.log" >&2
+        exit 2
+    fi
+    touch "$WINEPREFIX/.complete"
+}
+boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
+proof="$WINEPREFIX/.starts-$(id -u)-$boot"
+if [ ! -e "$proof" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
     flock 9
-    if [ ! -e "$WINEPREFIX/.complete" ]; then
-        rm -rf "$WINEPREFIX"
-        # Without a display the prefix is made all the same; Wine only says it has none.
-        wineboot --init >/dev/null 2>&1
-        wineserver --wait
-        touch "$WINEPREFIX/.complete"
+    if [ ! -e "$proof" ]; then
+        if [ ! -e "$WINEPREFIX/.complete" ] || ! prefix_starts; then
+            make_prefix
+            if ! prefix_starts; then
+                echo "with-wine: Wine starts no program in the new prefix $WINEPREFIX; Wine says:" >&2
+                WINEDEBUG=err+all wine cmd /c exit 3 </dev/null 2>&1 | tail -n 40 >&2 || true
+                exit 2
+            fi
+        fi
+        rm -f "$WINEPREFIX"/.starts-*
+        touch "$proof"
     fi
     exec 9>&-
 fi
@@ -55,4 +82,7 @@ status=0
 wine "$@" >"$output/out" 2>"$output/err" </dev/null || status=$?
 tr -d '\r' <"$output/out"
 tr -d '\r' <"$output/err" >&2
+if [ "$status" -ne 0 ] && [ ! -s "$output/out" ] && [ ! -s "$output/err" ]; then
+    echo "with-wine: $1 ended with exit code $status and printed nothing" >&2
+fi
 exit "$status"
