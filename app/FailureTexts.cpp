@@ -1,5 +1,7 @@
 #include "app/FailureTexts.h"
 
+#include "board/StatusTexts.h"
+
 namespace {
 
 // what() is UTF-8 from our code and from the standard library; anything else still shows.
@@ -22,7 +24,7 @@ wxString InternalErrorText(std::exception_ptr error) {
         detail = FromWhat(exception.what());
     } catch (...) {
     }
-    return " Internal error: " + detail;
+    return board::kInternalError + detail;
 }
 
 wxString AssertionText(const wxChar* file, int line, const wxChar* function,

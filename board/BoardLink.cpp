@@ -19,14 +19,14 @@ bool IsBoard(const HidInterfaceInfo& info) {
     return info.vendorId == kBoardVendorId && info.productId == kBoardProductId;
 }
 
-// The no-board text: a board that is there but refuses us needs the user's attention.
-std::string NoBoardText(bool boardRefusedAccess) {
+// No board: a board that is there but refuses us needs the user's attention.
+BoardResult NoBoardResult(bool boardRefusedAccess) {
 #ifdef __linux__
-    if (boardRefusedAccess) return kBoardNotAccessible;
+    if (boardRefusedAccess) return BoardResult::NoAccess;
 #else
     (void)boardRefusedAccess;
 #endif
-    return kNoDevicesPresent;
+    return BoardResult::NoBoard;
 }
 
 }  // namespace
@@ -66,11 +66,7 @@ BoardOutcome BoardLink::SelectionSelected(int entry) {
 
     // The entry names a device path; check that a board is still listed there before opening.
     const std::string& path = Members[entry];
-    const std::vector<HidInterfaceInfo> interfaces = platform_->ListInterfaces();
-    const bool boardAtPath = std::any_of(interfaces.begin(), interfaces.end(), [&](const auto& i) {
-        return i.path == path && IsBoard(i);
-    });
-    if (!boardAtPath) return Outcome();
+    if (!ListsBoardAt(path)) return Outcome();
 
     HidStatus status = HidStatus::Ok;
     std::unique_ptr<HidDevice> device = platform_->Open(path, status);
@@ -87,28 +83,51 @@ BoardOutcome BoardLink::Get() {
     if (MemberHit > 0) {
         ReadInto(outcome);
     } else {
-        outcome.status = kNoDevicesPresent;
+        outcome.result = BoardResult::NoBoard;
     }
     return outcome;
 }
 
 BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
     BoardOutcome outcome = Outcome();
-    if (MemberHit > 0) {
-        outcome.status = WriteFeatureReports(image) ? kDownloadComplete : kDownloadFailed;
+    if (MemberHit == 0) {
+        outcome.result = BoardResult::NoBoard;
+        return outcome;
+    }
+    outcome.failedReport = WriteFeatureReports(image);
+    if (outcome.failedReport == 0) {
+        outcome.result = BoardResult::Written;
+        outcome.written = image;
     } else {
-        outcome.status = kNoDevicesPresent;
+        outcome.result = BoardResult::WriteFailed;
     }
     return outcome;
 }
 
 BoardOutcome BoardLink::TimerTick() {
-    if (MyDeviceHandle && ReadSerial(*MyDeviceHandle, Serial) == HidStatus::Ok) {
+    // A board busy with something else may miss one request; only a board that discovery no
+    // longer lists, or that misses a second one, is gone.
+    if (MyDeviceHandle && (Answers() || (StillListed() && Answers()))) {
         BoardOutcome outcome = Outcome();
-        outcome.status = kDeviceOk;
+        outcome.result = BoardResult::StillThere;
         return outcome;
     }
     return Enumerate();
+}
+
+bool BoardLink::Answers() {
+    return ReadSerial(*MyDeviceHandle, Serial) == HidStatus::Ok;
+}
+
+bool BoardLink::StillListed() {
+    return currentEntry_ >= 0 && currentEntry_ < static_cast<int>(Members.size()) &&
+           ListsBoardAt(Members[currentEntry_]);
+}
+
+bool BoardLink::ListsBoardAt(const std::string& path) {
+    const std::vector<HidInterfaceInfo> interfaces = platform_->ListInterfaces();
+    return std::any_of(interfaces.begin(), interfaces.end(),
+                       [&](const auto& i) { return i.path == path && IsBoard(i); });
 }
 
 void BoardLink::Close() {
@@ -144,15 +163,16 @@ BoardOutcome BoardLink::HIDInit() {
     BoardOutcome outcome = Outcome();
     outcome.entries = std::move(entries);
     if (MemberHit > 0) {
-        outcome.status = DevicesPresentText(MemberHit);
+        outcome.result = BoardResult::BoardsFound;
+        outcome.boardsFound = MemberHit;
     } else {
-        outcome.status = NoBoardText(boardRefusedAccess);
+        outcome.result = NoBoardResult(boardRefusedAccess);
     }
     return outcome;
 }
 
-bool BoardLink::ReadFeatureReports(model::ConfigImage& image) {
-    if (!MyDeviceHandle) return false;
+int BoardLink::ReadFeatureReports(model::ConfigImage& image) {
+    if (!MyDeviceHandle) return kReportMap.front().reportId;
     for (const ReportRange& range : kReportMap) {
         std::array<uint8_t, kFeatureReportSize> buffer{};
         buffer[0] = range.reportId;
@@ -160,24 +180,26 @@ bool BoardLink::ReadFeatureReports(model::ConfigImage& image) {
         const HidStatus status = MyDeviceHandle->GetFeatureReport(buffer, received);
         // A short answer, or another report's answer, is no part of this configuration.
         if (status != HidStatus::Ok || received < kFullAnswer || buffer[0] != range.reportId) {
-            return false;
+            return range.reportId;
         }
         std::copy_n(buffer.begin() + 1, kReportPayloadSize, ReportBytes(image, range).begin());
     }
-    return true;
+    return 0;
 }
 
-bool BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
-    if (!MyDeviceHandle) return false;
-    bool allAccepted = true;
+int BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
+    if (!MyDeviceHandle) return kReportMap.front().reportId;
+    int firstRefused = 0;
     for (const ReportRange& range : kReportMap) {
         std::array<uint8_t, kFeatureReportSize> buffer{};  // byte 49 stays 0
         buffer[0] = range.reportId;
         const auto payload = ReportBytes(image, range);
         std::copy(payload.begin(), payload.end(), buffer.begin() + 1);
-        if (MyDeviceHandle->SendFeatureReport(buffer) != HidStatus::Ok) allAccepted = false;
+        if (MyDeviceHandle->SendFeatureReport(buffer) != HidStatus::Ok && firstRefused == 0) {
+            firstRefused = range.reportId;
+        }
     }
-    return allAccepted;
+    return firstRefused;
 }
 
 BoardOutcome BoardLink::Outcome() const {
@@ -191,11 +213,12 @@ BoardOutcome BoardLink::Outcome() const {
 void BoardLink::ReadInto(BoardOutcome& outcome) {
     // A whole read overwrites all 240 bytes, so the scratch image needs nothing of the window's.
     model::ConfigImage scratch{};
-    if (ReadFeatureReports(scratch)) {
+    outcome.failedReport = ReadFeatureReports(scratch);
+    if (outcome.failedReport == 0) {
         outcome.image = scratch;
-        outcome.status = kUploadComplete;
+        outcome.result = BoardResult::Read;
     } else {
-        outcome.status = kUploadFailed;
+        outcome.result = BoardResult::ReadFailed;
     }
 }
 

@@ -18,7 +18,7 @@
 //   Selection->SetSelection(outcome.selected)        (-1 selects nothing)
 //   enable "Get" and "Put" exactly when outcome.boardPresent
 //   ApplyToImage(outcome, image); refresh the window when it changed the image
-//   if (!outcome.status.empty()) show outcome.status in the status bar
+//   show StatusText(outcome) in the status bar unless it is empty (StatusTexts.h)
 #pragma once
 
 #include <memory>
@@ -31,6 +31,21 @@
 
 namespace board {
 
+// What a board operation came to. The status bar's texts are made from it in one place
+// (StatusTexts.h); nothing decides anything by a text.
+enum class BoardResult {
+    Nothing,        // nothing to say (a board choice): the status bar keeps its text
+    BoardsFound,    // discovery found `boardsFound` boards (and read none)
+    NoBoard,        // no board is plugged in
+    NoAccess,       // a board is plugged in but may not be opened
+    Read,           // the whole configuration arrived, in `image`
+    ReadFailed,     // report `failedReport` did not arrive whole
+    Written,        // all five reports were accepted; `written` holds what they carried
+    WriteFailed,    // report `failedReport` was the first the board refused
+    StillThere,     // the presence poll's request was answered
+    InternalError,  // the operation threw; `error` says what
+};
+
 struct BoardOutcome {
     // Set when the board list was rebuilt: the serial number of each board, in the platform's
     // list order (empty text for a board whose serial number could not be read).
@@ -42,7 +57,15 @@ struct BoardOutcome {
     std::optional<model::ConfigImage> image;
     bool timingDefaults = false;  // no board at the first activation: length 10, pause 5
     std::wstring serial;          // serial number of the board last probed; empty: none yet
-    std::string status;           // status bar text; empty: keep what the status bar shows
+    BoardResult result = BoardResult::Nothing;
+    int boardsFound = 0;   // with BoardsFound
+    int failedReport = 0;  // with ReadFailed and WriteFailed: 1 to 5
+    // With Written: the image the board now holds.
+    std::optional<model::ConfigImage> written;
+    std::string error;  // with InternalError
+
+    // The status bar's text for this outcome (StatusTexts.cpp); empty: keep what it shows.
+    std::string Status() const;
 };
 
 // Applies what an outcome says about the image: the image read, or the timing defaults.
@@ -72,8 +95,9 @@ class BoardLink {
     // Writes the image to the current board: all five reports are always attempted, and
     // " Configuration download failed" is shown when any of them failed.
     BoardOutcome Put(const model::ConfigImage& image);
-    // While the current board answers, one serial number request and " Device OK". Otherwise
-    // discovery, and a read of the board found.
+    // While the current board answers, one serial number request and " Device OK". A board
+    // counts as gone only when discovery no longer lists it or a second request fails too: then
+    // discovery, and a read of the board found. One failed request changes nothing.
     BoardOutcome TimerTick();
     // Closes the current board (at exit). The destructor does the same.
     void Close();
@@ -83,13 +107,13 @@ class BoardLink {
     // Closes the current board, lists the boards and keeps the last one open as the current
     // board. Touches no image: the read that follows brings a whole one or none.
     BoardOutcome HIDInit();
-    // Reads reports 1 to 5 into `image`. True only when all five arrived whole: each answered
-    // with its own report ID and 48 payload bytes. Otherwise `image` may hold part of a read and
-    // must be dropped.
-    bool ReadFeatureReports(model::ConfigImage& image);
-    // Sends the image as reports 1 to 5 (byte 49 of each buffer is 0). True when all five were
-    // accepted.
-    bool WriteFeatureReports(const model::ConfigImage& image);
+    // Reads reports 1 to 5 into `image`. 0 only when all five arrived whole: each answered with
+    // its own report ID and 48 payload bytes. Otherwise the ID of the report that did not, and
+    // `image` may hold part of a read and must be dropped.
+    int ReadFeatureReports(model::ConfigImage& image);
+    // Sends the image as reports 1 to 5 (byte 49 of each buffer is 0), all five even when one
+    // fails. 0 when all five were accepted, otherwise the ID of the first refused.
+    int WriteFeatureReports(const model::ConfigImage& image);
 
     // Board state. The operations above keep it consistent: MemberHit > 0 exactly when
     // MyDeviceHandle is open, and Members holds one device path per Selection entry.
@@ -106,6 +130,12 @@ class BoardLink {
 
   private:
     void ReadInto(BoardOutcome& outcome);
+    // The current board answers a serial number request.
+    bool Answers();
+    // Discovery still lists the current board's device.
+    bool StillListed();
+    // Discovery lists a board at `path`.
+    bool ListsBoardAt(const std::string& path);
     // The serial number of an open device, cut to fit the 32-character buffer; on failure
     // `serial` keeps what it held.
     static HidStatus ReadSerial(HidDevice& device, std::wstring& serial);

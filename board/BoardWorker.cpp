@@ -38,7 +38,8 @@ struct BoardWorker::Shared {
 
     BoardOutcome Failed(const char* what) const {
         BoardOutcome outcome = link.Outcome();
-        outcome.status = std::string(" Internal error: ") + what;
+        outcome.result = BoardResult::InternalError;
+        outcome.error = what;
         return outcome;
     }
 

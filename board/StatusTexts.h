@@ -22,4 +22,14 @@ inline constexpr const char* kWaitingForBoard = " Waiting for the board ...";
 // " %d device present" for one board, " %d devices present" for any other count.
 std::string DevicesPresentText(int boards);
 
+// Begins the text of a board operation that threw, followed by what it threw.
+inline constexpr const char* kInternalError = " Internal error: ";
+
+struct BoardOutcome;
+// The status bar's text for `outcome`; empty when it has nothing to say.
+std::string StatusText(const BoardOutcome& outcome);
+// True for the texts that say something went wrong: they stay until the user acts or the
+// board's presence changes.
+bool IsFailure(const BoardOutcome& outcome);
+
 }  // namespace board

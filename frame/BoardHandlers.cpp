@@ -1,36 +1,49 @@
-// The window's side of the boards: operations start here and run on the board thread; their
-// outcomes come back here and are shown. "Enumerate", the board choice, "Get", "Put", the poll.
+// The window's side of the boards: requests go to the board session, which runs them on the
+// board thread; their outcomes come back here and are shown. "Enumerate", the board choice,
+// "Get", "Put", the poll, and "Exit" waiting for a write.
+#include <wx/datetime.h>
+
 #include "board/StatusTexts.h"
 #include "frame/ControlSetters.h"
 #include "frame/ZUV_IrudFrm.h"
 
 #include <utility>
 
-bool ZUV_IrudFrm::StartBoardOperation(board::BoardWorker::Operation operation, AfterOutcome then) {
-    if (boardBusy_ || !boards.Start(std::move(operation))) return false;
-    boardBusy_ = true;
-    afterOutcome_ = std::move(then);
-    // The controls stay as they are unless the board is slow: a quick poll must not flicker.
-    waitingNotice_->StartOnce(waitingNoticeMs);
-    return true;
+using Source = model::ChangeTracker::Source;
+
+void ZUV_IrudFrm::AskBoard(BoardRequest request) {
+    failureShown_ = false;
+    boards.Ask(request);
+    FollowBoardState(false);
 }
 
-void ZUV_IrudFrm::OnBoardOutcome(const board::BoardOutcome& outcome) {
-    // An outcome queued before the board thread was stopped may still arrive while closing.
+void ZUV_IrudFrm::OnBoardReport(BoardRequest request, const board::BoardOutcome& outcome) {
+    // An outcome posted before the board thread was stopped may still arrive while closing.
     if (closing_) return;
-    if (dialogsOpen_ > 0) {
-        heldOutcome_ = outcome;
+    ShowBoardOutcome(request, outcome);
+    if (request == BoardRequest::FirstActivation) AfterFirstActivation(outcome);
+    FollowBoardState(true);
+    if (quitAfterWrite_ && !boards.Writing()) Quit();
+}
+
+void ZUV_IrudFrm::FollowBoardState(bool restart) {
+    if (!boards.Busy()) {
+        waitingNotice_->Stop();
+        if (std::exchange(waitingShown_, false)) EnableBoardControls(true);
         return;
     }
-    waitingNotice_->Stop();
-    boardBusy_ = false;
-    EnableBoardControls(true);
-    ShowBoardOutcome(outcome);
-    if (AfterOutcome then = std::exchange(afterOutcome_, {})) then(outcome);
+    if (waitingShown_) {
+        EnableBoardControls(false);  // an outcome shown meanwhile enabled "Get" and "Put"
+    } else if (restart || !waitingNotice_->IsRunning()) {
+        // The controls stay as they are unless the board is slow: a quick poll must not flicker.
+        waitingNotice_->StartOnce(waitingNoticeMs);
+    }
 }
 
 ZUV_IrudFrm::DialogScope::DialogScope(ZUV_IrudFrm& frame) : frame_(frame) {
-    if (frame_.dialogsOpen_++ > 0 || !frame_.WxTimer1->IsRunning()) return;
+    if (frame_.dialogsOpen_++ > 0) return;
+    frame_.boards.Hold();
+    if (!frame_.WxTimer1->IsRunning()) return;
     frame_.WxTimer1->Stop();
     frame_.pollPaused_ = true;
 }
@@ -40,11 +53,12 @@ ZUV_IrudFrm::DialogScope::~DialogScope() {
     if (std::exchange(frame_.pollPaused_, false)) {
         frame_.WxTimer1->Start(frame_.pollIntervalMs, wxTIMER_CONTINUOUS);
     }
-    if (frame_.heldOutcome_) frame_.OnBoardOutcome(*std::exchange(frame_.heldOutcome_, {}));
+    frame_.boards.Release();
 }
 
 void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
-    if (!boardBusy_) return;
+    if (!boards.Busy() || waitingShown_) return;
+    waitingShown_ = true;
     ShowStatus(board::kWaitingForBoard);
     EnableBoardControls(false);
 }
@@ -52,56 +66,121 @@ void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
 void ZUV_IrudFrm::EnableBoardControls(bool enable) {
     WxButton5->Enable(enable);
     Selection->Enable(enable);
-    // "Get" and "Put" also need a board; the outcome enables them when there is one.
-    if (!enable) {
-        WxButton3->Enable(false);
-        WxButton1->Enable(false);
-    }
+    // "Get" and "Put" also need a board.
+    WxButton3->Enable(enable && boardShownPresent_);
+    WxButton1->Enable(enable && boardShownPresent_);
 }
 
-void ZUV_IrudFrm::ShowBoardOutcome(const board::BoardOutcome& outcome) {
+Source ZUV_IrudFrm::BoardSource(Source::Kind kind, const std::wstring& serial) const {
+    return {kind, wxString(serial).utf8_string(),
+            wxDateTime::Now().Format("%H:%M:%S").utf8_string()};
+}
+
+void ZUV_IrudFrm::ShowBoardOutcome(BoardRequest request, const board::BoardOutcome& outcome) {
+    // A board coming or going ends what a failure text had to say.
+    if (outcome.entries || outcome.boardPresent != boardShownPresent_) failureShown_ = false;
     if (outcome.entries) {
         Selection->Clear();
         for (const std::wstring& serial : *outcome.entries) Selection->Append(wxString(serial));
     }
-    shownSelection_ = outcome.selected;
     SelectIfChanged(Selection, outcome.selected);
+    boardShownPresent_ = outcome.boardPresent;
     WxButton3->Enable(outcome.boardPresent);
     WxButton1->Enable(outcome.boardPresent);
     lastSerial_ = outcome.serial;
+    const model::ConfigImage before = image;
     if (board::ApplyToImage(outcome, image)) {
         UpdateButtons();
-        NoteChange("read from board " + wxString(outcome.serial).utf8_string());
-        MarkUnchanged();
-    } else if (outcome.timingDefaults) {
-        recorded_ = image;  // the history starts from the defaults, as a new window shows them
+        // The poll's read after a replug replaces the configuration, but does not count as kept.
+        changes_.Replaced(
+            before, image, "read from board " + wxString(outcome.serial).utf8_string(),
+            BoardSource(Source::Kind::Read, outcome.serial), request != BoardRequest::Poll);
     }
-    if (outcome.status == board::kDownloadComplete) MarkUnchanged();
-    if (!outcome.status.empty()) ShowStatus(wxString::FromUTF8(outcome.status));
+    // What the board got is the copy taken at the click, whatever was edited meanwhile.
+    if (outcome.written)
+        changes_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
+    ShowChangeState();
+    const std::string text = board::StatusText(outcome);
+    const bool keepFailure = outcome.result == board::BoardResult::StillThere && failureShown_;
+    if (!text.empty() && !keepFailure) {
+        ShowStatus(wxString::FromUTF8(text), board::IsFailure(outcome));
+    }
+}
+
+void ZUV_IrudFrm::AfterFirstActivation(const board::BoardOutcome& outcome) {
+    started_ = true;
+    if (outcome.image) {
+        WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
+        return;
+    }
+    if (outcome.boardPresent) {
+        // The read failed: "Put" writes the image, so the window shows exactly what it holds.
+        UpdateButtons();
+        WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
+    } else {
+        // No board: the rows stay empty, and the timing defaults the image now holds show.
+        WxStaticText6->SetLabel("-.-.-.-");
+        WxEdit1->ChangeValue(
+            wxString::Format("%u", unsigned{image.Configuration[model::kLengthByte]}));
+        WxEdit2->ChangeValue(
+            wxString::Format("%u", unsigned{image.Configuration[model::kPauseByte]}));
+    }
+    // Where the history begins, and what counts as kept.
+    changes_.Start(image);
+    ShowChangeState();
 }
 
 void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    StartBoardOperation([](board::BoardLink& link) { return link.Enumerate(); });
+    AskBoard(BoardRequest::Enumerate);
 }
 
 void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
-    const int entry = Selection->GetSelection();
-    if (!StartBoardOperation(
-            [entry](board::BoardLink& link) { return link.SelectionSelected(entry); })) {
-        // Nothing changed: the choice goes on showing the current board.
-        SelectIfChanged(Selection, shownSelection_);
-    }
+    failureShown_ = false;
+    boards.Choose(Selection->GetSelection());
+    FollowBoardState(false);
 }
 
 void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    StartBoardOperation([](board::BoardLink& link) { return link.Get(); });
+    AskBoard(BoardRequest::Get);
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
-    StartBoardOperation([written = image](board::BoardLink& link) { return link.Put(written); });
+    failureShown_ = false;
+    boards.Put(image);
+    FollowBoardState(false);
 }
 
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
-    // A tick that falls due while the board is busy is skipped, never queued.
-    StartBoardOperation([](board::BoardLink& link) { return link.TimerTick(); });
+    // A tick that falls due while the board is busy, or while a user's request waits, is
+    // skipped, never queued.
+    boards.Poll();
+    FollowBoardState(false);
+}
+
+void ZUV_IrudFrm::Quit() {
+    if (boards.Writing()) {
+        // A board is never left half-written without a word: wait for the write, bounded.
+        if (!std::exchange(quitAfterWrite_, true)) {
+            WxTimer1->Stop();
+            writeWaitLimit_->StartOnce(writeWaitLimitMs);
+            waitingShown_ = true;
+            ShowStatus(board::kWaitingForBoard);
+            EnableBoardControls(false);
+        }
+        return;
+    }
+    const bool wasWaiting = std::exchange(quitAfterWrite_, false);
+    writeWaitLimit_->Stop();
+    if (MayQuit()) {
+        Shutdown();
+    } else if (wasWaiting && boardShownPresent_) {
+        WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
+    }
+}
+
+void ZUV_IrudFrm::OnWriteWaitLimit(wxTimerEvent&) {
+    if (!quitAfterWrite_) return;
+    quitAfterWrite_ = false;
+    // The board did not end its write in time; quitting is still the user's to decide.
+    if (MayQuit()) Shutdown();
 }

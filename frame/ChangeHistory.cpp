@@ -19,41 +19,62 @@ std::string ZUV_IrudFrm::SlotName(int slot) {
 void ZUV_IrudFrm::NoteChange(const std::string& what, const std::string& mergeKey) {
     // A refresh shows an image that its caller records as one step.
     if (refreshing_) return;
-    history_.Record(recorded_, image, what, mergeKey);
-    recorded_ = image;
-    ShowChangeState();
-}
-
-void ZUV_IrudFrm::MarkUnchanged() {
-    unchangedImage_ = image;
+    changes_.Edited(image, what, mergeKey);
     ShowChangeState();
 }
 
 bool ZUV_IrudFrm::HasUnsavedChanges() const {
-    return unchangedImage_ && image != *unchangedImage_;
+    return started_ && changes_.Unsaved(image);
+}
+
+wxString ZUV_IrudFrm::SourceText() const {
+    using Kind = model::ChangeTracker::Source::Kind;
+    const model::ChangeTracker::Source& source = changes_.Origin();
+    const wxString name = wxString::FromUTF8(source.name);
+    const wxString time = wxString::FromUTF8(source.time);
+    wxString text;
+    switch (source.kind) {
+        case Kind::Nothing:
+            text = _("Not read from a board");
+            break;
+        case Kind::Read:
+            text = wxString::Format(_("From %s, read %s"), name, time);
+            break;
+        case Kind::Written:
+            text = wxString::Format(_("From %s, written %s"), name, time);
+            break;
+        case Kind::File:
+            text = wxString::Format(_("From file %s"), name);
+            break;
+    }
+    if (started_ && changes_.EditedSinceSource(image)) text += wxString(L" \u00B7 edited");
+    return text;
 }
 
 void ZUV_IrudFrm::ShowChangeState() {
     const wxString title = _("Keyboard Configuration Utility");
     const wxString caption = HasUnsavedChanges() ? kUnsavedMark + title : title;
     if (GetTitle() != caption) SetTitle(caption);
+    if (sourceLine) {
+        const wxString source = SourceText();
+        if (sourceLine->GetLabel() != source) sourceLine->SetLabel(source);
+    }
     ShowSameKeystrokes();
     ShowTestLayoutNotice();
     if (!undoButton) return;
-    undoButton->Enable(history_.CanUndo());
-    redoButton->Enable(history_.CanRedo());
-    undoButton->SetToolTip(history_.CanUndo()
-                               ? _("Undo: ") + wxString::FromUTF8(history_.UndoName())
+    undoButton->Enable(changes_.CanUndo());
+    redoButton->Enable(changes_.CanRedo());
+    undoButton->SetToolTip(changes_.CanUndo()
+                               ? _("Undo: ") + wxString::FromUTF8(changes_.UndoName())
                                : _("Nothing to undo"));
-    redoButton->SetToolTip(history_.CanRedo()
-                               ? _("Redo: ") + wxString::FromUTF8(history_.RedoName())
+    redoButton->SetToolTip(changes_.CanRedo()
+                               ? _("Redo: ") + wxString::FromUTF8(changes_.RedoName())
                                : _("Nothing to redo"));
 }
 
 void ZUV_IrudFrm::Restore(const std::optional<model::History::Restore>& step, const char* done) {
     if (!step) return;
     image = step->image;
-    recorded_ = image;
     UpdateButtons();
     ShowChangeState();
     ShowStatus(done + wxString::FromUTF8(step->what));
@@ -61,11 +82,11 @@ void ZUV_IrudFrm::Restore(const std::optional<model::History::Restore>& step, co
 
 void ZUV_IrudFrm::UndoClick(wxCommandEvent&) {
     // While a key button waits, every key press is its key; a click still undoes.
-    Restore(history_.Undo(), kUndoneText);
+    Restore(changes_.Undo(), kUndoneText);
 }
 
 void ZUV_IrudFrm::RedoClick(wxCommandEvent&) {
-    Restore(history_.Redo(), kRedoneText);
+    Restore(changes_.Redo(), kRedoneText);
 }
 
 void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
@@ -79,7 +100,7 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
         const bool redo = (modifiers == wxMOD_CONTROL && key == 'Y') ||
                           (modifiers == (wxMOD_CONTROL | wxMOD_SHIFT) && key == 'Z');
         if (undo || redo) {
-            Restore(undo ? history_.Undo() : history_.Redo(), undo ? kUndoneText : kRedoneText);
+            Restore(undo ? changes_.Undo() : changes_.Redo(), undo ? kUndoneText : kRedoneText);
             return;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
+#include "frame/GtkPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 
 namespace {
@@ -26,20 +27,31 @@ bool ZUV_IrudFrm::AskToReplace(const wxString& path) {
 }
 
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
-    // A read that ends meanwhile shows after the save: the file holds what the user saw.
-    const DialogScope noChangesUnderTheDialog(*this);
-    wxFileDialog& dialog = SaveFileDialog();
-    dialog.SetFilename(ProposedFileName());
-    const std::optional<wxString> typed = promptForPath(dialog);
-    const wxString path =
-        typed ? wxString::FromUTF8(file::WithXmlExtension(typed->utf8_string())) : wxString();
-    if (!typed || (TakenButNotAsked(*typed, path) && !confirmReplace(path))) {
-        ShowStatus(file::kSaveAbortedText);
-        return;
+    failureShown_ = false;
+    std::optional<bool> saved;  // nothing: the user did not save
+    {
+        // A read that ends meanwhile shows after the save: the file holds what the user saw,
+        // and the save's own outcome is the text that stays.
+        const DialogScope noChangesUnderTheDialog(*this);
+        wxFileDialog& dialog = SaveFileDialog();
+        dialog.SetFilename(ProposedFileName());
+        const std::optional<wxString> typed = promptForPath(dialog);
+        const std::string path = typed ? file::WithXmlExtension(FileSystemPath(*typed)) : "";
+        if (typed && !path.empty() &&
+            (!TakenButNotAsked(*typed, FromFileSystemPath(path)) ||
+             confirmReplace(FromFileSystemPath(path)))) {
+            saved = file::SaveConfiguration(image, path);
+            const std::string name =
+                wxFileName(FromFileSystemPath(path)).GetFullName().utf8_string();
+            if (*saved) changes_.Kept(image, {model::ChangeTracker::Source::Kind::File, name, {}});
+            ShowChangeState();
+        }
     }
-    const bool saved = file::SaveConfiguration(image, path.utf8_string());
-    if (saved) MarkUnchanged();
-    ShowStatus(wxString::FromUTF8(file::SaveStatusText(saved)));
+    if (!saved) {
+        ShowStatus(file::kSaveAbortedText);
+    } else {
+        ShowStatus(wxString::FromUTF8(file::SaveStatusText(*saved)), !*saved);
+    }
 }
 
 void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
@@ -53,13 +65,16 @@ void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
         ShowStatus(file::kLoadAbortedText);
         return;
     }
-    const file::LoadResult result = file::LoadConfiguration(path->utf8_string(), image);
+    const model::ConfigImage before = image;
+    const file::LoadResult result = file::LoadConfiguration(FileSystemPath(*path), image);
     if (result == file::LoadResult::Loaded) {
         UpdateButtons();
-        NoteChange("load of " + wxFileName(*path).GetFullName().utf8_string());
-        MarkUnchanged();
+        const std::string name = wxFileName(*path).GetFullName().utf8_string();
+        changes_.Replaced(before, image, "load of " + name,
+                          {model::ChangeTracker::Source::Kind::File, name, {}}, true);
+        ShowChangeState();
     }
-    ShowStatus(wxString::FromUTF8(file::StatusText(result)));
+    ShowStatus(wxString::FromUTF8(file::StatusText(result)), result != file::LoadResult::Loaded);
 }
 
 wxString ZUV_IrudFrm::ProposedFileName() const {

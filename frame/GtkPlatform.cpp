@@ -161,3 +161,12 @@ void SetAccessibleName(wxWindow* control, const wxString& name) {
     (void)name;
 #endif
 }
+
+std::string FileSystemPath(const wxString& path) {
+    const wxCharBuffer bytes = path.fn_str();
+    return bytes.data() ? std::string(bytes.data(), bytes.length()) : std::string();
+}
+
+wxString FromFileSystemPath(const std::string& path) {
+    return wxString(path.c_str(), *wxConvFileName);
+}

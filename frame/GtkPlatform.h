@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 #include "frame/LayoutScale.h"
 
 class wxButton;
@@ -42,3 +44,10 @@ void FitItemsIn(wxChoice* choice);
 // The name accessibility tools give `control` in place of its visible text, which alone may not
 // say what it is ("ctl+F5" for a key button, nothing for a choice).
 void SetAccessibleName(wxWindow* control, const wxString& name);
+
+// A path from a dialog as the file code takes it: the file system's own bytes (UTF-8 on Windows,
+// where the file code widens it), so that a name that is not valid UTF-8 still names that very
+// file. Empty when the path cannot be expressed so.
+std::string FileSystemPath(const wxString& path);
+// The other way, for a path the file code made.
+wxString FromFileSystemPath(const std::string& path);

@@ -120,3 +120,11 @@ void SetAccessibleName(wxWindow*, const wxString&) {
     // Without wx's accessibility classes, Windows names a control by its own text.
 }
 #endif
+
+std::string FileSystemPath(const wxString& path) {
+    return path.utf8_string();
+}
+
+wxString FromFileSystemPath(const std::string& path) {
+    return wxString::FromUTF8(path);
+}

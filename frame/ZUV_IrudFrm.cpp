@@ -15,9 +15,11 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
                          const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style),
       // Outcomes come from the board thread; the window shows them on its own.
-      boards(std::move(platform), [this](board::BoardOutcome outcome) {
-          CallAfter([this, outcome = std::move(outcome)] { OnBoardOutcome(outcome); });
-      }) {
+      boards(
+          std::move(platform), [this](std::function<void()> call) { CallAfter(std::move(call)); },
+          [this](BoardRequest request, const board::BoardOutcome& outcome) {
+              OnBoardReport(request, outcome);
+          }) {
     promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
         if (dialog.ShowModal() != wxID_OK) return std::nullopt;
         return dialog.GetPath();
@@ -30,6 +32,7 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
     // Only a key button's click gives it the focus; Tab never stops on a window nobody sees.
     keyCatcher->DisableFocusFromKeyboard();
     waitingNotice_ = new wxTimer(this, wxWindow::NewControlId());
+    writeWaitLimit_ = new wxTimer(this, wxWindow::NewControlId());
     BindEvents();
 }
 
@@ -38,6 +41,7 @@ ZUV_IrudFrm::~ZUV_IrudFrm() {
     boards.Stop(board::BoardWorker::kStopWait);
     delete WxTimer1;
     delete waitingNotice_;
+    delete writeWaitLimit_;
 }
 
 void ZUV_IrudFrm::BindEvents() {
@@ -60,6 +64,7 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_CHOICE, &ZUV_IrudFrm::SelectionSelected, this, ID_SELECTION);
     Bind(wxEVT_TIMER, &ZUV_IrudFrm::WxTimer1Timer0, this, ID_WXTIMER1);
     Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWaitingNotice, this, waitingNotice_->GetId());
+    Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWriteWaitLimit, this, writeWaitLimit_->GetId());
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
@@ -78,22 +83,7 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    StartBoardOperation([](board::BoardLink& link) { return link.FirstActivation(); },
-                        [this](const board::BoardOutcome& outcome) {
-                            // What the first activation shows counts as unchanged.
-                            MarkUnchanged();
-                            if (outcome.boardPresent) {
-                                WxTimer1->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
-                                return;
-                            }
-                            WxStaticText6->SetLabel("-.-.-.-");
-                            // Show the timing defaults the image now holds, so window and image
-                            // agree.
-                            WxEdit1->ChangeValue(wxString::Format(
-                                "%u", unsigned{image.Configuration[model::kLengthByte]}));
-                            WxEdit2->ChangeValue(wxString::Format(
-                                "%u", unsigned{image.Configuration[model::kPauseByte]}));
-                        });
+    AskBoard(BoardRequest::FirstActivation);
 }
 
 void ZUV_IrudFrm::Shutdown() {
@@ -103,6 +93,7 @@ void ZUV_IrudFrm::Shutdown() {
     Hide();
     WxTimer1->Stop();
     waitingNotice_->Stop();
+    writeWaitLimit_->Stop();
     boards.Stop(board::BoardWorker::kStopWait);
     if (WxOpenFileDialog1) WxOpenFileDialog1->Destroy();
     if (WxSaveFileDialog1) WxSaveFileDialog1->Destroy();
@@ -113,15 +104,16 @@ void ZUV_IrudFrm::Shutdown() {
 }
 
 void ZUV_IrudFrm::OnClose(wxCloseEvent& event) {
-    if (!closing_ && event.CanVeto() && !MayQuit()) {
-        event.Veto();
+    if (closing_ || !event.CanVeto()) {
+        Shutdown();
         return;
     }
-    Shutdown();
+    event.Veto();
+    Quit();
 }
 
 void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
-    if (MayQuit()) Shutdown();
+    Quit();
 }
 
 void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
@@ -133,7 +125,8 @@ void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
     }
 }
 
-void ZUV_IrudFrm::ShowStatus(const wxString& text) {
+void ZUV_IrudFrm::ShowStatus(const wxString& text, bool failure) {
+    failureShown_ = failure;
     WxStatusBar1->SetStatusText(text, 0);
     ExposeStatusText(WxStatusBar1, text);
 }

@@ -21,11 +21,11 @@
 #include <string>
 
 #include "board/BoardLink.h"
-#include "board/BoardWorker.h"
+#include "board/BoardSession.h"
 #include "frame/LayoutScale.h"
 #include "frame/WindowColours.h"
+#include "model/ChangeTracker.h"
 #include "model/ConfigImage.h"
-#include "model/History.h"
 
 class wxListCtrl;
 
@@ -57,10 +57,14 @@ class ZUV_IrudFrm : public wxFrame {
     // How long a board operation may run before the window says it waits and locks the board
     // controls.
     int waitingNoticeMs = 1000;
+    // How long "Exit" waits for a write at the board to end: five requests of the kernel's 5 s
+    // timeout each, and a little more.
+    int writeWaitLimitMs = 30000;
     // The boards: which are plugged in, the current one, transfers; all on the board thread.
-    board::BoardWorker boards;
-    // True from the start of a board operation until its outcome is shown.
-    bool BoardOperationRunning() const { return boardBusy_; }
+    board::BoardSession boards;
+    // True from a board operation's request until its outcome and those of the requests that
+    // waited for it are shown.
+    bool BoardOperationRunning() const { return boards.Busy(); }
 
     // Asks for a file path; stands in for the modal dialog in tests. Returns nothing on cancel.
     using PathPrompt = std::function<std::optional<wxString>(wxFileDialog& dialog)>;
@@ -112,6 +116,9 @@ class ZUV_IrudFrm : public wxFrame {
     wxTextCtrl* WxEdit2 = nullptr;          // keystroke pause
     wxStaticText* WxStaticText6 = nullptr;  // firmware version
     wxStaticText* WxStaticText7 = nullptr;  // program version
+    // Right of the notebook's tabs: where the configuration shown came from, and whether it was
+    // edited since ("From SIM-0001, read 19:32:05 · edited").
+    wxStaticText* sourceLine = nullptr;
     wxStatusBar* WxStatusBar1 = nullptr;
     wxTimer* WxTimer1 = nullptr;
     wxFileDialog* WxSaveFileDialog1 = nullptr;
@@ -138,8 +145,9 @@ class ZUV_IrudFrm : public wxFrame {
     void OnClose(wxCloseEvent& event);                  // close box
     void WxButton4Click(wxCommandEvent& event);         // Exit
     void Notebook1PageChanged(wxBookCtrlEvent& event);  // page change: nothing more
-    // Shows a one-line outcome in the status bar (and to accessibility tools).
-    void ShowStatus(const wxString& text);
+    // Shows a one-line outcome in the status bar (and to accessibility tools). A failure stays
+    // until the user acts or the board's presence changes: the poll's " Device OK" leaves it.
+    void ShowStatus(const wxString& text, bool failure = false);
     wxString StatusText() const;
 
     // Boards (BoardHandlers.cpp).
@@ -183,9 +191,12 @@ class ZUV_IrudFrm : public wxFrame {
     void UndoClick(wxCommandEvent& event);  // Undo
     void RedoClick(wxCommandEvent& event);  // Redo
     void OnCharHook(wxKeyEvent& event);     // Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z
-    // True while the image differs from the one last read from or written to a board, saved or
-    // loaded (the configuration after the first activation counts as unchanged).
+    // True while the image differs from the one the user last read from or wrote to a board,
+    // saved or loaded (the configuration after the first activation counts as kept), or while
+    // work that a read the user did not ask for replaced was never kept.
     bool HasUnsavedChanges() const;
+    // The text of the source line (sourceLine).
+    wxString SourceText() const;
     // "channel 3, DOWN or OFF"
     static std::string SlotName(int slot);
 
@@ -218,17 +229,25 @@ class ZUV_IrudFrm : public wxFrame {
     void Shutdown();
 
     // Boards (BoardHandlers.cpp).
-    // Runs `operation` on the board thread unless one is running; `then` runs on the window's
-    // thread after its outcome was shown. False when busy: nothing starts, nothing is queued.
-    using AfterOutcome = std::function<void(const board::BoardOutcome&)>;
-    bool StartBoardOperation(board::BoardWorker::Operation operation, AfterOutcome then = {});
-    // An outcome arriving from the board thread.
-    void OnBoardOutcome(const board::BoardOutcome& outcome);
+    using BoardRequest = board::BoardSession::Request;
+    // A user's board request: it runs now or as soon as the board is free.
+    void AskBoard(BoardRequest request);
+    // An outcome, on the window's thread.
+    void OnBoardReport(BoardRequest request, const board::BoardOutcome& outcome);
+    // The waiting notice and the board controls follow whether the board is busy; `restart`
+    // when an operation ended, so that the next one has its own second before the notice.
+    void FollowBoardState(bool restart);
     // The board operation has run for a while: say so and lock the board controls.
     void OnWaitingNotice(wxTimerEvent& event);
     void EnableBoardControls(bool enable);
     // Shows what a board operation reports: the board list, Get/Put, the image, the status.
-    void ShowBoardOutcome(const board::BoardOutcome& outcome);
+    void ShowBoardOutcome(BoardRequest request, const board::BoardOutcome& outcome);
+    // The first activation's outcome was shown: start the poll, show what the image holds.
+    void AfterFirstActivation(const board::BoardOutcome& outcome);
+    // "Exit" or the close box: waits for a write at the board to end, then asks about unsaved
+    // work and closes.
+    void Quit();
+    void OnWriteWaitLimit(wxTimerEvent& event);
 
     // Configuration file (FileHandlers.cpp).
     // The file name the save dialog proposes: the serial number of the board last seen, made
@@ -272,14 +291,15 @@ class ZUV_IrudFrm : public wxFrame {
     std::bitset<model::kKeySlots> showsWaiting_;
     KeyLayoutLook keyLayoutLook_ = KeyLayoutLook::Start;
 
-    bool boardBusy_ = false;
     bool closing_ = false;
     int dialogsOpen_ = 0;
     bool pollPaused_ = false;
-    std::optional<board::BoardOutcome> heldOutcome_;  // arrived while a dialog was open
-    int shownSelection_ = -1;                         // the Selection entry of the current board
-    AfterOutcome afterOutcome_;
+    bool waitingShown_ = false;    // the waiting notice shows and the board controls are locked
+    bool quitAfterWrite_ = false;  // "Exit" waits for a write at the board
+    bool failureShown_ = false;    // the status bar says something went wrong
+    bool boardShownPresent_ = false;
     wxTimer* waitingNotice_ = nullptr;
+    wxTimer* writeWaitLimit_ = nullptr;
     // Serial number of the board last probed, kept after it is unplugged.
     std::wstring lastSerial_;
 
@@ -287,10 +307,12 @@ class ZUV_IrudFrm : public wxFrame {
     // Records the change from the image of the last step to the image now as one step named
     // `what`; changes with the same non-empty `mergeKey` in a row (typing) are one step.
     void NoteChange(const std::string& what, const std::string& mergeKey = {});
-    // The image now is the one last read, written, saved or loaded.
-    void MarkUnchanged();
-    // Shows the history (Undo and Redo with their tooltips) and the caption's unsaved mark.
+    // The history (Undo and Redo with their tooltips), the caption's unsaved mark and the
+    // source line.
     void ShowChangeState();
+    // The source of a board read or write now, named by the board's serial number.
+    model::ChangeTracker::Source BoardSource(model::ChangeTracker::Source::Kind kind,
+                                             const std::wstring& serial) const;
     // Shows the image of an undone or redone step, and says so with `done` + its name.
     void Restore(const std::optional<model::History::Restore>& step, const char* done);
     // Quitting is fine: nothing unsaved, or the user said so.
@@ -298,10 +320,9 @@ class ZUV_IrudFrm : public wxFrame {
     // Marks key buttons whose slot sends the same keystroke as another slot in use.
     void ShowSameKeystrokes();
 
-    model::History history_;
-    bool refreshing_ = false;        // UpdateButtons runs: its control events are no changes
-    model::ConfigImage recorded_{};  // the image after the last step
-    std::optional<model::ConfigImage> unchangedImage_;
+    model::ChangeTracker changes_;
+    bool started_ = false;     // the first activation's outcome was shown
+    bool refreshing_ = false;  // UpdateButtons runs: its control events are no changes
     // The other slot each key button is marked with as sending the same keystroke; -1: none.
     std::array<int, model::kKeySlots> sameShown_ = [] {
         std::array<int, model::kKeySlots> none;

@@ -76,6 +76,14 @@ void ZUV_IrudFrm::CreateGUIControls() {
     CreateTestPage();
     CreateTopBar();
 
+    // In the free space right of the tabs, above the notebook it lies on.
+    sourceLine =
+        new wxStaticText(clientPanel, wxID_ANY, wxEmptyString, wxPoint(420, 92), wxSize(664, -1),
+                         wxALIGN_RIGHT | wxST_NO_AUTORESIZE, "SourceLine");
+    sourceLine->SetToolTip(_("Where the configuration shown came from"));
+    sourceLine->SetBackgroundColour(colours.notebook);
+    sourceLine->Raise();
+
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
     WxStatusBar1->SetFieldsCount(1);
     WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),

@@ -51,7 +51,7 @@ TEST_F(BoardWorkerTest, RunsOneOperationAtATimeAndHandsOnEachOutcome) {
     MakeWorker();
     ASSERT_TRUE(worker_->Start(Discover));
     ASSERT_TRUE(WaitForOutcomes(1));
-    EXPECT_EQ(delivered_[0].status, " 1 device present");
+    EXPECT_EQ(delivered_[0].Status(), " 1 device present");
 
     sim_->Hang(board_);
     ASSERT_TRUE(worker_->Start(Get));
@@ -59,7 +59,7 @@ TEST_F(BoardWorkerTest, RunsOneOperationAtATimeAndHandsOnEachOutcome) {
     EXPECT_FALSE(worker_->Start(Discover)) << "a second operation must not start or queue";
     sim_->Release(board_);
     ASSERT_TRUE(WaitForOutcomes(2));
-    EXPECT_EQ(delivered_[1].status, kUploadComplete);
+    EXPECT_EQ(delivered_[1].Status(), kUploadComplete);
     EXPECT_EQ(delivered_[1].image, sim_->Image(board_));
     EXPECT_FALSE(worker_->Busy());
     EXPECT_EQ(sim_->Calls(SimulatedHid::Call::ListInterfaces), 1);
@@ -70,7 +70,7 @@ TEST_F(BoardWorkerTest, AnOperationThatThrowsIsReportedAndTheWorkerGoesOn) {
     ASSERT_TRUE(
         worker_->Start([](BoardLink&) -> BoardOutcome { throw std::runtime_error("odd"); }));
     ASSERT_TRUE(WaitForOutcomes(1));
-    EXPECT_EQ(delivered_[0].status, " Internal error: odd");
+    EXPECT_EQ(delivered_[0].Status(), " Internal error: odd");
     ASSERT_TRUE(worker_->Start(Discover));
     ASSERT_TRUE(WaitForOutcomes(2));
 }

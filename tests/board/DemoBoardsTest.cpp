@@ -14,7 +14,7 @@ TEST(DemoBoardsTest, StartsWithTwoBoardsAndTheSecondCurrent) {
 
     EXPECT_EQ(outcome.entries, (std::vector<std::wstring>{L"SIM-0001", L"SIM-0002"}));
     EXPECT_EQ(outcome.selected, 1);
-    EXPECT_EQ(outcome.status, " Configuration upload complete");
+    EXPECT_EQ(outcome.Status(), " Configuration upload complete");
     EXPECT_EQ(outcome.image, DemoImage(1));
     link.SelectionSelected(0);
     EXPECT_EQ(link.Get().image, DemoImage(0));

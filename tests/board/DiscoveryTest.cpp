@@ -31,7 +31,7 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     EXPECT_EQ(outcome.selected, c.boards - 1);
     EXPECT_EQ(outcome.boardPresent, c.boards > 0);
     EXPECT_FALSE(outcome.image.has_value());
-    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.Status(), c.status);
     EXPECT_EQ(link.MemberHit, c.boards);
     ASSERT_EQ(link.Members.size(), static_cast<size_t>(c.boards));
     for (int n = 0; n < c.boards; ++n) EXPECT_EQ(link.Members[n], sim.PathOf(boards[n]));
@@ -39,7 +39,7 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     EXPECT_EQ(sim.Calls(Call::Open), c.boards);
 
     if (c.boards > 0) {
-        ASSERT_TRUE(link.ReadFeatureReports(image));
+        ASSERT_EQ(link.ReadFeatureReports(image), 0);
         EXPECT_EQ(image, sim.Image(boards.back()));
         EXPECT_EQ(link.Serial, SerialOf(c.boards - 1));
     }
@@ -66,7 +66,7 @@ TEST_F(DiscoveryTest, EnumerateWhoseReadFailsLeavesTheImageAsItWas) {
     const BoardOutcome outcome = Applied(link.Enumerate());
 
     EXPECT_TRUE(outcome.boardPresent);
-    EXPECT_EQ(outcome.status, kUploadFailed);
+    EXPECT_EQ(outcome.Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
@@ -80,7 +80,7 @@ TEST_F(DiscoveryTest, FirstActivationWithoutBoardSetsTheTimingDefaultsOnly) {
     EXPECT_EQ(image, expected);
     EXPECT_FALSE(outcome.boardPresent);
     EXPECT_FALSE(outcome.image.has_value());
-    EXPECT_EQ(outcome.status, kNoDevicesPresent);
+    EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
 }
 
 TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
@@ -92,7 +92,7 @@ TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.selected, 1);
-    EXPECT_EQ(outcome.status, kUploadComplete);
+    EXPECT_EQ(outcome.Status(), kUploadComplete);
 }
 
 TEST_F(DiscoveryTest, EnumerateReadsTheBoardFoundOrDisablesTransfers) {
@@ -107,7 +107,7 @@ TEST_F(DiscoveryTest, EnumerateReadsTheBoardFoundOrDisablesTransfers) {
     EXPECT_FALSE(outcome.boardPresent);
     EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
-    EXPECT_EQ(outcome.status, kNoDevicesPresent);
+    EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
     EXPECT_EQ(image, before);
 }
 
@@ -115,7 +115,7 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
     AddBoards(2);
     sim.RefuseAccess(boards[0]);
 
-    EXPECT_EQ(link.HIDInit().status, " 1 device present");
+    EXPECT_EQ(link.HIDInit().Status(), " 1 device present");
     EXPECT_EQ(link.Members, std::vector<std::string>{sim.PathOf(boards[1])});
 
     sim.RefuseAccess(boards[1]);
@@ -123,10 +123,10 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
 
     EXPECT_FALSE(outcome.boardPresent);
 #ifdef __linux__
-    EXPECT_EQ(outcome.status,
+    EXPECT_EQ(outcome.Status(),
               " Board found but not accessible: install the udev rule (see README)");
 #else
-    EXPECT_EQ(outcome.status, " No devices present") << "only Linux has the not-accessible text";
+    EXPECT_EQ(outcome.Status(), " No devices present") << "only Linux has the not-accessible text";
 #endif
 }
 
@@ -138,7 +138,7 @@ TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
-    EXPECT_EQ(outcome.status, " 1 device present");
+    EXPECT_EQ(outcome.Status(), " 1 device present");
 }
 
 TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {

@@ -23,7 +23,7 @@ TEST_F(PresenceTest, AnsweringBoardCostsOneSerialNumberRequest) {
 
     const BoardOutcome outcome = Applied(link.TimerTick());
 
-    EXPECT_EQ(outcome.status, kDeviceOk);
+    EXPECT_EQ(outcome.Status(), kDeviceOk);
     EXPECT_FALSE(outcome.entries.has_value());
     EXPECT_FALSE(outcome.image.has_value());
     EXPECT_TRUE(outcome.boardPresent);
@@ -41,7 +41,7 @@ TEST_F(PresenceTest, UnpluggedBoardEmptiesTheListAndKeepsTheImage) {
 
     for (int tick = 0; tick < 3; ++tick) {
         const BoardOutcome outcome = Applied(link.TimerTick());
-        EXPECT_EQ(outcome.status, kNoDevicesPresent);
+        EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
         EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
         EXPECT_EQ(outcome.selected, -1);
         EXPECT_FALSE(outcome.boardPresent);
@@ -67,10 +67,10 @@ TEST_F(PresenceTest, RepluggedBoardIsFoundAndReadAgain) {
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_TRUE(outcome.image.has_value());
-    EXPECT_EQ(outcome.status, kUploadComplete);
+    EXPECT_EQ(outcome.Status(), kUploadComplete);
     EXPECT_EQ(image, sim.Image(boards[0]));
     EXPECT_EQ(link.Members[0], sim.PathOf(boards[0]));
-    EXPECT_EQ(Applied(link.TimerTick()).status, kDeviceOk);
+    EXPECT_EQ(Applied(link.TimerTick()).Status(), kDeviceOk);
 }
 
 TEST_F(PresenceTest, WhenTheCurrentOfTwoBoardsGoesTheOtherOneIsRead) {
@@ -81,7 +81,7 @@ TEST_F(PresenceTest, WhenTheCurrentOfTwoBoardsGoesTheOtherOneIsRead) {
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
-    EXPECT_EQ(outcome.status, kUploadComplete);
+    EXPECT_EQ(outcome.Status(), kUploadComplete);
     EXPECT_EQ(image, sim.Image(boards[0]));
 }
 
@@ -91,21 +91,47 @@ TEST_F(PresenceTest, WhenTheOtherOfTwoBoardsGoesThePollStillSucceeds) {
 
     const BoardOutcome outcome = Applied(link.TimerTick());
 
-    EXPECT_EQ(outcome.status, kDeviceOk);
+    EXPECT_EQ(outcome.Status(), kDeviceOk);
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_EQ(link.Members.size(), 2u);  // the stale entry stays until the next discovery
 }
 
-TEST_F(PresenceTest, AFailedSerialNumberRequestRunsDiscovery) {
-    Start(1);
-    sim.InjectFault({.call = Call::GetSerialNumber});
+// A board busy with something else may miss one request: it is gone only when discovery no
+// longer lists it or a second request fails too.
+struct MissedRequests {
+    const char* name;
+    int failedRequests;
+    bool gone;
+};
+
+class MissedRequestTest : public PresenceTest,
+                          public ::testing::WithParamInterface<MissedRequests> {};
+
+TEST_P(MissedRequestTest, OfTheCurrentOfTwoBoards) {
+    Start(2);
+    image.UsageID[5] = 0x2C;  // an unsaved edit
+    const model::ConfigImage edited = image;
+    sim.InjectFault({.call = Call::GetSerialNumber, .times = GetParam().failedRequests});
 
     const BoardOutcome outcome = Applied(link.TimerTick());
 
-    EXPECT_TRUE(outcome.entries.has_value());
-    EXPECT_EQ(outcome.status, kUploadComplete);
-    EXPECT_EQ(sim.Calls(Call::ListInterfaces), 1);
+    EXPECT_EQ(outcome.entries.has_value(), GetParam().gone);
+    EXPECT_EQ(outcome.selected, 1) << "the last board found is the current one either way";
+    if (GetParam().gone) {
+        EXPECT_EQ(outcome.Status(), kUploadComplete);
+        EXPECT_EQ(image, sim.Image(boards[1]));
+    } else {
+        EXPECT_EQ(outcome.Status(), kDeviceOk);
+        EXPECT_EQ(image, edited) << "nothing is read";
+        EXPECT_EQ(sim.Calls(Call::ListInterfaces), 1) << "asked whether the board is still listed";
+        EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Poll, MissedRequestTest,
+                         ::testing::Values(MissedRequests{"OneMissedRequest", 1, false},
+                                           MissedRequests{"TwoMissedRequests", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresenceTest, TickWithoutBoardLooksForOne) {
     Applied(link.FirstActivation());

@@ -26,7 +26,7 @@ TEST_F(SelectionTest, ChosenBoardBecomesCurrentWithoutTouchingTheImage) {
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_FALSE(outcome.entries.has_value());
     EXPECT_FALSE(outcome.image.has_value());
-    EXPECT_TRUE(outcome.status.empty());
+    EXPECT_TRUE(outcome.Status().empty());
     EXPECT_EQ(image, before);
     EXPECT_EQ(link.Serial, SerialOf(0));
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 0);
@@ -63,10 +63,10 @@ TEST_P(FailedChoices, LeaveTheCurrentBoardAndPointTheChoiceBackAtIt) {
 
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_TRUE(outcome.boardPresent);
-    EXPECT_TRUE(outcome.status.empty());
+    EXPECT_TRUE(outcome.Status().empty());
     EXPECT_EQ(image, before);
     EXPECT_EQ(link.Members.size(), 2u);
-    ASSERT_EQ(Applied(link.Get()).status, " Configuration upload complete");
+    ASSERT_EQ(Applied(link.Get()).Status(), " Configuration upload complete");
     EXPECT_EQ(image, sim.Image(boards[1]));
 }
 

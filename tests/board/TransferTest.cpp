@@ -28,7 +28,7 @@ TEST_F(TransferTest, GetFillsTheWholeImage) {
 
     EXPECT_EQ(image, sim.Image(board()));
     EXPECT_TRUE(outcome.image.has_value());
-    EXPECT_EQ(outcome.status, kUploadComplete);
+    EXPECT_EQ(outcome.Status(), kUploadComplete);
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
 }
 
@@ -37,7 +37,7 @@ TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
 
     const BoardOutcome outcome = link.Put(image);
 
-    EXPECT_EQ(outcome.status, kDownloadComplete);
+    EXPECT_EQ(outcome.Status(), kDownloadComplete);
     EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(image, sent);
     const auto& received = sim.Received(board());
@@ -63,7 +63,7 @@ TEST_P(OneReportFails, ReadBringsNoImageAndReportsFailure) {
 
     const BoardOutcome outcome = Applied(link.Get());
 
-    EXPECT_EQ(outcome.status, kUploadFailed);
+    EXPECT_EQ(outcome.Status(), kUploadFailed);
     EXPECT_FALSE(outcome.image.has_value()) << "half a read must never reach the window";
     EXPECT_EQ(image, before);
     // The read gives up at the failing report: the rest could not make it whole.
@@ -76,7 +76,7 @@ TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
 
     const BoardOutcome outcome = link.Put(image);
 
-    EXPECT_EQ(outcome.status, kDownloadFailed);
+    EXPECT_EQ(outcome.Status(), kDownloadFailed);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
     const model::ConfigImage& onBoard = sim.Image(board());
     const model::ConfigImage original = model::PatternImage(1);
@@ -100,7 +100,7 @@ TEST_P(AnswerLength, AnAnswerShorterThanIdAndPayloadCopiesNothing) {
 
     const BoardOutcome outcome = Applied(link.Get());
 
-    EXPECT_EQ(outcome.status, complete ? kUploadComplete : kUploadFailed);
+    EXPECT_EQ(outcome.Status(), complete ? kUploadComplete : kUploadFailed);
     EXPECT_EQ(image, complete ? sim.Image(board()) : before);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TransferTest, AnAnswerCarryingAnotherReportIdCopiesNothing) {
     sim.SetAnswerReportId(board(), 2);
     const model::ConfigImage before = image;
 
-    EXPECT_EQ(Applied(link.Get()).status, kUploadFailed);
+    EXPECT_EQ(Applied(link.Get()).Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
@@ -123,13 +123,13 @@ TEST_F(TransferTest, BoardUnpluggedDuringAReadLeavesTheImageAsItWas) {
     const model::ConfigImage before = image;
     sim.Before(Call::GetFeatureReport, 3, [&] { sim.Unplug(board()); });
 
-    EXPECT_EQ(Applied(link.Get()).status, kUploadFailed);
+    EXPECT_EQ(Applied(link.Get()).Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
 TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
     sim.Unplug(board());
-    EXPECT_EQ(link.Put(image).status, kDownloadFailed);
+    EXPECT_EQ(link.Put(image).Status(), kDownloadFailed);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
 }
 
@@ -141,7 +141,7 @@ TEST_F(NoBoardTest, GetAndPutTouchNothing) {
     const model::ConfigImage before = image;
 
     for (const BoardOutcome& outcome : {Applied(link.Get()), link.Put(image)}) {
-        EXPECT_EQ(outcome.status, kNoDevicesPresent);
+        EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
         EXPECT_FALSE(outcome.image.has_value());
         EXPECT_FALSE(outcome.boardPresent);
     }

@@ -43,7 +43,7 @@ class BoardLinkE2e : public ::testing::Test {
     // notices, so the window shows it within a second, and the edit stays.
     void UnplugAfterAnEdit(VirtualBoardProcess& board) {
         ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
-        EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
+        EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
         image_.Configuration[0] = 0x20;  // an unsaved edit
         const model::ConfigImage edited = image_;
 
@@ -54,12 +54,12 @@ class BoardLinkE2e : public ::testing::Test {
         RecordProperty("unplug_tick_ms",
                        std::to_string(std::chrono::duration<double, std::milli>(tick).count()));
 
-        EXPECT_EQ(gone.status, board::kNoDevicesPresent);
+        EXPECT_EQ(gone.Status(), board::kNoDevicesPresent);
         EXPECT_FALSE(gone.boardPresent);
         ASSERT_TRUE(gone.entries);
         EXPECT_TRUE(gone.entries->empty());
         EXPECT_EQ(image_, edited) << "unplugging must not touch the image";
-        EXPECT_EQ(Applied(link_->TimerTick()).status, board::kNoDevicesPresent);
+        EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kNoDevicesPresent);
     }
 
     testsupport::TempFolder scratch_;
@@ -77,7 +77,7 @@ TEST_F(BoardLinkE2e, DiscoveryListsTheBoardsBySerialAndTheLastIsCurrent) {
     EXPECT_EQ(*found.entries, (Entries{L"E2E-FIRST", L"E2E-SECOND"}));
     EXPECT_EQ(found.selected, 1);
     EXPECT_TRUE(found.boardPresent);
-    EXPECT_EQ(found.status, " 2 devices present");
+    EXPECT_EQ(found.Status(), " 2 devices present");
 
     Applied(link_->Get());
     EXPECT_EQ(image_, second.Status().image);
@@ -94,7 +94,7 @@ TEST_F(BoardLinkE2e, AReadFillsAll240BytesAsTheBoardHoldsThem) {
 
     const board::BoardOutcome read = Applied(link_->Get());
 
-    EXPECT_EQ(read.status, board::kUploadComplete);
+    EXPECT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_TRUE(read.image.has_value());
     EXPECT_EQ(image_, board.Status().image);
 }
@@ -106,7 +106,7 @@ TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
 
     const board::BoardOutcome written = link_->Put(image_);
 
-    EXPECT_EQ(written.status, board::kDownloadComplete);
+    EXPECT_EQ(written.Status(), board::kDownloadComplete);
     const virtual_board::BoardStatus held = board.Status();
     EXPECT_EQ(held.image, image_);
     for (int id = 1; id <= 5; ++id) {
@@ -128,7 +128,7 @@ TEST_F(BoardLinkE2e, AFailingReport3LeavesTheWholeImageAsItWas) {
 
     const board::BoardOutcome read = Applied(link_->Get());
 
-    EXPECT_EQ(read.status, board::kUploadFailed);
+    EXPECT_EQ(read.Status(), board::kUploadFailed);
     EXPECT_FALSE(read.image.has_value());
     EXPECT_EQ(image_, before);
 }
@@ -140,7 +140,7 @@ TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
 
     const board::BoardOutcome written = link_->Put(image_);
 
-    EXPECT_EQ(written.status, board::kDownloadFailed);
+    EXPECT_EQ(written.Status(), board::kDownloadFailed);
     const virtual_board::BoardStatus held = board.Status();
     EXPECT_EQ(held.log.setCount, (std::array<unsigned, 5>{1, 1, 1, 1, 1}));
     model::ConfigImage expected = image_;
@@ -167,14 +167,14 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     const board::BoardOutcome back = Applied(link_->TimerTick());
     ::close(holdOldNode);
 
-    EXPECT_EQ(back.status, board::kUploadComplete);
+    EXPECT_EQ(back.Status(), board::kUploadComplete);
     EXPECT_TRUE(back.boardPresent);
     EXPECT_TRUE(back.image.has_value());
     ASSERT_TRUE(back.entries);
     EXPECT_EQ(*back.entries, Entries{L"E2E-POLL"});
     EXPECT_EQ(link_->Members, std::vector<std::string>{board.Node()});
     EXPECT_EQ(image_, board.Status().image);
-    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
 }
 
 #endif  // _WIN32
@@ -186,7 +186,7 @@ TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
     ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
     const virtual_board::BoardStatus before = board.Status();
 
-    EXPECT_EQ(Applied(link_->TimerTick()).status, board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
 
     const virtual_board::BoardStatus after = board.Status();
     unsigned requestsBefore = 0, requestsAfter = 0;
@@ -204,7 +204,7 @@ TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     const auto seen = e2e::RunAsNobody([] {
         board::BoardLink link(board::MakeHidapiPlatform());
         const board::BoardOutcome outcome = link.Enumerate();
-        return outcome.status + (outcome.boardPresent ? "|present" : "|absent");
+        return outcome.Status() + (outcome.boardPresent ? "|present" : "|absent");
     });
     ASSERT_TRUE(seen) << "could not run as the user nobody";
     EXPECT_EQ(*seen, std::string(board::kBoardNotAccessible) + "|absent");

@@ -109,16 +109,16 @@ TEST_P(ReportBytesE2e, TheBoardLogicReadsAndWritesTheWholeImage) {
     std::fill_n(reinterpret_cast<uint8_t*>(&image), sizeof image, 0xEE);
 
     board::BoardOutcome read = link.Get();
-    EXPECT_EQ(read.status, board::kUploadComplete);
+    EXPECT_EQ(read.Status(), board::kUploadComplete);
     board::ApplyToImage(read, image);
     EXPECT_EQ(image, board_->Status().image);
 
     const model::ConfigImage written = PatternImage(GetParam().pattern + 100);
-    EXPECT_EQ(link.Put(written).status, board::kDownloadComplete);
+    EXPECT_EQ(link.Put(written).Status(), board::kDownloadComplete);
     EXPECT_EQ(board_->Status().image, written);
 
     read = link.Get();
-    EXPECT_EQ(read.status, board::kUploadComplete);
+    EXPECT_EQ(read.Status(), board::kUploadComplete);
     board::ApplyToImage(read, image);
     EXPECT_EQ(image, written);
 }

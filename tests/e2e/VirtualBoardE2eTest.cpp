@@ -34,10 +34,10 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
 
     board::BoardLink link(board::MakeHidapiPlatform());
     const board::BoardOutcome read = link.Enumerate();
-    ASSERT_EQ(read.status, board::kUploadComplete);
+    ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(12));
 
-    ASSERT_EQ(link.Put(PatternImage(13)).status, board::kDownloadComplete);
+    ASSERT_EQ(link.Put(PatternImage(13)).Status(), board::kDownloadComplete);
     model::ConfigImage written{};
     ASSERT_EQ(file::LoadConfiguration(saved, written), file::LoadResult::Loaded);
     EXPECT_EQ(written, PatternImage(13));

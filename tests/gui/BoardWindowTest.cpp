@@ -213,26 +213,27 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
     Choose(frame->rows[0].function, model::SWITCHES);
     EXPECT_EQ(frame->image.Configuration[0], model::FunctionCodeFromIndex(model::SWITCHES));
 
-    // Clicks start nothing and poll ticks are skipped while the board hangs.
-    Click(frame->WxButton3);
-    Click(frame->WxButton5);
+    // Poll ticks are skipped while the board hangs, and requests pile nothing up: however
+    // often asked, one "Get" and one "Enumerate" wait.
+    for (int click = 0; click < 3; ++click) {
+        Click(frame->WxButton3);
+        Click(frame->WxButton5);
+    }
     WaitFor([] { return false; }, std::chrono::milliseconds(300));  // about 15 poll ticks
     EXPECT_EQ(hid->TotalCalls(), callsBefore);
     EXPECT_EQ(hid->WaitingCalls(), 1);
     EXPECT_EQ(frame->StatusText(), " Waiting for the board ...");
 
-    // The board answers again: the hanging request ends and the board is used as before.
+    // The board answers again: the hanging request ends, the waiting ones run, and the board
+    // is used as before. Their reads replace the edit, as every read does.
+    hid->ResetCallCounts();
     hid->Release(only);
     ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
     for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
-    // A click while a 20 ms poll tick runs starts nothing, so click until a "Get" has run: its
-    // read replaces the edit, as every read does.
-    EXPECT_TRUE(WaitFor([&] {
-        ClickAndWait(frame->WxButton3);
-        return frame->image == hid->Image(only);
-    }));
+    EXPECT_EQ(frame->image, hid->Image(only));
+    EXPECT_EQ(hid->Calls(board::SimulatedHid::Call::ListInterfaces), 1) << "one Enumerate ran";
 }
 
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
@@ -268,7 +269,11 @@ TEST(EarlyExitTest, ExitWhileTheFirstOutcomeIsQueuedEndsCleanly) {
     frame->Show();
     ASSERT_TRUE(WaitFor([&] { return devices.WaitingCalls() == 1; }));
     devices.Release(board);
-    while (frame->boards.Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The read's last report answered; its outcome is then on its way, not yet shown.
+    while (devices.Calls(board::SimulatedHid::Call::GetFeatureReport) < 5) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
 
     Click(frame->WxButton4);  // the queued outcome is handled after this
 

@@ -380,5 +380,6 @@ TEST_F(FileAndQuietBoardTest, AReadEndingDuringTheSaveDialogShowsAfterTheSave) {
     EXPECT_EQ(saved, edited) << "the file holds what the user saw";
     EXPECT_TRUE(WaitForBoard(*frame));
     EXPECT_EQ(frame->image, hid->Image(board)) << "the read shows once the dialog is closed";
-    EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
+    EXPECT_EQ(frame->StatusText(), " Configuration file saved") << "the save's own outcome stays";
+    EXPECT_FALSE(frame->HasUnsavedChanges()) << "the user asked for the read";
 }

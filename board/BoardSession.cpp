@@ -1,0 +1,111 @@
+#include "board/BoardSession.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace board {
+
+namespace {
+
+BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
+                                    const model::ConfigImage& image) {
+    using Request = BoardSession::Request;
+    switch (request) {
+        case Request::FirstActivation:
+            return [](BoardLink& link) { return link.FirstActivation(); };
+        case Request::Enumerate:
+            return [](BoardLink& link) { return link.Enumerate(); };
+        case Request::Choose:
+            return [entry](BoardLink& link) { return link.SelectionSelected(entry); };
+        case Request::Get:
+            return [](BoardLink& link) { return link.Get(); };
+        case Request::Put:
+            return [image](BoardLink& link) { return link.Put(image); };
+        case Request::Poll:
+            break;
+    }
+    return [](BoardLink& link) { return link.TimerTick(); };
+}
+
+}  // namespace
+
+BoardSession::BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report)
+    : report_(std::move(report)),
+      worker_(std::move(platform), [this, post = std::move(post)](BoardOutcome outcome) {
+          post([this, outcome = std::move(outcome)]() mutable { Arrived(std::move(outcome)); });
+      }) {}
+
+void BoardSession::Ask(Request request) {
+    Queue({request});
+}
+
+void BoardSession::Choose(int entry) {
+    Queue({Request::Choose, entry});
+}
+
+void BoardSession::Put(const model::ConfigImage& image) {
+    Queue({Request::Put, -1, image});
+}
+
+void BoardSession::Poll() {
+    if (Busy() || holds_ > 0) return;
+    Queue({Request::Poll});
+}
+
+bool BoardSession::Writing() const {
+    return running_ == Request::Put ||
+           std::any_of(waiting_.begin(), waiting_.end(),
+                       [](const Pending& p) { return p.request == Request::Put; });
+}
+
+void BoardSession::Queue(const Pending& pending) {
+    const auto same = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [&](const Pending& p) { return p.request == pending.request; });
+    if (same != waiting_.end()) {
+        *same = pending;
+    } else {
+        waiting_.push_back(pending);
+    }
+    StartNext();
+}
+
+void BoardSession::StartNext() {
+    if (running_ || held_ || holds_ > 0 || waiting_.empty()) return;
+    const Pending next = waiting_.front();
+    if (!worker_.Start(OperationFor(next.request, next.entry, next.image))) return;
+    waiting_.pop_front();
+    running_ = next.request;
+}
+
+void BoardSession::Arrived(BoardOutcome outcome) {
+    if (holds_ > 0) {
+        held_ = std::move(outcome);
+        return;
+    }
+    if (!running_) return;
+    const Request request = *std::exchange(running_, std::nullopt);
+    report_(request, outcome);
+    StartNext();
+}
+
+void BoardSession::Hold() {
+    ++holds_;
+}
+
+void BoardSession::Release() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    if (held_) {
+        BoardOutcome outcome = std::move(*held_);
+        held_.reset();
+        Arrived(std::move(outcome));
+    } else {
+        StartNext();
+    }
+}
+
+void BoardSession::Stop(std::chrono::milliseconds wait) {
+    waiting_.clear();
+    worker_.Stop(wait);
+}
+
+}  // namespace board

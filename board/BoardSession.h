@@ -1,0 +1,72 @@
+// The window's one way to its boards. The window asks for operations; the session runs them on
+// the board thread one at a time and reports each outcome back on the window's thread. A user's
+// request is never lost: made while another operation is at the board, it waits and runs as soon
+// as that one ends, before the presence poll's next request.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/BoardLink.h"
+#include "board/BoardWorker.h"
+
+namespace board {
+
+class BoardSession {
+  public:
+    enum class Request { FirstActivation, Enumerate, Choose, Get, Put, Poll };
+    // Runs a function later on the window's thread (through its event queue).
+    using Post = std::function<void(std::function<void()>)>;
+    // Called on the window's thread with each outcome and the request it answers.
+    using Report = std::function<void(Request, const BoardOutcome&)>;
+
+    BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report);
+    BoardSession(const BoardSession&) = delete;
+    BoardSession& operator=(const BoardSession&) = delete;
+
+    // A user's request: the first activation, "Enumerate" or "Get". One of a kind that already
+    // waits adds nothing.
+    void Ask(Request request);
+    // A board choice; one that waits takes the newer entry.
+    void Choose(int entry);
+    // A write of `image`; one that waits takes the newer image, as the user saw it last.
+    void Put(const model::ConfigImage& image);
+    // The presence poll's request; skipped while anything runs or waits.
+    void Poll();
+
+    // An operation runs or waits.
+    bool Busy() const { return running_.has_value() || !waiting_.empty(); }
+    // A write runs or waits.
+    bool Writing() const;
+
+    // Around a modal dialog: outcomes wait and nothing new starts until the last Release, which
+    // reports what arrived meanwhile.
+    void Hold();
+    void Release();
+
+    // No outcome is reported from now on (BoardWorker::Stop).
+    void Stop(std::chrono::milliseconds wait);
+
+  private:
+    struct Pending {
+        Request request;
+        int entry = -1;
+        model::ConfigImage image{};
+    };
+    void Queue(const Pending& pending);
+    void StartNext();
+    void Arrived(BoardOutcome outcome);
+
+    Report report_;
+    std::deque<Pending> waiting_;
+    std::optional<Request> running_;
+    std::optional<BoardOutcome> held_;
+    int holds_ = 0;
+    // Last: its thread may deliver as soon as it is made.
+    BoardWorker worker_;
+};
+
+}  // namespace board

@@ -1,0 +1,49 @@
+#include "model/ChangeTracker.h"
+
+#include <utility>
+
+namespace model {
+
+void ChangeTracker::Start(const ConfigImage& image) {
+    recorded_ = image;
+    sourceImage_ = image;
+    kept_ = image;
+}
+
+void ChangeTracker::Edited(const ConfigImage& now, const std::string& what,
+                           const std::string& mergeKey) {
+    history_.Record(recorded_, now, what, mergeKey);
+    recorded_ = now;
+}
+
+void ChangeTracker::Replaced(const ConfigImage& before, const ConfigImage& now,
+                             const std::string& what, Source source, bool userAsked) {
+    if (userAsked) {
+        kept_ = now;
+        replacedUnkept_ = false;
+    } else if (Unsaved(before)) {
+        replacedUnkept_ = true;
+    }
+    history_.EndMerge();
+    Edited(now, what);
+    source_ = std::move(source);
+    sourceImage_ = now;
+}
+
+void ChangeTracker::Kept(const ConfigImage& kept, Source source) {
+    kept_ = kept;
+    replacedUnkept_ = false;
+    source_ = std::move(source);
+    sourceImage_ = kept;
+}
+
+bool ChangeTracker::Unsaved(const ConfigImage& now) const {
+    return replacedUnkept_ || (kept_ && now != *kept_);
+}
+
+std::optional<History::Restore> ChangeTracker::Follow(std::optional<History::Restore> step) {
+    if (step) recorded_ = step->image;
+    return step;
+}
+
+}  // namespace model

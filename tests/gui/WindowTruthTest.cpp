@@ -1,0 +1,284 @@
+// What the window says is what happened, with boards that hang, answer late, miss a request or
+// fail: every click is carried out, the caption's "*" compares against what was really written,
+// a board is gone only when it is gone, failures stay readable, and the source line says where
+// the configuration shown came from.
+#include <wx/filename.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "board/DemoBoards.h"
+#include "board/StatusTexts.h"
+#include "file/ConfigFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Window.h"
+
+using namespace testsupport;
+using Call = board::SimulatedHid::Call;
+
+namespace {
+
+// One board, polled every 20 ms so that ticks fall due all the time.
+class BusyPollTest : public WindowTest {
+  protected:
+    void PlugIn(board::SimulatedHid& sim) override {
+        only = sim.AddBoard(L"SIM-0001", board::DemoImage(0));
+    }
+    void Prepare(ZUV_IrudFrm& window) override {
+        window.pollIntervalMs = 20;
+        window.waitingNoticeMs = 200;
+    }
+    void TearDown() override {
+        hid->Release(only);
+        WindowTest::TearDown();
+    }
+    // Holds the board at its next request and waits until a request (the poll's, or the one
+    // `start` makes) is stuck there.
+    void HangAtTheBoard(const std::function<void()>& start = {}) {
+        hid->Hang(only);
+        if (start) start();
+        ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }));
+    }
+    // Waits until `ticks` more poll requests have reached the board.
+    bool PollTicks(int ticks) {
+        const int start = hid->Calls(Call::GetSerialNumber);
+        return WaitFor([&] { return hid->Calls(Call::GetSerialNumber) >= start + ticks; });
+    }
+    bool Unsaved() const { return frame->HasUnsavedChanges() && frame->GetTitle().StartsWith("*"); }
+    int only = 0;
+};
+
+}  // namespace
+
+TEST_F(BusyPollTest, APutClickedWhileThePollIsAtTheBoardIsCarriedOut) {
+    Type(frame->WxEdit1, "33");
+    HangAtTheBoard();  // the poll's request
+    Click(frame->WxButton1);
+    hid->Release(only);
+    ASSERT_TRUE(WaitFor([&] { return hid->Image(only) == frame->image; }));
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDownloadComplete; }));
+    EXPECT_FALSE(Unsaved());
+}
+
+TEST_F(BusyPollTest, AnEditWhileAPutIsAtTheBoardKeepsTheMarkAndExitAsks) {
+    Type(frame->WxEdit1, "33");
+    const model::ConfigImage clicked = frame->image;
+    HangAtTheBoard([&] { Click(frame->WxButton1); });
+    Type(frame->WxEdit2, "42");  // while the write waits
+    hid->Release(only);
+    ASSERT_TRUE(WaitForBoard(*frame));
+
+    EXPECT_EQ(hid->Image(only), clicked) << "the board got the copy taken at the click";
+    EXPECT_TRUE(Unsaved()) << "the edit was never written";
+    bool asked = false;
+    frame->confirmQuit = [&] { return asked = true, false; };
+    Click(frame->WxButton4);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(wxTopLevelWindows.IsEmpty());
+    // Undoing the edit comes back to what the board holds: nothing is unsaved any more.
+    Click(frame->undoButton);
+    EXPECT_FALSE(Unsaved());
+}
+
+TEST_F(BusyPollTest, ExitWhileAPutIsAtTheBoardWaitsForTheWriteToEnd) {
+    Type(frame->WxEdit1, "33");
+    HangAtTheBoard([&] { Click(frame->WxButton1); });
+    ASSERT_TRUE(WaitFor([&] { return !frame->WxButton1->IsEnabled(); }));
+    Click(frame->WxButton4);
+    EXPECT_TRUE(EventLoopAnswers());
+    EXPECT_FALSE(wxTopLevelWindows.IsEmpty()) << "the window waits for the board";
+    EXPECT_EQ(frame->StatusText(), board::kWaitingForBoard);
+
+    hid->Release(only);
+    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    frame = nullptr;  // the window destroyed itself
+    EXPECT_EQ(hid->Received(only).size(), 5u) << "all five reports were written";
+    EXPECT_EQ(hid->Image(only).Configuration[model::kLengthByte], 33);
+}
+
+namespace {
+
+// The first read of the board fails in its third report.
+class FailedFirstReadTest : public WindowTest {
+  protected:
+    void PlugIn(board::SimulatedHid& sim) override {
+        sim.AddBoard(L"SIM-0001", board::DemoImage(0));
+        sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 3});
+    }
+    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+};
+
+}  // namespace
+
+TEST_F(FailedFirstReadTest, LeavesAWindowThatShowsTheImage) {
+    ASSERT_EQ(frame->StatusText(), board::kUploadFailed);
+    const auto shown = [](uint8_t value) { return wxString::Format("%u", unsigned{value}); };
+    EXPECT_EQ(frame->WxEdit1->GetValue(), shown(frame->image.Configuration[model::kLengthByte]));
+    EXPECT_EQ(frame->WxEdit2->GetValue(), shown(frame->image.Configuration[model::kPauseByte]));
+    EXPECT_EQ(frame->rows[0].function->GetSelection(),
+              model::Encoder(frame->image.Configuration[model::kFunctionByte]));
+    EXPECT_FALSE(frame->HasUnsavedChanges());
+}
+
+namespace {
+
+// Two boards; the user works on the first while the second is the last one found.
+class TwoBoardsPollTest : public BusyPollTest {
+  protected:
+    void PlugIn(board::SimulatedHid& sim) override {
+        first = sim.AddBoard(L"SIM-A", board::DemoImage(0));
+        only = sim.AddBoard(L"SIM-B", board::DemoImage(1));
+    }
+    int first = 0;
+};
+
+}  // namespace
+
+TEST_F(TwoBoardsPollTest, OneMissedPollRequestKeepsTheBoardTheEditsAndTheMark) {
+    Choose(frame->Selection, 0);
+    ASSERT_TRUE(WaitForBoard(*frame));
+    hid->ResetCallCounts();
+    Click(frame->WxButton3);  // reads SIM-A
+    ASSERT_TRUE(WaitFor([&] { return frame->image == hid->Image(first); }));
+    Type(frame->WxEdit1, "99");
+    const model::ConfigImage edited = frame->image;
+
+    hid->InjectFault({.call = Call::GetSerialNumber, .times = 1});
+    ASSERT_TRUE(PollTicks(4));
+
+    EXPECT_EQ(frame->Selection->GetSelection(), 0);
+    EXPECT_EQ(frame->image, edited);
+    EXPECT_TRUE(Unsaved());
+    EXPECT_EQ(hid->Calls(Call::GetFeatureReport), 5) << "only the user's Get read";
+}
+
+TEST_F(BusyPollTest, TheReadAfterAReplugReplacesTheEditsButKeepsTheMark) {
+    Type(frame->WxEdit1, "99");
+    hid->Unplug(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; }));
+    hid->Replug(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->image == hid->Image(only); }));
+    EXPECT_TRUE(Unsaved()) << "the edit was neither saved nor written";
+    Click(frame->undoButton);
+    EXPECT_EQ(frame->WxEdit1->GetValue(), "99") << "Undo brings the edit back";
+}
+
+namespace {
+
+// A failing action and the failure text it leaves.
+struct Failing {
+    const char* name;
+    std::function<void(ZUV_IrudFrm&, board::SimulatedHid&, const TempFolder&)> act;
+    const char* text;
+};
+
+class FailureTextTest : public BusyPollTest, public ::testing::WithParamInterface<Failing> {
+  protected:
+    TempFolder folder;
+};
+
+const Failing kFailings[] = {
+    {"Put",
+     [](ZUV_IrudFrm& frame, board::SimulatedHid& sim, const TempFolder&) {
+         sim.InjectFault({.call = Call::SendFeatureReport, .reportId = 4});
+         Click(frame.WxButton1);
+     },
+     " Configuration download failed"},
+    {"Get",
+     [](ZUV_IrudFrm& frame, board::SimulatedHid& sim, const TempFolder&) {
+         sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2});
+         Click(frame.WxButton3);
+     },
+     " Configuration upload failed"},
+    {"Save",
+     [](ZUV_IrudFrm& frame, board::SimulatedHid&, const TempFolder& folder) {
+         const std::string path = folder.File("no such folder/panel.xml");
+         frame.promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
+         Click(frame.WxButton6);
+     },
+     " Can't save file"},
+    {"Load",
+     [](ZUV_IrudFrm& frame, board::SimulatedHid&, const TempFolder& folder) {
+         folder.Write("broken.xml", "<Arrays>");
+         const std::string path = folder.File("broken.xml");
+         frame.promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
+         Click(frame.WxButton2);
+     },
+     nullptr},
+};
+
+}  // namespace
+
+TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+    GetParam().act(*frame, *hid, folder);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() != board::kDeviceOk; }));
+    ASSERT_TRUE(WaitForBoard(*frame));
+    const wxString failure = frame->StatusText();
+    if (GetParam().text) {
+        EXPECT_EQ(failure, GetParam().text);
+    }
+    ASSERT_TRUE(PollTicks(3));
+    EXPECT_EQ(frame->StatusText(), failure);
+
+    // The user's next action ends it: the poll speaks again.
+    ClickAndWait(frame->WxButton3);
+    EXPECT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, FailureTextTest, ::testing::ValuesIn(kFailings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef __WXMSW__
+// A file name that is not valid UTF-8 (Latin-1 "é"), as the dialog hands it over.
+TEST_F(DemoBoardWindowTest, ANameThatIsNotUtf8SavesAndLoadsThatVeryFile) {
+    TempFolder folder;
+    const std::string name = "caf\xE9.xml";
+    const std::filesystem::path target = folder.path() / name;
+    const wxString fromDialog(target.c_str(), *wxConvFileName);
+    ASSERT_FALSE(fromDialog.empty());
+    frame->promptForPath = [&](wxFileDialog&) { return fromDialog; };
+
+    Click(frame->WxButton6);
+    EXPECT_EQ(frame->StatusText(), " Configuration file saved");
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{name});
+
+    const model::ConfigImage saved = frame->image;
+    Type(frame->WxEdit1, "7");
+    Click(frame->WxButton2);
+    EXPECT_EQ(frame->StatusText(), " Configuration file successfully loaded");
+    EXPECT_EQ(frame->image, saved);
+}
+#endif
+
+TEST_F(TwoBoardsPollTest, TheSourceLineSaysWhereTheConfigurationCameFrom) {
+    const auto source = [&] {
+        EXPECT_EQ(frame->sourceLine->GetLabel(), frame->SourceText());
+        return frame->SourceText();
+    };
+    EXPECT_TRUE(source().StartsWith("From SIM-B, read ")) << source();
+    EXPECT_FALSE(source().Contains("edited"));
+
+    Type(frame->WxEdit1, "12");
+    EXPECT_TRUE(source().StartsWith("From SIM-B, read ")) << source();
+    EXPECT_TRUE(source().EndsWith(wxString(L" \u00B7 edited"))) << source();
+
+    // Choosing a board reads nothing: the line still names the board the grid came from.
+    Choose(frame->Selection, 0);
+    ASSERT_TRUE(WaitForBoard(*frame));
+    EXPECT_TRUE(source().StartsWith("From SIM-B, read ")) << source();
+
+    ClickAndWait(frame->WxButton3);
+    EXPECT_TRUE(source().StartsWith("From SIM-A, read ")) << source();
+    EXPECT_FALSE(source().Contains("edited"));
+
+    TempFolder folder;
+    const std::string path = folder.File("panel.xml");
+    ASSERT_TRUE(file::SaveConfiguration(board::DemoImage(1), path));
+    frame->promptForPath = [&](wxFileDialog&) { return wxString::FromUTF8(path); };
+    Click(frame->WxButton2);
+    EXPECT_EQ(source(), "From file panel.xml");
+
+    ClickAndWait(frame->WxButton1);
+    EXPECT_TRUE(source().StartsWith("From SIM-A, written ")) << source();
+}
