@@ -52,6 +52,22 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     EXPECT_EQ(atExit, PatternImage(13));
 }
 
+TEST_F(VirtualBoardE2e, ASlowBoardAnswersEveryRequestWholeAndInOrder) {
+    VirtualBoardProcess board(scratch_, "E2E-SLOW-LINK",
+                              {"--pattern", "21", "--reply-delay", "200"});
+
+    board::BoardLink link(board::MakeHidapiPlatform());
+    const board::BoardOutcome read = link.Enumerate();
+    ASSERT_EQ(read.status, board::kUploadComplete);
+    EXPECT_EQ(read.image, PatternImage(21));
+
+    ASSERT_EQ(link.Put(PatternImage(22)).status, board::kDownloadComplete);
+    EXPECT_EQ(board.Status().image, PatternImage(22));
+    EXPECT_EQ(link.Get().image, PatternImage(22));
+    link.Close();
+    EXPECT_EQ(board.Stop(), 0);
+}
+
 TEST_F(VirtualBoardE2e, PlugsInAndOutOnSchedule) {
     VirtualBoardProcess board(
         scratch_, "E2E-SCHEDULE",

@@ -23,6 +23,7 @@ TEST(VirtualBoardOptions, DefaultsAreAZeroBoardPluggedInAtOnce) {
     EXPECT_FALSE(parsed.options->startUnplugged);
     EXPECT_FALSE(parsed.options->pattern);
     EXPECT_EQ(parsed.options->reportDataBytes, 49);
+    EXPECT_EQ(parsed.options->replyDelay, milliseconds(0));
 }
 
 TEST(VirtualBoardOptions, ReadsEveryOption) {
@@ -53,6 +54,8 @@ TEST(VirtualBoardOptions, ReadsEveryOption) {
                                         "250",
                                         "--plug-in-after",
                                         "0",
+                                        "--reply-delay",
+                                        "600",
                                         "--verbose"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Options& o = *parsed.options;
@@ -69,6 +72,7 @@ TEST(VirtualBoardOptions, ReadsEveryOption) {
     EXPECT_TRUE(o.startUnplugged);
     EXPECT_EQ(o.unplugAfter, milliseconds(250));
     EXPECT_EQ(o.plugInAfter, milliseconds(0));
+    EXPECT_EQ(o.replyDelay, milliseconds(600));
     EXPECT_TRUE(o.verbose);
 }
 
@@ -87,6 +91,11 @@ TEST(VirtualBoardOptions, RefusesWhatItCannotDo) {
         {"--report-bytes", "50"},
         {"--report-bytes", "0x30"},
         {"--report-bytes"},
+        {"--reply-delay", "60001"},
+        {"--reply-delay", "-1"},
+        {"--reply-delay", "slow"},
+        {"--reply-delay", "600ms"},
+        {"--reply-delay"},
         {"--load", "a.xml", "--pattern", "1"},
         {"--unknown"},
         {"--save"},
@@ -99,6 +108,7 @@ TEST(VirtualBoardOptions, RefusesWhatItCannotDo) {
         EXPECT_FALSE(parsed.error.empty());
     }
     EXPECT_TRUE(Parse({"--serial", std::string(63, 'S')}).options);
+    EXPECT_EQ(Parse({"--reply-delay", "60000"}).options->replyDelay, milliseconds(60000));
 }
 
 TEST(VirtualBoardOptions, HelpNamesEveryOption) {
@@ -106,7 +116,7 @@ TEST(VirtualBoardOptions, HelpNamesEveryOption) {
     for (const char* option :
          {"--serial", "--vendor-id", "--product-id", "--load", "--pattern", "--save", "--fail-get",
           "--fail-set", "--no-answer", "--start-unplugged", "--unplug-after", "--plug-in-after",
-          "--status-file", "--report-bytes", "--verbose", "SIGUSR1", "SIGTERM"}) {
+          "--status-file", "--report-bytes", "--reply-delay", "--verbose", "SIGUSR1", "SIGTERM"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(Parse({"-h"}).options->help);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "tools/virtual-board/BoardStatus.h"
 #include "tools/virtual-board/HidrawNode.h"
@@ -63,6 +64,7 @@ class Runner {
     void Unplug();
     void HandleSignal(int signal);
     void HandleUhidEvent(const uhid_event& event);
+    void AnswerRequest(const uhid_event& request);
     void HandleGet(const uhid_get_report_req& request);
     void HandleSet(const uhid_set_report_req& request);
     void LookForNode();
@@ -77,6 +79,12 @@ class Runner {
     BoardStatus status_;
     std::unique_ptr<UhidDevice> uhid_;
     std::optional<Clock::time_point> plugAt_, unplugAt_, nodeSearchUntil_;
+    // A GET or SET held back by --reply-delay, and when it is answered.
+    struct HeldRequest {
+        uhid_event event;
+        Clock::time_point answerAt;
+    };
+    std::optional<HeldRequest> held_;
     bool stop_ = false;
     int exitCode_ = 0;
 };
@@ -101,16 +109,23 @@ int Runner::Run() {
     Publish();
 
     while (!stop_) {
-        pollfd fds[] = {{uhid_->fd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
+        // While a request is held, later events wait in the kernel: they are handled in order,
+        // one request at a time. Signals still come through.
+        pollfd fds[] = {{held_ ? -1 : uhid_->fd(), POLLIN, 0}, {signalFd, POLLIN, 0}};
         if (::poll(fds, 2, PollTimeout()) < 0 && errno != EINTR) break;
 
         signalfd_siginfo info;
         while (::read(signalFd, &info, sizeof info) == sizeof info) {
             HandleSignal(static_cast<int>(info.ssi_signo));
         }
-        while (auto event = uhid_->ReadEvent()) HandleUhidEvent(*event);
+        while (!held_) {
+            auto event = uhid_->ReadEvent();
+            if (!event) break;
+            HandleUhidEvent(*event);
+        }
 
         const auto now = Clock::now();
+        if (held_ && now >= held_->answerAt) AnswerRequest(std::exchange(held_, {})->event);
         if (plugAt_ && now >= *plugAt_) Plug();
         if (unplugAt_ && now >= *unplugAt_) Unplug();
         if (nodeSearchUntil_) LookForNode();
@@ -143,6 +158,7 @@ void Runner::Unplug() {
     unplugAt_.reset();
     if (!status_.plugged) return;
     uhid_->Destroy();
+    held_.reset();  // the kernel has failed it: the device it was for is gone
     status_.plugged = false;
     status_.node.clear();
     nodeSearchUntil_.reset();
@@ -180,7 +196,9 @@ void Runner::LookForNode() {
 
 int Runner::PollTimeout() const {
     std::optional<Clock::time_point> next;
-    for (const auto& deadline : {plugAt_, unplugAt_}) {
+    const std::optional<Clock::time_point> answerAt =
+        held_ ? std::optional(held_->answerAt) : std::nullopt;
+    for (const auto& deadline : {plugAt_, unplugAt_, answerAt}) {
         if (deadline && (!next || *deadline < *next)) next = deadline;
     }
     if (nodeSearchUntil_) {
@@ -195,13 +213,21 @@ int Runner::PollTimeout() const {
 void Runner::HandleUhidEvent(const uhid_event& event) {
     switch (event.type) {
         case UHID_GET_REPORT:
-            HandleGet(event.u.get_report);
-            break;
         case UHID_SET_REPORT:
-            HandleSet(event.u.set_report);
+            // Without a delay it is answered in the same turn of the loop.
+            held_ = HeldRequest{event, Clock::now() + options_.replyDelay};
             break;
         default:
             break;  // start, stop, open, close and output need nothing from the board
+    }
+}
+
+// A slow board takes the request in only when it answers: the status shows it from then on.
+void Runner::AnswerRequest(const uhid_event& request) {
+    if (request.type == UHID_GET_REPORT) {
+        HandleGet(request.u.get_report);
+    } else {
+        HandleSet(request.u.set_report);
     }
 }
 

@@ -46,6 +46,7 @@ enum OptionId {
     kStartUnplugged,
     kUnplugAfter,
     kPlugInAfter,
+    kReplyDelay,
     kVerbose,
     kHelp,
 };
@@ -65,6 +66,7 @@ const option kLongOptions[] = {
     {"start-unplugged", no_argument, nullptr, kStartUnplugged},
     {"unplug-after", required_argument, nullptr, kUnplugAfter},
     {"plug-in-after", required_argument, nullptr, kPlugInAfter},
+    {"reply-delay", required_argument, nullptr, kReplyDelay},
     {"verbose", no_argument, nullptr, kVerbose},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
@@ -137,6 +139,14 @@ std::string Apply(int id, const std::string& value, Options& options) {
             return delay(options.unplugAfter);
         case kPlugInAfter:
             return delay(options.plugInAfter);
+        case kReplyDelay: {
+            auto ms = ParseNumber<long>(value, 10, 0, kMaxReplyDelayMs);
+            if (!ms)
+                return "a reply delay is 0 to " + std::to_string(kMaxReplyDelayMs) +
+                       " milliseconds, not '" + value + "'";
+            options.replyDelay = std::chrono::milliseconds(*ms);
+            return {};
+        }
         case kVerbose:
             options.verbose = true;
             return {};
@@ -205,10 +215,12 @@ Board:
                         answers that many, a SET must carry at least that many (bytes
                         after them are ignored)
 
-Faults (each may be given several times, N is a report number 1-5):
+Faults (N is a report number 1-5; each option with N may be given several times):
   --fail-get N          answer GET of report N with an I/O error
   --fail-set N          answer SET of report N with an I/O error
   --no-answer N         never answer GET or SET of report N (the kernel gives up after 5 s)
+  --reply-delay MS      answer every GET and SET only MS milliseconds (0-60000) after it
+                        came, one request at a time, as a slow board does (default 0)
 
 Plugging:
   --start-unplugged     do not plug in at start

@@ -12,6 +12,8 @@
 namespace virtual_board {
 
 inline constexpr size_t kMaxSerialBytes = 63;  // uhid's uniq field holds 64 with the terminator
+// A minute: far past the kernel's 5 s timeout, so any slowness a test needs is in reach.
+inline constexpr long kMaxReplyDelayMs = 60'000;
 
 struct Options {
     std::string serial = "VB-0001";
@@ -26,6 +28,7 @@ struct Options {
     bool startUnplugged = false;
     std::optional<std::chrono::milliseconds> unplugAfter;  // after each plug-in
     std::optional<std::chrono::milliseconds> plugInAfter;  // after start unplugged / each unplug
+    std::chrono::milliseconds replyDelay{0};               // before answering each GET or SET
     bool verbose = false;
     bool help = false;
 };
