@@ -58,10 +58,10 @@ TEST_F(VirtualBoardE2e, ASlowBoardAnswersEveryRequestWholeAndInOrder) {
 
     board::BoardLink link(board::MakeHidapiPlatform());
     const board::BoardOutcome read = link.Enumerate();
-    ASSERT_EQ(read.status, board::kUploadComplete);
+    ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(21));
 
-    ASSERT_EQ(link.Put(PatternImage(22)).status, board::kDownloadComplete);
+    ASSERT_EQ(link.Put(PatternImage(22)).Status(), board::kDownloadComplete);
     EXPECT_EQ(board.Status().image, PatternImage(22));
     EXPECT_EQ(link.Get().image, PatternImage(22));
     link.Close();
