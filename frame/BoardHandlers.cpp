@@ -59,7 +59,8 @@ ZUV_IrudFrm::DialogScope::~DialogScope() {
 void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
     if (!boards.Busy() || waitingShown_) return;
     waitingShown_ = true;
-    ShowStatus(board::kWaitingForBoard);
+    // A slow poll does not hide a failure: the user has not acted since.
+    if (!failureShown_) ShowStatus(board::kWaitingForBoard);
     EnableBoardControls(false);
 }
 
