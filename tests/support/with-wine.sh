@@ -8,6 +8,9 @@
 # Usage: with-wine.sh PROGRAM.exe [ARG...]
 # Environment: WINEPREFIX to use another prefix (made on first use all the same); by default it
 # sits in the Windows build's cache, $ENCODERBOARD_WINDOWS_CACHE (see scripts/windows-libs.sh).
+# ENCODERBOARD_WINE_PREFIX_PROVED=1 skips the proof below, for a caller that made the prefix with
+# this script moments ago on the same files (the lab's guest, which boots anew each run, and
+# where an extra Wine start before the tests changes which boards Wine's HID stack shows).
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
 
@@ -42,7 +45,7 @@ make_prefix() {
 }
 boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
 proof="$WINEPREFIX/.starts-$(id -u)-$boot"
-if [ ! -e "$proof" ]; then
+if [ ! -e "$proof" ] && [ "${ENCODERBOARD_WINE_PREFIX_PROVED:-0}" != 1 ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
     flock 9

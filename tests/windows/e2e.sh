@@ -50,7 +50,8 @@ run_in_guest() {
     local answering=$!
 
     local started=$SECONDS status=0
-    WINEPREFIX=$work/wineprefix E2E_BOARDS_DIR=$boards \
+    # The host made and proved the prefix just before the guest booted.
+    WINEPREFIX=$work/wineprefix E2E_BOARDS_DIR=$boards ENCODERBOARD_WINE_PREFIX_PROVED=1 \
         "$repo/tests/support/with-wine.sh" "$tests" || status=$?
     echo "$who: the tests under Wine took $((SECONDS - started)) s (Wine's start included)"
     kill "$answering" "${pids[@]}" 2>/dev/null
