@@ -59,8 +59,8 @@ ZUV_IrudFrm::DialogScope::~DialogScope() {
 void ZUV_IrudFrm::OnWaitingNotice(wxTimerEvent&) {
     if (!boards.Busy() || waitingShown_) return;
     waitingShown_ = true;
-    // A slow poll does not hide a failure: the user has not acted since.
-    if (!failureShown_) ShowStatus(board::kWaitingForBoard);
+    // Said over a failure too, which comes back if the operation (a slow poll) ends well.
+    PutStatusText(board::kWaitingForBoard);
     EnableBoardControls(false);
 }
 
@@ -102,8 +102,9 @@ void ZUV_IrudFrm::ShowBoardOutcome(BoardRequest request, const board::BoardOutco
         changes_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
     ShowChangeState();
     const std::string text = board::StatusText(outcome);
-    const bool keepFailure = outcome.result == board::BoardResult::StillThere && failureShown_;
-    if (!text.empty() && !keepFailure) {
+    if (outcome.result == board::BoardResult::StillThere && failureShown_) {
+        PutStatusText(failureText_);  // the failure stays readable
+    } else if (!text.empty()) {
         ShowStatus(wxString::FromUTF8(text), board::IsFailure(outcome));
     }
 }

@@ -127,6 +127,11 @@ void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
 
 void ZUV_IrudFrm::ShowStatus(const wxString& text, bool failure) {
     failureShown_ = failure;
+    if (failure) failureText_ = text;
+    PutStatusText(text);
+}
+
+void ZUV_IrudFrm::PutStatusText(const wxString& text) {
     WxStatusBar1->SetStatusText(text, 0);
     ExposeStatusText(WxStatusBar1, text);
 }

@@ -227,6 +227,9 @@ class ZUV_IrudFrm : public wxFrame {
     void CreateTopBar();
     void BindEvents();
     void Shutdown();
+    // Puts `text` in the status bar (and to accessibility tools) without changing what counts
+    // as shown there: the waiting notice, and a failure shown again.
+    void PutStatusText(const wxString& text);
 
     // Boards (BoardHandlers.cpp).
     using BoardRequest = board::BoardSession::Request;
@@ -297,6 +300,7 @@ class ZUV_IrudFrm : public wxFrame {
     bool waitingShown_ = false;    // the waiting notice shows and the board controls are locked
     bool quitAfterWrite_ = false;  // "Exit" waits for a write at the board
     bool failureShown_ = false;    // the status bar says something went wrong
+    wxString failureText_;         // what it said
     bool boardShownPresent_ = false;
     wxTimer* waitingNotice_ = nullptr;
     wxTimer* writeWaitLimit_ = nullptr;

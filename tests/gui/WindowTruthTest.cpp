@@ -221,6 +221,13 @@ TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
     ASSERT_TRUE(PollTicks(3));
     EXPECT_EQ(frame->StatusText(), failure);
 
+    // A slow poll says that it waits; once it ends well, the failure shows again.
+    hid->Hang(only);
+    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kWaitingForBoard; }));
+    hid->Release(only);
+    ASSERT_TRUE(PollTicks(2));
+    EXPECT_EQ(frame->StatusText(), failure);
+
     // The user's next action ends it: the poll speaks again.
     ClickAndWait(frame->WxButton3);
     EXPECT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
