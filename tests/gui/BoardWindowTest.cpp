@@ -228,12 +228,15 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
     // is used as before. Their reads replace the edit, as every read does.
     hid->ResetCallCounts();
     hid->Release(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+    const auto listings = [&] { return hid->Calls(board::SimulatedHid::Call::ListInterfaces); };
+    ASSERT_TRUE(WaitFor([&] { return listings() > 0 && frame->image == hid->Image(only); }));
+    // The poll speaks again once the waiting requests have run.
+    ASSERT_TRUE(WaitFor(
+        [&] { return frame->StatusText() == board::kDeviceOk && frame->WxButton5->IsEnabled(); }));
     for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
-    EXPECT_EQ(frame->image, hid->Image(only));
-    EXPECT_EQ(hid->Calls(board::SimulatedHid::Call::ListInterfaces), 1) << "one Enumerate ran";
+    EXPECT_EQ(listings(), 1) << "one Enumerate ran";
 }
 
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
