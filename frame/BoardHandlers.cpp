@@ -11,9 +11,9 @@
 
 using Source = model::ChangeTracker::Source;
 
-void ZUV_IrudFrm::AskBoard(BoardRequest request) {
-    failureShown_ = false;
-    boards.Ask(request);
+void ZUV_IrudFrm::AskBoard(const std::function<void(board::BoardSession&)>& ask) {
+    failureShown_ = false;  // the user acted: a failure text has had its say
+    ask(boards);
     FollowBoardState(false);
 }
 
@@ -133,23 +133,21 @@ void ZUV_IrudFrm::AfterFirstActivation(const board::BoardOutcome& outcome) {
 }
 
 void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    AskBoard(BoardRequest::Enumerate);
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Enumerate); });
 }
 
 void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
-    failureShown_ = false;
-    boards.Choose(Selection->GetSelection());
-    FollowBoardState(false);
+    AskBoard([entry = Selection->GetSelection()](board::BoardSession& session) {
+        session.Choose(entry);
+    });
 }
 
 void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    AskBoard(BoardRequest::Get);
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Get); });
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
-    failureShown_ = false;
-    boards.Put(image);
-    FollowBoardState(false);
+    AskBoard([this](board::BoardSession& session) { session.Put(image); });
 }
 
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {

@@ -83,7 +83,7 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    AskBoard(BoardRequest::FirstActivation);
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::FirstActivation); });
 }
 
 void ZUV_IrudFrm::Shutdown() {

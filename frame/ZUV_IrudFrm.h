@@ -233,8 +233,8 @@ class ZUV_IrudFrm : public wxFrame {
 
     // Boards (BoardHandlers.cpp).
     using BoardRequest = board::BoardSession::Request;
-    // A user's board request: it runs now or as soon as the board is free.
-    void AskBoard(BoardRequest request);
+    // A user's board request, made through `ask`: it runs now or as soon as the board is free.
+    void AskBoard(const std::function<void(board::BoardSession&)>& ask);
     // An outcome, on the window's thread.
     void OnBoardReport(BoardRequest request, const board::BoardOutcome& outcome);
     // The waiting notice and the board controls follow whether the board is busy; `restart`
