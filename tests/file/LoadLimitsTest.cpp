@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"BlanksAroundAValue", testsupport::FileWithValueRun,
                               file::kLongestRun},
                     LimitCase{"Attributes", testsupport::FileWithAttributeRun, file::kLongestRun},
-                    LimitCase{"Comment", testsupport::FileWithCommentRun, file::kLongestRun}),
+                    LimitCase{"Comment", testsupport::FileWithCommentRun, file::kLongestRun},
+                    // wx grows a CDATA section as one node, whatever '<' it holds.
+                    LimitCase{"Cdata", testsupport::FileWithCdataRun, file::kLongestRun}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The files the benchmark times: they must really be on the limits, and loadable.
@@ -66,6 +68,17 @@ TEST_F(LoadTest, TheHeaviestFilesWithinTheLimitsLoad) {
         EXPECT_EQ(Load(heavy.text), LoadResult::Loaded);
         EXPECT_EQ(image, testsupport::IndexImage());
         image = testsupport::UntouchedImage();
+    }
+}
+
+// wx would take each of these in thousands of pieces, copying the node whole for every one.
+TEST_F(LoadTest, OneRunAsLongAsTheFileIsRefusedBeforeParsing) {
+    for (const testsupport::HeavyFile& oneRun : testsupport::OneRunFiles()) {
+        SCOPED_TRACE(oneRun.name);
+        EXPECT_EQ(oneRun.text.size(), file::kLargestFile);
+        EXPECT_FALSE(file::WithinLoadLimits(oneRun.text));
+        EXPECT_EQ(Load(oneRun.text), LoadResult::CantLoadFile);
+        EXPECT_EQ(image, testsupport::UntouchedImage());
     }
 }
 

@@ -101,6 +101,24 @@ std::string DeepestFile() {
     return FilledWith(Nested(depth, (RoomForPadding() / depth - kTags) / 2));
 }
 
+// A CDATA section whose run is `run` bytes, split into pieces and holding a '<' at its middle,
+// which does not end the run: wx grows the section as one node.
+std::string CdataWithMarkup(size_t run) {
+    std::string inside = Pieces(run - 11, 'a');
+    inside[inside.size() / 2] = '<';
+    return "<![CDATA[" + inside + "]]>";
+}
+
+// Parts of one long comment, or text between processing instructions: every '<' inside
+// begins a new run, and wx takes the comment whole and does not join the text, so these fill
+// the largest file cheaply however long they are.
+std::string OneLongComment() {
+    std::string inside;
+    while (inside.size() + kLongestRun + 3 < RoomForPadding())
+        inside += Pieces(kLongestRun - 4) + "<";
+    return PaddedToSize("<!--" + inside + "-->", kLargestFile);
+}
+
 }  // namespace
 
 std::string FileOfSize(size_t bytes) {
@@ -108,9 +126,17 @@ std::string FileOfSize(size_t bytes) {
 }
 
 std::string FileWithMarkup(size_t markup) {
-    // Each '<' in a CDATA section costs one byte: a file of the largest size holds enough.
-    const size_t more = markup - MarkupIn(Padded("")) - 1;
-    return Padded("<![CDATA[" + std::string(more, '<') + "]]>");
+    // Each '<' in a CDATA section costs one byte, and a section may be as long as a run: a file
+    // of the largest size holds enough.
+    constexpr size_t kMostPerSection = kLongestRun - 11;  // ![CDATA[ ... ]]>
+    size_t more = markup - MarkupIn(Padded(""));
+    std::string sections;
+    while (more > 0) {
+        const size_t inside = std::min(kMostPerSection, more - 1);
+        sections += "<![CDATA[" + std::string(inside, '<') + "]]>";
+        more -= inside + 1;
+    }
+    return Padded(sections);
 }
 
 std::string FileWithValueRun(size_t run) {
@@ -128,12 +154,36 @@ std::string FileWithCommentRun(size_t run) {
     return Padded("<!--" + Pieces(run - 6) + "-->");
 }
 
+std::string FileWithCdataRun(size_t run) {
+    return Padded(CdataWithMarkup(run));
+}
+
+std::vector<HeavyFile> OneRunFiles() {
+    const auto oneRun = [](const std::string& open, const std::string& close, bool withMarkup) {
+        std::string inside = Pieces(RoomForPadding() - open.size() - close.size(), 'a');
+        if (withMarkup) {
+            for (size_t at = kLongestRun / 2; at < inside.size(); at += kLongestRun / 2) {
+                inside[at] = '<';
+            }
+        }
+        return PaddedToSize(open + inside + close, kLargestFile);
+    };
+    return {
+        {"Text", oneRun("<x>", "</x>", false)},
+        {"Comment", oneRun("<!--", "-->", false)},
+        {"CdataWithMarkup", oneRun("<![CDATA[", "]]>", true)},
+    };
+}
+
 std::vector<HeavyFile> HeaviestFiles() {
     const size_t run = kLongestRun;
     return {
         {"TextRuns", FilledWith("<x/>" + Pieces(run - 3, 'a'))},
         {"BlankRuns", FilledWith("<x/>" + Pieces(run - 3))},
         {"CdataRuns", FilledWith("<![CDATA[" + Pieces(run - 11, 'a') + "]]>")},
+        {"CdataRunsWithMarkup", FilledWith(CdataWithMarkup(run))},
+        {"OneLongComment", OneLongComment()},
+        {"TextBetweenInstructions", FilledWith("<?p?>" + Pieces(run - 4, 'a'))},
         {"References", FilledWith("<x/>" + References(run - 3))},
         {"Attributes", FilledWith(ElementWithAttributes("x", run, "/>"))},
         {"LongComments", FilledWith("<!--" + Pieces(run - 6) + "-->")},
