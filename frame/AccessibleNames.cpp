@@ -4,7 +4,7 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
+#include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
 
 using namespace frame;

@@ -4,7 +4,7 @@
 
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
-#include "frame/GtkPlatform.h"
+#include "frame/FileSystemPath.h"
 #include "frame/ZUV_IrudFrm.h"
 
 namespace {

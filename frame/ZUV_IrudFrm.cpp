@@ -4,7 +4,7 @@
 #include <wx/listctrl.h>
 
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
+#include "frame/Toolkit.h"
 
 #include <utility>
 

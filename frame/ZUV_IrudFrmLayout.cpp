@@ -6,7 +6,7 @@
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
-#include "frame/GtkPlatform.h"
+#include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
 
 using namespace frame;

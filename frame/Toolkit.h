@@ -1,11 +1,9 @@
-// The few things the window does differently per toolkit: on GTK (GtkPlatform.cpp, also the
-// fallback elsewhere) and on Windows (MswPlatform.cpp). Where a toolkit needs nothing, they do
-// nothing.
+// The few things the window does differently per toolkit: GTK (ToolkitGtk.cpp), Windows
+// (ToolkitMsw.cpp), and any other (ToolkitOther.cpp, wx's portable defaults). Where a toolkit
+// needs nothing, they do nothing.
 #pragma once
 
 #include <wx/string.h>
-
-#include <string>
 
 #include "frame/LayoutScale.h"
 
@@ -44,10 +42,3 @@ void FitItemsIn(wxChoice* choice);
 // The name accessibility tools give `control` in place of its visible text, which alone may not
 // say what it is ("ctl+F5" for a key button, nothing for a choice).
 void SetAccessibleName(wxWindow* control, const wxString& name);
-
-// A path from a dialog as the file code takes it: the file system's own bytes (UTF-8 on Windows,
-// where the file code widens it), so that a name that is not valid UTF-8 still names that very
-// file. Empty when the path cannot be expressed so.
-std::string FileSystemPath(const wxString& path);
-// The other way, for a path the file code made.
-wxString FromFileSystemPath(const std::string& path);

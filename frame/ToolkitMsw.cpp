@@ -12,7 +12,7 @@
 #include <wx/access.h>
 #endif
 
-#include "frame/GtkPlatform.h"
+#include "frame/Toolkit.h"
 
 namespace {
 
@@ -120,11 +120,3 @@ void SetAccessibleName(wxWindow*, const wxString&) {
     // Without wx's accessibility classes, Windows names a control by its own text.
 }
 #endif
-
-std::string FileSystemPath(const wxString& path) {
-    return path.utf8_string();
-}
-
-wxString FromFileSystemPath(const std::string& path) {
-    return wxString::FromUTF8(path);
-}

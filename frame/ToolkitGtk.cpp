@@ -1,4 +1,4 @@
-#include "frame/GtkPlatform.h"
+#include "frame/Toolkit.h"
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#ifdef __WXGTK__
 #include <gtk/gtk.h>
-#endif
 
 namespace {
 
@@ -47,7 +45,6 @@ constexpr double kDesignDotsPerInch = 96.0;
 }  // namespace
 
 frame::TextScale UserTextScale(wxWindow*) {
-#ifdef __WXGTK__
     double resolution = kDesignDotsPerInch;
     if (GdkScreen* screen = gdk_screen_get_default()) {
         // The desktop's text scaling and GDK_DPI_SCALE both show here; -1 when unset.
@@ -68,9 +65,6 @@ frame::TextScale UserTextScale(wxWindow*) {
     }
     const double font = std::max(1.0, points / kUsualDesktopFontPoints);
     return {resolution / kDesignDotsPerInch * font, font};
-#else
-    return {};
-#endif
 }
 
 void FollowDisplayScaling(wxFrame*) {
@@ -78,7 +72,6 @@ void FollowDisplayScaling(wxFrame*) {
 }
 
 void ApplyCompactStyle(wxFrame* frame, double fontScale) {
-#ifdef __WXGTK__
     // The font comes with the style sheet: a wx font on the frame would give each of the
     // window's ~250 controls a style provider of its own, which doubles the start-up time.
     GtkWidget* window = static_cast<GtkWidget*>(frame->GetHandle());
@@ -98,15 +91,9 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
         styledScreen = screen;
     }
-#else
-    wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
-    font.SetFractionalPointSize(8.0 * fontScale);
-    frame->SetFont(font);
-#endif
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {
-#ifdef __WXGTK__
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
     // Key names hold no mnemonics; anything else goes the toolkit's way.
     if (child != nullptr && GTK_IS_LABEL(child) && !label.Contains('&')) {
@@ -114,11 +101,9 @@ void SetButtonText(wxButton* button, const wxString& label) {
         gtk_label_set_text(GTK_LABEL(child), label.utf8_str());
         return;
     }
-#endif
     button->SetLabel(label);
 }
 
-#ifdef __WXGTK__
 namespace {
 
 AtkObject* AccessibleOf(wxWindow* window) {
@@ -126,18 +111,12 @@ AtkObject* AccessibleOf(wxWindow* window) {
 }
 
 }  // namespace
-#endif
 
 void ExposeStatusText(wxWindow* statusBar, const wxString& text) {
-#ifdef __WXGTK__
     AtkObject* accessible = AccessibleOf(statusBar);
     if (accessible == nullptr) return;
     atk_object_set_role(accessible, ATK_ROLE_STATUSBAR);
     atk_object_set_name(accessible, text.utf8_str());
-#else
-    (void)statusBar;
-    (void)text;
-#endif
 }
 
 void StackGroupBoxesBehind(wxWindow*) {
@@ -150,23 +129,9 @@ void FitItemsIn(wxChoice*) {
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
-#ifdef __WXGTK__
     // The toolkit's button and combo box accessibles give a name set here precedence over their
     // label or chosen item.
     if (AtkObject* accessible = AccessibleOf(control)) {
         atk_object_set_name(accessible, name.utf8_str());
     }
-#else
-    (void)control;
-    (void)name;
-#endif
-}
-
-std::string FileSystemPath(const wxString& path) {
-    const wxCharBuffer bytes = path.fn_str();
-    return bytes.data() ? std::string(bytes.data(), bytes.length()) : std::string();
-}
-
-wxString FromFileSystemPath(const std::string& path) {
-    return wxString(path.c_str(), *wxConvFileName);
 }

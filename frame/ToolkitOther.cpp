@@ -1,0 +1,31 @@
+// The window on a toolkit without a file of its own here: wx's portable defaults, with the
+// classic small dialog font the fixed layout was drawn for.
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/frame.h>
+
+#include "frame/Toolkit.h"
+
+frame::TextScale UserTextScale(wxWindow*) {
+    return {};
+}
+
+void ApplyCompactStyle(wxFrame* frame, double fontScale) {
+    wxFont font(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    font.SetFractionalPointSize(8.0 * fontScale);
+    frame->SetFont(font);
+}
+
+void FollowDisplayScaling(wxFrame*) {}
+
+void SetButtonText(wxButton* button, const wxString& label) {
+    button->SetLabel(label);
+}
+
+void ExposeStatusText(wxWindow*, const wxString&) {}
+
+void StackGroupBoxesBehind(wxWindow*) {}
+
+void FitItemsIn(wxChoice*) {}
+
+void SetAccessibleName(wxWindow*, const wxString&) {}
