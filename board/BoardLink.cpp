@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "board/OsHid.h"
 #include "board/ReportMap.h"
 #include "board/StatusTexts.h"
 
@@ -19,14 +20,11 @@ bool IsBoard(const HidInterfaceInfo& info) {
     return info.vendorId == kBoardVendorId && info.productId == kBoardProductId;
 }
 
-// No board: a board that is there but refuses us needs the user's attention.
+// No board: a board that is there but refuses us needs the user's attention where the user
+// can grant access.
 BoardResult NoBoardResult(bool boardRefusedAccess) {
-#ifdef __linux__
-    if (boardRefusedAccess) return BoardResult::NoAccess;
-#else
-    (void)boardRefusedAccess;
-#endif
-    return BoardResult::NoBoard;
+    return boardRefusedAccess && RefusedAccessNeedsTheUser() ? BoardResult::NoAccess
+                                                             : BoardResult::NoBoard;
 }
 
 }  // namespace

@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "board/HidapiResults.h"
+#include "board/OsHid.h"
 #include "board/ReportLength.h"
-#ifdef _WIN32
-#include "board/HidCapsWindows.h"
-#endif
 
 namespace board {
 
@@ -35,15 +33,10 @@ class HidLibrary {
 
 // Read errno before anything else can change it; the library's text is the fallback.
 HidStatus LastError(hid_device* device) {
-#ifdef _WIN32
-    // Windows has no "not accessible" case: a board that another program holds fails.
-    static_cast<void>(device);
-    return HidStatus::Failed;
-#else
     const int errorNumber = errno;
+    if (!HidErrorsTellCause()) return HidStatus::Failed;
     const wchar_t* message = hid_error(device);
     return StatusFromError(errorNumber, message ? message : L"");
-#endif
 }
 
 class HidapiDevice : public HidDevice {
@@ -131,13 +124,7 @@ class HidapiPlatform : public HidPlatform {
             return nullptr;
         }
         status = HidStatus::Ok;
-#ifdef _WIN32
-        // Windows moves feature reports at the descriptor's length: buffers are sized to it.
-        const size_t descriptorLength = FeatureReportLengthOf(path);
-#else
-        const size_t descriptorLength = 0;  // the buffer's length goes through as it is
-#endif
-        return std::make_unique<HidapiDevice>(handle, descriptorLength);
+        return std::make_unique<HidapiDevice>(handle, FeatureReportLengthOf(path));
     }
 };
 

@@ -4,7 +4,10 @@
 #   - only app/ and frame/ (and the one key-event file of keys/) use wx's GUI: elsewhere a wx
 #     header must be one of wxBase or wxXml;
 #   - only the hidapi platform of board/ includes hidapi.h;
-#   - only the GTK part of frame/ includes GTK (or GDK, ATK).
+#   - only the GTK part of frame/ includes GTK (or GDK, ATK);
+#   - each folder includes only its own headers and those of the folders below it (the table
+#     `may_include`). tools/ (the virtual board) takes the model and the file format, the two it
+#     needs to load and save a board's image, and nothing of the board link or the window.
 # Prints each breach as FILE:LINE: what, and exits 1 if there is any.
 # Usage: check-includes.sh ROOT
 set -uo pipefail
@@ -39,6 +42,30 @@ while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/GtkPlatform*)"
 done < <(sources model keys board file frame app tools | grep -v '^frame/GtkPlatform' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
+
+# Each folder, and the folders of ours it may include besides its own.
+declare -A may_include=(
+    [model]=''
+    [keys]='model'
+    [board]='model'
+    [file]='model keys'
+    [frame]='model keys board file'
+    [app]='frame model keys board file'
+    [tools]='model file'
+)
+ours=$(tr ' ' '|' <<<"${!may_include[*]}")
+
+# A header of ours is named from the root ("model/ConfigImage.h"); a relative "../" name is
+# taken as the folder it reaches.
+include_of_ours='^(([a-z]+)/[^:]*:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\.?/)*([a-z]+)/'
+while IFS= read -r hit; do
+    [[ $hit =~ $include_of_ours ]] || continue
+    from=${BASH_REMATCH[2]} to=${BASH_REMATCH[4]}
+    [ "$to" = "$from" ] && continue
+    [[ " ${may_include[$from]} " == *" $to "* ]] && continue
+    breach "${BASH_REMATCH[1]}" "$from/ includes $to/ (it may include: $from${may_include[$from]:+ ${may_include[$from]}})"
+done < <(sources "${!may_include[@]}" |
+    xargs -r grep -nE "^\s*#\s*include\s*[<\"](\.\.?/)*($ours)/")
 
 if [ $breaches -gt 0 ]; then
     echo "$breaches include(s) cross a folder's boundary"

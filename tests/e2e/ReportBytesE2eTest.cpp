@@ -13,13 +13,11 @@
 
 #include "board/BoardLink.h"
 #include "board/HidapiPlatform.h"
+#include "board/OsHid.h"
 #include "board/StatusTexts.h"
 #include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/ReportBytes.h"
-#ifdef _WIN32
-#include "board/HidCapsWindows.h"
-#endif
 
 namespace {
 

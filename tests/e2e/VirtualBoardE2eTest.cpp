@@ -2,6 +2,7 @@
 // clean exit, as a user of the tool relies on them.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "board/BoardLink.h"
@@ -50,6 +51,28 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     model::ConfigImage atExit{};
     ASSERT_EQ(file::LoadConfiguration(saved, atExit), file::LoadResult::Loaded);
     EXPECT_EQ(atExit, PatternImage(13));
+}
+
+// Whatever ends it, a closed terminal or a reader of its output gone included, the board
+// unplugs and saves its image: none of these may take the default action that skips the save.
+TEST_F(VirtualBoardE2e, EveryStopSignalUnplugsAndSavesOnExit) {
+    const struct {
+        int signal;
+        const char* name;
+    } stops[] = {
+        {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}, {SIGPIPE, "SIGPIPE"}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        const std::string saved = scratch_.File(std::string("saved-") + stop.name + ".xml");
+        VirtualBoardProcess board(scratch_, std::string("E2E-") + stop.name,
+                                  {"--pattern", "31", "--save", saved});
+        const std::string node = board.Node();
+        EXPECT_EQ(board.Stop(stop.signal), 0);
+        EXPECT_FALSE(std::filesystem::exists(node)) << "the board must unplug when it stops";
+        model::ConfigImage atExit{};
+        ASSERT_EQ(file::LoadConfiguration(saved, atExit), file::LoadResult::Loaded);
+        EXPECT_EQ(atExit, PatternImage(31));
+    }
 }
 
 TEST_F(VirtualBoardE2e, ASlowBoardAnswersEveryRequestWholeAndInOrder) {

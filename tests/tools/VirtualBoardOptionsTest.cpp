@@ -1,6 +1,10 @@
 // The command line of the virtual board and its status file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
+#include "tests/support/TempFolder.h"
 #include "tools/virtual-board/BoardStatus.h"
 #include "tools/virtual-board/Options.h"
 
@@ -113,10 +117,16 @@ TEST(VirtualBoardOptions, RefusesWhatItCannotDo) {
 
 TEST(VirtualBoardOptions, HelpNamesEveryOption) {
     const std::string help = HelpText();
-    for (const char* option :
-         {"--serial", "--vendor-id", "--product-id", "--load", "--pattern", "--save", "--fail-get",
-          "--fail-set", "--no-answer", "--start-unplugged", "--unplug-after", "--plug-in-after",
-          "--status-file", "--report-bytes", "--reply-delay", "--verbose", "SIGUSR1", "SIGTERM"}) {
+    for (const char* option : {"--serial",       "--vendor-id",
+                               "--product-id",   "--load",
+                               "--pattern",      "--save",
+                               "--fail-get",     "--fail-set",
+                               "--no-answer",    "--start-unplugged",
+                               "--unplug-after", "--plug-in-after",
+                               "--status-file",  "--report-bytes",
+                               "--reply-delay",  "--verbose",
+                               "SIGUSR1",        "SIGTERM",
+                               "SIGHUP",         "SIGPIPE"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(Parse({"-h"}).options->help);
@@ -152,6 +162,45 @@ TEST(VirtualBoardStatus, RefusesATextCutShortOrBroken) {
     EXPECT_FALSE(ParseStatus("state plugged\n"));
     EXPECT_FALSE(ParseStatus("state plugged\nimage 0g\n"));
     EXPECT_FALSE(ParseStatus(""));
+}
+
+// Another user's link where the board's temporary file could go must not redirect the status
+// into the file it points at: the old fixed name "<status>.new", and a dangling one that the
+// first write would create.
+TEST(VirtualBoardStatus, IsNeverWrittenThroughALinkPlantedBesideIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        const char* linkTarget;
+    } cases[] = {{"a link to a victim file", "victim.txt"}, {"a dangling link", "created.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        folder.Write("victim.txt", "precious\n");
+        fs::create_symlink(c.linkTarget, folder.path() / "status.new");
+        BoardStatus status;
+        status.plugs = 4;
+
+        ASSERT_TRUE(WriteStatusFile(folder.File("status"), status));
+        EXPECT_EQ(ReadStatusFile(folder.File("status"))->plugs, 4u);
+        EXPECT_EQ(folder.Read("victim.txt"), "precious\n");
+        EXPECT_TRUE(fs::is_symlink(folder.path() / "status.new")) << "the link stays as it was";
+        EXPECT_FALSE(fs::exists(folder.path() / "created.txt"));
+        // status, the link and the victim: no temporary file is left either.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()),
+                  3);
+    }
+}
+
+// A path that can't take the status leaves no file behind, nor a changed one.
+TEST(VirtualBoardStatus, AFailedWriteLeavesNothingBehind) {
+    testsupport::TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "a-folder");
+    for (const char* name : {"a-folder", "no-folder/status", "a-folder/"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(WriteStatusFile(folder.File(name), BoardStatus{}));
+        EXPECT_EQ(folder.Entries(), std::set<std::string>{"a-folder"});
+    }
 }
 
 }  // namespace

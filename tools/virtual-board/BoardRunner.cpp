@@ -92,7 +92,9 @@ class Runner {
 int Runner::Run() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGTERM, SIGINT, SIGUSR1, SIGUSR2}) sigaddset(&signals, s);
+    // A closed terminal (SIGHUP) or a reader of its output gone (SIGPIPE) ends it like SIGTERM:
+    // through the final save, never by the default action that skips it.
+    for (int s : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2}) sigaddset(&signals, s);
     sigprocmask(SIG_BLOCK, &signals, nullptr);
     const int signalFd = signalfd(-1, &signals, SFD_NONBLOCK | SFD_CLOEXEC);
 

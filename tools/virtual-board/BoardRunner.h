@@ -15,7 +15,8 @@ namespace virtual_board {
 // Writes the image as an XML configuration file; false when it could not.
 using ImageSaver = std::function<bool(const model::ConfigImage&, const std::string& path)>;
 
-// Runs the board on the opened `uhid` until SIGTERM or SIGINT; returns the process exit code.
+// Runs the board on the opened `uhid` until SIGTERM, SIGINT, SIGHUP or SIGPIPE, then unplugs it
+// and saves its image; returns the process exit code.
 int RunBoard(const Options& options, const model::ConfigImage& image, const ImageSaver& save,
              std::unique_ptr<UhidDevice> uhid);
 

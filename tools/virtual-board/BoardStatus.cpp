@@ -1,11 +1,13 @@
 #include "tools/virtual-board/BoardStatus.h"
 
 #include <charconv>
-#include <cstdio>
 #include <fstream>
 #include <span>
 #include <sstream>
 #include <vector>
+
+#include "file/FileNames.h"
+#include "file/SafeFileWrite.h"
 
 namespace virtual_board {
 namespace {
@@ -116,13 +118,7 @@ std::optional<BoardStatus> ParseStatus(std::string_view text) {
 }
 
 bool WriteStatusFile(const std::string& path, const BoardStatus& status) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << FormatStatus(status);
-        if (!out.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return file::ReplaceFileContents(file::PathFromUtf8(path), FormatStatus(status));
 }
 
 std::optional<BoardStatus> ReadStatusFile(const std::string& path) {

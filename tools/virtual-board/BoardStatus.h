@@ -33,7 +33,9 @@ std::string FormatStatus(const BoardStatus& status);
 // nullopt when a line is malformed or a required line is missing.
 std::optional<BoardStatus> ParseStatus(std::string_view text);
 
-// Replaces the file atomically (write beside it, then rename), so a reader never sees half.
+// Replaces the file in one step, so a reader never sees half: the text goes to a new file of
+// its own beside it (never through a name or link that someone else made), is synced, and is
+// renamed over it. False, with no file left behind, when the path can't take it.
 bool WriteStatusFile(const std::string& path, const BoardStatus& status);
 std::optional<BoardStatus> ReadStatusFile(const std::string& path);
 

@@ -227,7 +227,8 @@ Plugging:
   --unplug-after MS     unplug MS milliseconds after each plug-in
   --plug-in-after MS    plug in MS milliseconds after the start (with --start-unplugged)
                         and after each unplug
-  SIGUSR1 unplugs now, SIGUSR2 plugs in now; SIGTERM or SIGINT unplugs and exits.
+  SIGUSR1 unplugs now, SIGUSR2 plugs in now; SIGTERM, SIGINT, SIGHUP or SIGPIPE
+  unplugs, writes the --save file and exits.
 
 Watching:
   --status-file FILE    keep FILE up to date with the plug state, the hidraw node, the

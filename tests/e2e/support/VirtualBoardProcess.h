@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,8 @@ class VirtualBoardProcess {
     bool WaitPlugged(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
     bool WaitUnplugged(std::chrono::milliseconds limit = std::chrono::seconds(30)) const;
 
-    // SIGTERM and wait; returns the exit code (-1 when it did not exit normally).
-    int Stop();
+    // Sends `signal` and waits; returns the exit code (-1 when it did not exit normally).
+    int Stop(int signal = SIGTERM);
 
     const std::string& serial() const { return serial_; }
     const std::string& logPath() const { return logPath_; }

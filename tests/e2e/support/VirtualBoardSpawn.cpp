@@ -70,14 +70,14 @@ void VirtualBoardProcess::Ask(bool plugIn) {
     ::kill(pid_, plugIn ? SIGUSR2 : SIGUSR1);
 }
 
-int VirtualBoardProcess::Stop() {
+int VirtualBoardProcess::Stop(int signal) {
     if (pid_ <= 0) return -1;
-    ::kill(pid_, SIGTERM);
+    ::kill(pid_, signal);
     int status = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (::waitpid(pid_, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() >= until) {
-            ADD_FAILURE() << "virtual board " << serial_ << " ignored SIGTERM";
+            ADD_FAILURE() << "virtual board " << serial_ << " ignored signal " << signal;
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);
             break;

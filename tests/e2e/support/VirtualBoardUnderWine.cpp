@@ -130,7 +130,7 @@ void VirtualBoardProcess::Ask(bool plugIn) {
     testsupport::WriteBytes(BoardsFile(serial_, ".unplug"), "unplug\n");
 }
 
-int VirtualBoardProcess::Stop() {
+int VirtualBoardProcess::Stop(int) {
     ADD_FAILURE() << "the guest's script owns board " << serial_ << " and stops it";
     return -1;
 }

@@ -1,4 +1,6 @@
-#include "board/HidCapsWindows.h"
+// Windows' HID class driver: a board that another program holds just fails, and feature reports
+// move at the length of the board's descriptor.
+#include "board/OsHid.h"
 
 // clang-format off
 #include <windows.h>
@@ -23,6 +25,14 @@ std::wstring Wide(const std::string& utf8) {
 }
 
 }  // namespace
+
+bool HidErrorsTellCause() {
+    return false;
+}
+
+bool RefusedAccessNeedsTheUser() {
+    return false;
+}
 
 size_t FeatureReportLengthOf(const std::string& path) {
     // No access rights are needed to read the capabilities, so a board that another program

@@ -1,0 +1,24 @@
+// What the operating system's HID stack does its own way: how far its errors tell a failure's
+// cause, and at which length it moves feature reports. One OsHid*.cpp per system, chosen by the
+// build, so that the board logic and the hidapi platform read the same on every system.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace board {
+
+// Whether the error number and the library's text after a failed call tell its cause (a board
+// gone, one we may not open). Where they don't, every failure is just a failure.
+bool HidErrorsTellCause();
+
+// Whether a board that refuses to be opened is worth telling the user about: only where the
+// user can grant access (Linux's udev rule). Elsewhere it counts as no board.
+bool RefusedAccessNeedsTheUser();
+
+// The length the system moves the feature reports of the board at `path` with, report ID
+// included, as the board's descriptor gives it; 0 when the caller's buffer goes through as it
+// is, or when the device can't be asked. `path` is the library's path, in UTF-8.
+size_t FeatureReportLengthOf(const std::string& path);
+
+}  // namespace board
