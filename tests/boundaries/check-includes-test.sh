@@ -10,11 +10,11 @@ mkdir -p "$tree"/{model,keys,board,file,frame,app,tools/virtual-board}
 # Allowed: wx base and xml in the logic folders, the GUI in frame/ and app/ and the key-event
 # file, hidapi in the hidapi platform, GTK in the GTK part of frame/.
 printf '#include <wx/string.h>\n#include <wx/xml/xml.h>\n' >"$tree/file/Ok.cpp"
-printf '#include <wx/event.h>\n' >"$tree/keys/KeyEvent.cpp"
+printf '#include <wx/event.h>\n' >"$tree/keys/KeyEventMsw.cpp"
 printf '#include <wx/button.h>\n' >"$tree/frame/Ok.cpp"
 printf '#include <wx/frame.h>\n' >"$tree/app/Ok.cpp"
 printf '#include <hidapi.h>\n' >"$tree/board/HidapiPlatform.cpp"
-printf '#include <gtk/gtk.h>\n' >"$tree/frame/GtkPlatform.cpp"
+printf '#include <gtk/gtk.h>\n' >"$tree/frame/ToolkitGtk.cpp"
 # Allowed: each folder its own headers and those of the folders below it.
 printf '#include "model/History.h"\n' >"$tree/model/Ok.cpp"
 printf '#include "keys/KeyTables.h"\n#include "model/ConfigImage.h"\n' >"$tree/keys/Ok.cpp"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The folders' boundaries, checked on the program's sources under ROOT (tests may reach below the
 # seams on purpose and are not checked):
-#   - only app/ and frame/ (and the one key-event file of keys/) use wx's GUI: elsewhere a wx
+#   - only app/ and frame/ (and the key-event files of keys/) use wx's GUI: elsewhere a wx
 #     header must be one of wxBase or wxXml;
 #   - only the hidapi platform of board/ includes hidapi.h;
 #   - only the GTK part of frame/ includes GTK (or GDK, ATK);
@@ -29,7 +29,7 @@ sources() {
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "a wx GUI header outside app/ and frame/ (link wxBase and wxXml only)"
-done < <(sources model keys board file tools | grep -v '^keys/KeyEvent\.cpp$' |
+done < <(sources model keys board file tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"]wx/' |
     grep -vE "^[^:]+:[0-9]+:\s*#\s*include\s*[<\"]wx/($base_headers)\.h[>\"]")
 
@@ -39,8 +39,8 @@ done < <(sources model keys board file frame app tools | grep -v '^board/HidapiP
     xargs -r grep -nE '^\s*#\s*include\s*[<"](hidapi/)?hidapi\.h[>"]')
 
 while IFS= read -r hit; do
-    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/GtkPlatform*)"
-done < <(sources model keys board file frame app tools | grep -v '^frame/GtkPlatform' |
+    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/ToolkitGtk.cpp)"
+done < <(sources model keys board file frame app tools | grep -v '^frame/ToolkitGtk\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
 
 # Each folder, and the folders of ours it may include besides its own.
