@@ -41,6 +41,9 @@ class BoardSession {
     bool Busy() const { return running_.has_value() || !waiting_.empty(); }
     // A write runs or waits.
     bool Writing() const;
+    // An operation started and its outcome has not reached the window's thread yet (one held
+    // there has).
+    bool AwaitingOutcome() const { return running_.has_value() && !held_.has_value(); }
 
     // Around a modal dialog: outcomes wait and nothing new starts until the last Release, which
     // reports what arrived meanwhile.

@@ -15,6 +15,7 @@
 #include "board/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "tests/support/Waits.h"
+#include "tests/support/Window.h"
 #include "tests/support/WxSession.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(FailureTextsTest, AssertionNamesPlaceConditionAndMessage) {
               "assertion \"\" failed in () at :0");
 }
 
-using testsupport::WaitFor;
+using testsupport::WaitForStatus;
 using testsupport::Yield;
 
 // The main window as the application object makes it, after its first activation has shown
@@ -84,8 +85,7 @@ class AppTest : public ::testing::Test {
         frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
         ASSERT_NE(frame, nullptr);
         frame->Raise();
-        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; },
-                            std::chrono::seconds(5)))
+        ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent, std::chrono::seconds(5)))
             << "first activation; status " << frame->StatusText();
     }
     void TearDown() override {

@@ -51,13 +51,13 @@ TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfigurat
     const model::ConfigImage edited = frame->image;
 
     Click(frame->WxButton3);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(3)));
+    ASSERT_TRUE(WaitForStatus(*frame, kWaiting, seconds(3)));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_FALSE(frame->WxButton5->IsEnabled());
     EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
     const unsigned requestsOfReport1 = GetsOf(1);
 
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kUploadFailed; }, seconds(30)));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kUploadFailed, seconds(30)));
     EXPECT_EQ(GetsOf(1), requestsOfReport1) << "nothing else started meanwhile";
     EXPECT_EQ(frame->image, edited);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "77");
@@ -69,14 +69,16 @@ TEST_F(GuiHangE2e, APollOfABoardThatStopsAnsweringNeitherFreezesNorPilesUp) {
     // Only now a fast poll, whose first request is report 1: started before, its ticks would
     // keep the window busy from the end of the first activation on.
     frame->WxTimer1->Start(100);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == kWaiting; }, seconds(30)));
+    ASSERT_TRUE(WaitForStatus(*frame, kWaiting, seconds(30)));
     EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
     EXPECT_FALSE(frame->WxButton5->IsEnabled());
 
-    // One request at a time: within a single kernel timeout, at most one more begins, however
-    // many 100 ms ticks fall due.
+    // One request at a time: within less than a kernel timeout (the wait's limit), at most one
+    // more begins, however many 100 ms ticks fall due.
     const unsigned before = GetsOf(1);
-    WaitFor([] { return false; }, seconds(3));
+    const TimerTicks ticks(*frame->WxTimer1);
+    ASSERT_TRUE(WaitFor(
+        "20 poll ticks", [&] { return ticks.count() >= 20; }, seconds(4)));
     EXPECT_LE(GetsOf(1), before + 1);
     EXPECT_TRUE(EventLoopAnswers(milliseconds(500)));
 }

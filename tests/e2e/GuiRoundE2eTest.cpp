@@ -81,9 +81,12 @@ TEST_F(GuiRoundE2e, ReadEditPutSaveAndLoadThroughTheKernel) {
     Choose(row.function, kSwitchesIndex);
     ASSERT_TRUE(column6->IsEnabled());
     ClickWithPointer(column6);
-    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == kColumn6Slot + 1; }, seconds(5)));
+    ASSERT_TRUE(WaitFor(
+        "the column 6 key button to wait for a key",
+        [&] { return frame->KeyButton == kColumn6Slot + 1; }, seconds(5)));
     input_.Char(WXK_F5, wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }, seconds(5)));
+    ASSERT_TRUE(WaitFor(
+        "the key to be taken", [&] { return frame->KeyButton == 0; }, seconds(5)));
     EXPECT_EQ(column6->GetLabel(), " ctl+F5");
 
     model::ConfigImage edited = start;

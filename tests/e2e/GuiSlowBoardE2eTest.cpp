@@ -47,8 +47,9 @@ class GuiSlowBoardE2e : public ::testing::Test {
     SetCounts Sets() const { return board_->Status().log.setCount; }
 
     // Waits until the board has taken one more write of every report than in `before`.
-    bool WaitForWholeWrite(const SetCounts& before) {
+    ::testing::AssertionResult WaitForWholeWrite(const SetCounts& before) {
         return WaitFor(
+            "all five reports to be written",
             [&] {
                 const SetCounts now = Sets();
                 return std::ranges::equal(now, before,
@@ -70,9 +71,12 @@ TEST_F(GuiSlowBoardE2e, EveryPutClickIsCarriedOut) {
         Type(frame->WxEdit1, round.typed);
         // Preferably while a poll is at the board ("Put" stays enabled until the window says it
         // waits); a click at any other moment must be carried out all the same.
-        WaitFor([&] { return frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
-                seconds(5));
-        ASSERT_TRUE(WaitFor([&] { return frame->WxButton1->IsEnabled(); }, kWriteLimit));
+        static_cast<void>(WaitFor(
+            "a board operation to run with Put enabled",
+            [&] { return frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
+            seconds(5)));
+        ASSERT_TRUE(WaitFor(
+            "Put to be enabled", [&] { return frame->WxButton1->IsEnabled(); }, kWriteLimit));
         const SetCounts before = Sets();
         Click(frame->WxButton1);
 
@@ -85,9 +89,10 @@ TEST_F(GuiSlowBoardE2e, AnEditDuringAPutKeepsTheUnsavedMark) {
     Type(frame->WxEdit1, "25");  // so that the write shows on the board
     // Clicked between two polls, so that the write starts at once: a lost click is the other
     // test's business.
-    ASSERT_TRUE(
-        WaitFor([&] { return !frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
-                kWriteLimit));
+    ASSERT_TRUE(WaitFor(
+        "no board operation to run and Put to be enabled",
+        [&] { return !frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
+        kWriteLimit));
     const model::ConfigImage atClick = frame->image;
     const SetCounts before = Sets();
     Click(frame->WxButton1);
@@ -95,8 +100,7 @@ TEST_F(GuiSlowBoardE2e, AnEditDuringAPutKeepsTheUnsavedMark) {
     ASSERT_NE(frame->image, atClick);
 
     ASSERT_TRUE(WaitForWholeWrite(before));
-    ASSERT_TRUE(
-        WaitFor([&] { return frame->StatusText() == board::kDownloadComplete; }, kWriteLimit));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kDownloadComplete, kWriteLimit));
     EXPECT_EQ(board_->Status().image, atClick) << "the board holds the image of the click";
     EXPECT_TRUE(frame->HasUnsavedChanges()) << "the edit never reached the board";
     EXPECT_TRUE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();

@@ -98,12 +98,10 @@ TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {
 }
 
 TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
-    ASSERT_TRUE(
-        WaitFor([&] { return frame->StatusText() == " Device OK"; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(WaitForStatus(*frame, " Device OK", std::chrono::seconds(2)));
     Type(frame->WxEdit1, "99");  // an unsaved edit
     hid->Unplug(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == " No devices present"; },
-                        std::chrono::seconds(2)));
+    ASSERT_TRUE(WaitForStatus(*frame, " No devices present", std::chrono::seconds(2)));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_FALSE(frame->WxButton1->IsEnabled());
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
@@ -114,20 +112,13 @@ TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
     changed.Configuration[41] = 33;
     hid->SetImage(only, changed);
     hid->Replug(only);
-    ASSERT_TRUE(
-        WaitFor([&] { return frame->Selection->GetCount() == 1u; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(WaitFor(
+        "the replugged board in the board choice",
+        [&] { return frame->Selection->GetCount() == 1u; }, std::chrono::seconds(2)));
     EXPECT_EQ(frame->image, hid->Image(only));
     EXPECT_EQ(frame->WxEdit2->GetValue(), "33");
     EXPECT_TRUE(frame->WxButton3->IsEnabled());
     EXPECT_EQ(hid->OpenHandles(), 1);
-}
-
-TEST_F(OneBoardTest, ExitClosesTheBoard) {
-    ASSERT_EQ(hid->OpenHandles(), 1);
-    Click(frame->WxButton4);
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
-    frame = nullptr;  // the window destroyed itself
-    EXPECT_EQ(hid->OpenHandles(), 0);
 }
 
 namespace {
@@ -189,13 +180,14 @@ class HangingBoardTest : public OneBoardTest {
     }
     // Starts "Get" on the hanging board and waits until the window says it waits.
     void GetFromHangingBoard() {
-        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+        ASSERT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
         hid->Hang(only);
-        ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }))
-            << "the poll did not reach the board";
+        ASSERT_TRUE(WaitFor("a request to hang at the board", [&] {
+            return hid->WaitingCalls() == 1;
+        })) << "the poll did not reach the board";
         // The hanging call may be a poll tick; either way one operation waits.
         Click(frame->WxButton3);
-        ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == " Waiting for the board ..."; }));
+        ASSERT_TRUE(WaitForStatus(*frame, " Waiting for the board ..."));
     }
 };
 
@@ -215,11 +207,13 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
 
     // Poll ticks are skipped while the board hangs, and requests pile nothing up: however
     // often asked, one "Get" and one "Enumerate" wait.
+    const TimerTicks ticks(*frame->WxTimer1);
     for (int click = 0; click < 3; ++click) {
         Click(frame->WxButton3);
         Click(frame->WxButton5);
     }
-    WaitFor([] { return false; }, std::chrono::milliseconds(300));  // about 15 poll ticks
+    ASSERT_TRUE(WaitFor(
+        "15 poll ticks", [&] { return ticks.count() >= 15; }, std::chrono::seconds(5)));
     EXPECT_EQ(hid->TotalCalls(), callsBefore);
     EXPECT_EQ(hid->WaitingCalls(), 1);
     EXPECT_EQ(frame->StatusText(), " Waiting for the board ...");
@@ -229,10 +223,12 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
     hid->ResetCallCounts();
     hid->Release(only);
     const auto listings = [&] { return hid->Calls(board::SimulatedHid::Call::ListInterfaces); };
-    ASSERT_TRUE(WaitFor([&] { return listings() > 0 && frame->image == hid->Image(only); }));
+    ASSERT_TRUE(WaitFor("Enumerate to run and the board's image to show",
+                        [&] { return listings() > 0 && frame->image == hid->Image(only); }));
     // The poll speaks again once the waiting requests have run.
-    ASSERT_TRUE(WaitFor(
-        [&] { return frame->StatusText() == board::kDeviceOk && frame->WxButton5->IsEnabled(); }));
+    ASSERT_TRUE(WaitFor("the poll's \" Device OK\" with the board controls enabled", [&] {
+        return frame->StatusText() == board::kDeviceOk && frame->WxButton5->IsEnabled();
+    }));
     for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
     }
@@ -242,24 +238,26 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
     GetFromHangingBoard();
     hid->Unplug(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; }));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_TRUE(frame->WxButton5->IsEnabled());
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
 
     hid->Replug(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->Selection->GetCount() == 1u; }));
+    ASSERT_TRUE(WaitFor("the replugged board in the board choice",
+                        [&] { return frame->Selection->GetCount() == 1u; }));
     EXPECT_EQ(frame->image, hid->Image(only));
 }
 
 TEST_F(HangingBoardTest, ClosingDuringTheHangClosesTheWindowAtOnce) {
     GetFromHangingBoard();
     frame->Close();
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitForNoWindow());
     frame = nullptr;
     // The board thread was left waiting; once the board answers it closes the board.
     hid->Release(only);
-    EXPECT_TRUE(WaitFor([&] { return hid->OpenHandles() == 0; }));
+    EXPECT_TRUE(
+        WaitFor("the board thread to close the board", [&] { return hid->OpenHandles() == 0; }));
 }
 
 // "Exit" while the first read's outcome is on its way to the window: the outcome must find a
@@ -270,7 +268,8 @@ TEST(EarlyExitTest, ExitWhileTheFirstOutcomeIsQueuedEndsCleanly) {
     devices.Hang(board);
     auto* frame = new ZUV_IrudFrm(devices.Share(), nullptr);
     frame->Show();
-    ASSERT_TRUE(WaitFor([&] { return devices.WaitingCalls() == 1; }));
+    ASSERT_TRUE(
+        WaitFor("a request to hang at the board", [&] { return devices.WaitingCalls() == 1; }));
     devices.Release(board);
     // The read's last report answered; its outcome is then on its way, not yet shown.
     while (devices.Calls(board::SimulatedHid::Call::GetFeatureReport) < 5) {
@@ -280,6 +279,6 @@ TEST(EarlyExitTest, ExitWhileTheFirstOutcomeIsQueuedEndsCleanly) {
 
     Click(frame->WxButton4);  // the queued outcome is handled after this
 
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitForNoWindow());
     EXPECT_EQ(devices.OpenHandles(), 0);
 }

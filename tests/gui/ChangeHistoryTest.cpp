@@ -103,11 +103,13 @@ TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
     const model::ConfigImage edited = frame->image;
     hid->Unplug(board);
     frame->WxTimer1->Start(20);
-    ASSERT_TRUE(WaitFor([&] { return frame->Selection->GetCount() == 0u; }));
+    ASSERT_TRUE(WaitFor("the unplugged board to leave the board choice",
+                        [&] { return frame->Selection->GetCount() == 0u; }));
     hid->SetImage(board, board::DemoImage(1));
     hid->Replug(board);
-    ASSERT_TRUE(
-        WaitFor([&] { return frame->image == board::DemoImage(1); }, std::chrono::seconds(2)));
+    ASSERT_TRUE(WaitFor(
+        "the replugged board's image to show", [&] { return frame->image == board::DemoImage(1); },
+        std::chrono::seconds(2)));
     frame->WxTimer1->Stop();
     ASSERT_TRUE(WaitForBoard(*frame));
 
@@ -166,7 +168,7 @@ TEST_F(ChangeHistoryTest, ExitAsksOnlyWithUnsavedChangesAndCancelKeepsTheProgram
     Click(frame->undoButton);  // no changes left: no question
     Click(frame->WxButton4);
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitForNoWindow());
     frame = nullptr;  // the window destroyed itself
 }
 
@@ -174,7 +176,7 @@ TEST_F(ChangeHistoryTest, ExitWithChangesQuitsWhenTheUserSaysSo) {
     frame->confirmQuit = [] { return true; };
     Tick(frame->rows[0].overrun, false);
     Click(frame->WxButton4);
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitForNoWindow());
     frame = nullptr;
 }
 
@@ -183,7 +185,7 @@ TEST_F(ChangeHistoryTest, ShortcutsUndoAndRedoUnlessAKeyButtonWaits) {
     wxUIActionSimulator input;
     wxCheckBox* box = frame->rows[0].phaseB;  // not ticked on the demo board
     ClickWithPointer(input, box);             // also gives the window the keyboard
-    ASSERT_TRUE(WaitFor([&] { return box->GetValue(); }));
+    ASSERT_TRUE(WaitFor("the check box to be ticked", [&] { return box->GetValue(); }));
     const struct {
         int modifiers;
         char key;
@@ -196,14 +198,17 @@ TEST_F(ChangeHistoryTest, ShortcutsUndoAndRedoUnlessAKeyButtonWaits) {
     };
     for (const auto& press : presses) {
         input.Char(press.key, press.modifiers);
-        EXPECT_TRUE(WaitFor([&] { return box->GetValue() == press.ticked; })) << press.key;
+        EXPECT_TRUE(WaitFor("the key to reach the check box", [&] {
+            return box->GetValue() == press.ticked;
+        })) << press.key;
     }
 
     const int slot = model::SlotOf(1, 1);
     ClickWithPointer(input, frame->keyButtons[slot]);
-    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == slot + 1; }));
+    ASSERT_TRUE(
+        WaitFor("the key button to wait for a key", [&] { return frame->KeyButton == slot + 1; }));
     input.Char('z', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->KeyButton == 0; }));
     EXPECT_EQ(frame->keyButtons[slot]->GetLabel(), " ctl+Z");
     EXPECT_TRUE(box->GetValue()) << "nothing was undone";
 }

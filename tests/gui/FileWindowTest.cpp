@@ -331,7 +331,7 @@ class FileAndQuietBoardTest : public FileAndBoardTest {
 
 TEST_F(FileAndBoardTest, SaveAfterAnUnplugStillProposesTheBoardsSerialNumber) {
     hid->Unplug(board);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == " No devices present"; }));
+    ASSERT_TRUE(WaitForStatus(*frame, " No devices present"));
     Answer({});
     Click(frame->WxButton6);
     EXPECT_EQ(shownWithName, "SIM-0009.xml");
@@ -339,18 +339,29 @@ TEST_F(FileAndBoardTest, SaveAfterAnUnplugStillProposesTheBoardsSerialNumber) {
 
 TEST_F(FileAndBoardTest, ThePollPausesWhileADialogIsOpen) {
     bool pollStopped = false;
+    int pollTicks = -1;
     int serialRequests = -1;
     frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
         pollStopped = !frame->WxTimer1->IsRunning();
-        WaitFor([] { return false; }, std::chrono::milliseconds(50));  // a tick under way ends
+        EXPECT_TRUE(WaitFor("a poll sent before the dialog to end",
+                            [&] { return !frame->boards.AwaitingOutcome(); }));
         const int before = hid->Calls(board::SimulatedHid::Call::GetSerialNumber);
-        WaitFor([] { return false; }, std::chrono::milliseconds(300));  // 15 ticks' time
+        // A timer of the poll's interval ticks meanwhile, so the poll had its chances to tick.
+        const TimerTicks ticks(*frame->WxTimer1);
+        wxTimer twin;
+        const TimerTicks twinTicks(twin);
+        twin.Start(frame->pollIntervalMs);
+        EXPECT_TRUE(WaitFor(
+            "15 ticks of a timer of the poll's interval", [&] { return twinTicks.count() >= 15; },
+            std::chrono::seconds(5)));
+        pollTicks = ticks.count();
         serialRequests = hid->Calls(board::SimulatedHid::Call::GetSerialNumber) - before;
         return std::nullopt;
     };
     for (wxButton* button : {frame->WxButton6, frame->WxButton2}) {
         Click(button);
         EXPECT_TRUE(pollStopped) << button->GetLabel();
+        EXPECT_EQ(pollTicks, 0) << button->GetLabel();
         EXPECT_EQ(serialRequests, 0) << button->GetLabel();
         EXPECT_TRUE(frame->WxTimer1->IsRunning()) << "the poll goes on after the dialog";
     }
@@ -361,14 +372,14 @@ TEST_F(FileAndQuietBoardTest, AReadEndingDuringTheSaveDialogShowsAfterTheSave) {
     const model::ConfigImage edited = frame->image;
     hid->Hang(board);
     Click(frame->WxButton3);
-    ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }));
+    ASSERT_TRUE(WaitFor("the Get to hang at the board", [&] { return hid->WaitingCalls() == 1; }));
 
     const std::filesystem::path target = folder / "during-read.xml";
     bool unchangedUnderTheDialog = false;
     frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
         hid->Release(board);
-        WaitFor([&] { return hid->WaitingCalls() == 0; });
-        WaitFor([] { return false; }, std::chrono::milliseconds(200));  // the outcome arrives
+        EXPECT_TRUE(WaitFor("the read's outcome to reach the window",
+                            [&] { return !frame->boards.AwaitingOutcome(); }));
         unchangedUnderTheDialog = frame->image == edited && frame->WxEdit1->GetValue() == "99";
         return wxString::FromUTF8(target.string());
     };

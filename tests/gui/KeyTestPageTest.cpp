@@ -48,7 +48,7 @@ class KeyTestPageTest : public WindowTest {
 
     void ShowTestPage() {
         frame->Notebook1->SetSelection(kTestPage);  // raises the page-changed event, as a click
-        ASSERT_TRUE(WaitFor([&] { return frame->TestPageShown(); }));
+        ASSERT_TRUE(WaitFor("the test page to show", [&] { return frame->TestPageShown(); }));
         Yield();
     }
     // A key press as the window's key hook gets it, from the board or the keyboard.
@@ -80,7 +80,8 @@ TEST_F(KeyTestPageTest, RealKeysAreListedNewestFirstWithTheSlotsThatSendThem) {
     sim.Char(WXK_SPACE);
     sim.Char('b');
     sim.Char('z', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor([&] { return Rows() == 5; })) << Rows() << " rows";
+    ASSERT_TRUE(WaitFor("five rows in the test list", [&] { return Rows() == 5; }))
+        << Rows() << " rows";
 
     struct Row {
         const char* keystroke;

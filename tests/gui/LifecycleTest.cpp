@@ -1,5 +1,7 @@
 // First activation, page changes and closing.
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,7 +93,8 @@ TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
     for (const int page : {1, 2, 0}) {
         const int changesBefore = pageChanges;
         frame->Notebook1->SetSelection(page);  // raises the page-changed event, as a click does
-        ASSERT_TRUE(WaitFor([&] { return pageChanges == changesBefore + 1; }))
+        ASSERT_TRUE(
+            WaitFor("the page-changed event", [&] { return pageChanges == changesBefore + 1; }))
             << "the page-changed event for page " << page;
         Yield();
         EXPECT_EQ(frame->Notebook1->GetSelection(), page);
@@ -102,16 +105,36 @@ TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
     }
 }
 
-TEST_F(LifecycleTest, ExitClosesTheWindow) {
-    wxWindowID id = frame->GetId();
-    Click(frame->WxButton4);
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
-    frame = nullptr;  // destroyed by the window itself
-    (void)id;
+namespace {
+
+// A way the window is closed.
+struct WayOut {
+    const char* name;
+    std::function<void(ZUV_IrudFrm&)> take;
+};
+
+void PrintTo(const WayOut& way, std::ostream* out) {
+    *out << way.name;
 }
 
-TEST_F(LifecycleTest, CloseBoxClosesTheWindow) {
-    frame->Close();
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
-    frame = nullptr;
+const WayOut kWaysOut[] = {
+    {"ExitButton", [](ZUV_IrudFrm& window) { Click(window.WxButton4); }},
+    {"CloseBox", [](ZUV_IrudFrm& window) { window.Close(); }},
+    // As when the desktop session ends: a close that cannot be refused.
+    {"ForcedClose", [](ZUV_IrudFrm& window) { window.Close(true); }},
+};
+
+class WayOutTest : public DemoBoardWindowTest, public ::testing::WithParamInterface<WayOut> {};
+
+}  // namespace
+
+TEST_P(WayOutTest, ClosesTheWindowAndTheBoard) {
+    ASSERT_EQ(hid->OpenHandles(), 1);
+    GetParam().take(*frame);
+    EXPECT_TRUE(WaitForNoWindow());
+    frame = nullptr;  // the window destroyed itself
+    EXPECT_EQ(hid->OpenHandles(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, WayOutTest, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -116,7 +116,8 @@ class TabOrderTest : public DemoBoardWindowTest {
     // Presses Tab and waits until the focus has left `from`; where it went, or nothing.
     wxWindow* PressTab(wxWindow* from) {
         sim.Char(WXK_TAB);
-        if (!WaitFor([&] { return ControlOf(FocusedWindow(frame)) != from; })) {
+        if (!WaitFor("Tab to move the focus on",
+                     [&] { return ControlOf(FocusedWindow(frame)) != from; })) {
             ADD_FAILURE() << "Tab stayed on " << from->GetName();
             return nullptr;
         }
@@ -125,7 +126,8 @@ class TabOrderTest : public DemoBoardWindowTest {
     // Presses Tab until the focus comes back to `start`; the windows it stopped on, in order.
     std::vector<wxWindow*> TabRound(wxWindow* start) {
         start->SetFocus();
-        EXPECT_TRUE(WaitFor([&] { return FocusedWindow(frame) == start; }));
+        EXPECT_TRUE(WaitFor("the focus on the first control",
+                            [&] { return FocusedWindow(frame) == start; }));
         std::vector<wxWindow*> visited{start};
         for (wxWindow* at = PressTab(start); at && at != start; at = PressTab(at)) {
             visited.push_back(at);
@@ -140,7 +142,9 @@ class TabOrderTest : public DemoBoardWindowTest {
     // Presses Tab from "Enumerate" until `target` holds the focus; false when Tab never got there.
     bool TabTo(wxWindow* target) {
         frame->WxButton5->SetFocus();
-        if (!WaitFor([&] { return FocusedWindow(frame) == frame->WxButton5; })) return false;
+        if (!WaitFor("the focus on Enumerate",
+                     [&] { return FocusedWindow(frame) == frame->WxButton5; }))
+            return false;
         wxWindow* at = frame->WxButton5;
         for (int presses = 0; at && at != target && presses < 1000; ++presses) at = PressTab(at);
         return at == target;
@@ -216,13 +220,15 @@ TEST_F(TabOrderTest, TabVisitsEveryShownControlOfEachPage) {
 
 TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
     Click(frame->keyButtons[0]);
-    ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == catcher; }));
+    ASSERT_TRUE(
+        WaitFor("the focus on the key catcher", [&] { return FocusedWindow(frame) == catcher; }));
     sim.Char(WXK_TAB);
-    ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; }));
+    ASSERT_TRUE(WaitFor("the Tab key to be taken", [&] { return frame->KeyButton == 0; }));
     EXPECT_EQ(frame->image.UsageID[0], 0x2B);
     EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " Tab");
-    ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == frame->keyButtons[0]; }))
-        << "the button just set has the focus back";
+    ASSERT_TRUE(WaitFor("the focus back on the key button", [&] {
+        return FocusedWindow(frame) == frame->keyButtons[0];
+    })) << "the button just set has the focus back";
 
     wxWindow* next = PressTab(frame->keyButtons[0]);
     ASSERT_NE(next, nullptr);
@@ -245,11 +251,13 @@ TEST_F(TabOrderTest, TabFromTheCatcherAfterAWaitAClickEndedMovesOnAsFromTheLastC
     const uint8_t usage = frame->image.UsageID[0];
     for (const Case& c : cases) {
         Click(frame->keyButtons[0]);
-        ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == catcher; }));
+        ASSERT_TRUE(WaitFor("the focus on the key catcher",
+                            [&] { return FocusedWindow(frame) == catcher; }));
         Click(frame->keyButtons[0]);  // cancels; the catcher keeps the focus
         ASSERT_EQ(frame->KeyButton, 0);
         sim.Char(WXK_TAB, c.modifiers);
-        EXPECT_TRUE(WaitFor([&] { return ControlOf(FocusedWindow(frame)) == c.expected; }))
+        EXPECT_TRUE(WaitFor("the focus to move with Tab",
+                            [&] { return ControlOf(FocusedWindow(frame)) == c.expected; }))
             << "modifiers " << c.modifiers << ": expected on " << c.expected->GetName()
             << ", the focus is on "
             << (FocusedWindow(frame) ? FocusedWindow(frame)->GetName() : wxString("nothing"));
@@ -274,14 +282,17 @@ TEST_F(TabOrderTest, TabToAKeyButtonThenSpaceOrEnterCapturesTheNextKeyWhateverIt
     ASSERT_TRUE(TabTo(button)) << "Tab reaches the key button";
     for (const Case& c : cases) {
         sim.Char(c.activate);
-        ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == slot + 1; }))
+        ASSERT_TRUE(WaitFor("the focused key button to wait for a key",
+                            [&] { return frame->KeyButton == slot + 1; }))
             << "key " << c.activate << " on the focused button starts a capture";
         sim.Char(c.next);
-        ASSERT_TRUE(WaitFor([&] { return frame->KeyButton == 0; })) << "the next key is taken";
+        ASSERT_TRUE(WaitFor("the next key to be taken", [&] { return frame->KeyButton == 0; }))
+            << "the next key is taken";
         EXPECT_EQ(frame->image.UsageID[slot], c.usage);
         EXPECT_EQ(button->GetLabel(), c.label);
         EXPECT_NE(button->GetBackgroundColour(), frame->colours.waiting) << "no longer waiting";
-        ASSERT_TRUE(WaitFor([&] { return FocusedWindow(frame) == button; }))
-            << "the focus is back on the button, ready for the next edit";
+        ASSERT_TRUE(WaitFor("the focus back on the key button", [&] {
+            return FocusedWindow(frame) == button;
+        })) << "the focus is back on the button, ready for the next edit";
     }
 }

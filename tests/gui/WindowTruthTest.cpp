@@ -37,12 +37,14 @@ class BusyPollTest : public WindowTest {
     void HangAtTheBoard(const std::function<void()>& start = {}) {
         hid->Hang(only);
         if (start) start();
-        ASSERT_TRUE(WaitFor([&] { return hid->WaitingCalls() == 1; }));
+        ASSERT_TRUE(
+            WaitFor("a request to hang at the board", [&] { return hid->WaitingCalls() == 1; }));
     }
     // Waits until `ticks` more poll requests have reached the board.
-    bool PollTicks(int ticks) {
+    ::testing::AssertionResult PollTicks(int ticks) {
         const int start = hid->Calls(Call::GetSerialNumber);
-        return WaitFor([&] { return hid->Calls(Call::GetSerialNumber) >= start + ticks; });
+        return WaitFor("poll requests to reach the board",
+                       [&] { return hid->Calls(Call::GetSerialNumber) >= start + ticks; });
     }
     bool Unsaved() const { return frame->HasUnsavedChanges() && frame->GetTitle().StartsWith("*"); }
     int only = 0;
@@ -55,8 +57,9 @@ TEST_F(BusyPollTest, APutClickedWhileThePollIsAtTheBoardIsCarriedOut) {
     HangAtTheBoard();  // the poll's request
     Click(frame->WxButton1);
     hid->Release(only);
-    ASSERT_TRUE(WaitFor([&] { return hid->Image(only) == frame->image; }));
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDownloadComplete; }));
+    ASSERT_TRUE(WaitFor("the board to hold the window's image",
+                        [&] { return hid->Image(only) == frame->image; }));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kDownloadComplete));
     EXPECT_FALSE(Unsaved());
 }
 
@@ -83,14 +86,14 @@ TEST_F(BusyPollTest, AnEditWhileAPutIsAtTheBoardKeepsTheMarkAndExitAsks) {
 TEST_F(BusyPollTest, ExitWhileAPutIsAtTheBoardWaitsForTheWriteToEnd) {
     Type(frame->WxEdit1, "33");
     HangAtTheBoard([&] { Click(frame->WxButton1); });
-    ASSERT_TRUE(WaitFor([&] { return !frame->WxButton1->IsEnabled(); }));
+    ASSERT_TRUE(WaitFor("Put to be locked", [&] { return !frame->WxButton1->IsEnabled(); }));
     Click(frame->WxButton4);
     EXPECT_TRUE(EventLoopAnswers());
     EXPECT_FALSE(wxTopLevelWindows.IsEmpty()) << "the window waits for the board";
     EXPECT_EQ(frame->StatusText(), board::kWaitingForBoard);
 
     hid->Release(only);
-    EXPECT_TRUE(WaitFor([&] { return wxTopLevelWindows.IsEmpty(); }));
+    EXPECT_TRUE(WaitForNoWindow());
     frame = nullptr;  // the window destroyed itself
     EXPECT_EQ(hid->Received(only).size(), 5u) << "all five reports were written";
     EXPECT_EQ(hid->Image(only).Configuration[model::kLengthByte], 33);
@@ -139,7 +142,8 @@ TEST_F(TwoBoardsPollTest, OneMissedPollRequestKeepsTheBoardTheEditsAndTheMark) {
     ASSERT_TRUE(WaitForBoard(*frame));
     hid->ResetCallCounts();
     Click(frame->WxButton3);  // reads SIM-A
-    ASSERT_TRUE(WaitFor([&] { return frame->image == hid->Image(first); }));
+    ASSERT_TRUE(WaitFor("the first board's image to show",
+                        [&] { return frame->image == hid->Image(first); }));
     Type(frame->WxEdit1, "99");
     const model::ConfigImage edited = frame->image;
 
@@ -155,9 +159,10 @@ TEST_F(TwoBoardsPollTest, OneMissedPollRequestKeepsTheBoardTheEditsAndTheMark) {
 TEST_F(BusyPollTest, TheReadAfterAReplugReplacesTheEditsButKeepsTheMark) {
     Type(frame->WxEdit1, "99");
     hid->Unplug(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kNoDevicesPresent; }));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent));
     hid->Replug(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->image == hid->Image(only); }));
+    ASSERT_TRUE(WaitFor("the replugged board's image to show",
+                        [&] { return frame->image == hid->Image(only); }));
     EXPECT_TRUE(Unsaved()) << "the edit was neither saved nor written";
     Click(frame->undoButton);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "99") << "Undo brings the edit back";
@@ -210,9 +215,10 @@ const Failing kFailings[] = {
 }  // namespace
 
 TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
     GetParam().act(*frame, *hid, folder);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() != board::kDeviceOk; }));
+    ASSERT_TRUE(WaitFor("the status text to change from \" Device OK\"",
+                        [&] { return frame->StatusText() != board::kDeviceOk; }));
     ASSERT_TRUE(WaitForBoard(*frame));
     const wxString failure = frame->StatusText();
     if (GetParam().text) {
@@ -223,14 +229,14 @@ TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
 
     // A slow poll says that it waits; once it ends well, the failure shows again.
     hid->Hang(only);
-    ASSERT_TRUE(WaitFor([&] { return frame->StatusText() == board::kWaitingForBoard; }));
+    ASSERT_TRUE(WaitForStatus(*frame, board::kWaitingForBoard));
     hid->Release(only);
     ASSERT_TRUE(PollTicks(2));
     EXPECT_EQ(frame->StatusText(), failure);
 
     // The user's next action ends it: the poll speaks again.
     ClickAndWait(frame->WxButton3);
-    EXPECT_TRUE(WaitFor([&] { return frame->StatusText() == board::kDeviceOk; }));
+    EXPECT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, FailureTextTest, ::testing::ValuesIn(kFailings),

@@ -1,7 +1,6 @@
 #include "tests/support/Waits.h"
 
 #include <wx/app.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -14,22 +13,40 @@ void Yield() {
     wxYield();
 }
 
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+::testing::AssertionResult WaitFor(std::string_view what, const std::function<bool()>& done,
+                                   std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            return ::testing::AssertionFailure()
+                   << "timed out after " << limit.count() << " ms waiting for " << what;
+        }
         Yield();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
-bool EventLoopAnswers(std::chrono::milliseconds limit) {
-    bool fired = false;
+::testing::AssertionResult EventLoopAnswers(std::chrono::milliseconds limit) {
     wxTimer probe;
-    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { fired = true; });
+    const TimerTicks ticks(probe);
     probe.StartOnce(20);
-    return WaitFor([&] { return fired; }, limit);
+    return WaitFor(
+        "a timer of the window's thread to fire", [&] { return ticks.count() > 0; }, limit);
+}
+
+TimerTicks::TimerTicks(wxTimer& timer) : owner_(timer.GetOwner()), id_(timer.GetId()) {
+    // Bound last, so it runs before the owner's own handler, which it passes the tick on to.
+    owner_->Bind(wxEVT_TIMER, &TimerTicks::OnTick, this, id_);
+}
+
+TimerTicks::~TimerTicks() {
+    owner_->Unbind(wxEVT_TIMER, &TimerTicks::OnTick, this, id_);
+}
+
+void TimerTicks::OnTick(wxTimerEvent& event) {
+    ++count_;
+    event.Skip();
 }
 
 }  // namespace testsupport

@@ -6,7 +6,8 @@
 
 namespace testsupport {
 
-bool ShowAndAwaitActivation(wxTopLevelWindow* window, std::chrono::milliseconds limit) {
+::testing::AssertionResult ShowAndAwaitActivation(wxTopLevelWindow* window,
+                                                  std::chrono::milliseconds limit) {
     bool activated = false;
     const auto note = [&activated](wxActivateEvent& event) {
         if (event.GetActive()) activated = true;
@@ -15,13 +16,30 @@ bool ShowAndAwaitActivation(wxTopLevelWindow* window, std::chrono::milliseconds 
     window->Bind(wxEVT_ACTIVATE, note);
     window->Show();
     window->Raise();
-    WaitFor([&] { return activated; }, limit);
+    ::testing::AssertionResult result = WaitFor(
+        "the window's activation", [&] { return activated; }, limit);
     window->Unbind(wxEVT_ACTIVATE, note);
-    return activated;
+    return result;
 }
 
-bool WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
-    return WaitFor([&] { return frame.InitFlag && !frame.BoardOperationRunning(); }, limit);
+::testing::AssertionResult WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
+    return WaitFor(
+        "the first activation to have run and no board operation to run",
+        [&] { return frame.InitFlag && !frame.BoardOperationRunning(); }, limit);
+}
+
+::testing::AssertionResult WaitForStatus(const ZUV_IrudFrm& frame, const wxString& text,
+                                         std::chrono::milliseconds limit) {
+    ::testing::AssertionResult result = WaitFor(
+        "the status text \"" + text.utf8_string() + "\"",
+        [&] { return frame.StatusText() == text; }, limit);
+    if (!result) result << " (it says \"" << frame.StatusText().utf8_string() << "\")";
+    return result;
+}
+
+::testing::AssertionResult WaitForNoWindow(std::chrono::milliseconds limit) {
+    return WaitFor(
+        "the window to close", [] { return wxTopLevelWindows.IsEmpty(); }, limit);
 }
 
 ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,

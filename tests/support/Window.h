@@ -26,14 +26,23 @@ namespace testsupport {
 inline constexpr int kQuietPollMs = 3600 * 1000;
 
 // Shows `window`, raises it and waits up to `limit` for the activation that gives it the
-// keyboard. False when none came: without a window manager (Xvfb) the toolkit activates a raised
-// window itself, but nothing guarantees it.
-bool ShowAndAwaitActivation(wxTopLevelWindow* window,
-                            std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+// keyboard. A failure when none came: without a window manager (Xvfb) the toolkit activates a
+// raised window itself, but nothing guarantees it.
+::testing::AssertionResult ShowAndAwaitActivation(
+    wxTopLevelWindow* window, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
 // Waits until the window's first activation ran and no board operation is running.
-bool WaitForBoard(const ZUV_IrudFrm& frame,
-                  std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+::testing::AssertionResult WaitForBoard(
+    const ZUV_IrudFrm& frame, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
+
+// Waits until the status bar says `text`; a failure also names what it said instead.
+::testing::AssertionResult WaitForStatus(
+    const ZUV_IrudFrm& frame, const wxString& text,
+    std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
+
+// Waits until no top-level window is left: the window under test has closed itself.
+::testing::AssertionResult WaitForNoWindow(
+    std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
 
 // Makes the real main window on `platform`, lets `prepare` adjust it, shows it and checks that it
 // was activated and that its first activation has ended within `limit` (a test failure, with

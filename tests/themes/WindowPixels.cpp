@@ -97,16 +97,18 @@ std::optional<Pixels> SettledShot(wxTopLevelWindow* window) {
     window->Update();
     std::optional<Pixels> last;
     std::optional<Pixels> settled;
-    testsupport::WaitFor(
-        [&] {
-            Pixels now = WindowShot(window);
-            if (last && last->rgb == now.rgb)
-                settled = std::move(now);
-            else
-                last = std::move(now);
-            return settled.has_value();
-        },
-        std::chrono::milliseconds(3000));
+    if (!testsupport::WaitFor(
+            "two shots of the window in a row to be the same",
+            [&] {
+                Pixels now = WindowShot(window);
+                if (last && last->rgb == now.rgb)
+                    settled = std::move(now);
+                else
+                    last = std::move(now);
+                return settled.has_value();
+            },
+            std::chrono::milliseconds(3000)))
+        return std::nullopt;
     return settled;
 }
 
