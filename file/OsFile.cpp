@@ -20,4 +20,16 @@ OsFile::~OsFile() {
     Close();
 }
 
+std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
+    std::string bytes;
+    char chunk[16 * 1024];
+    while (bytes.size() <= limit) {
+        const std::ptrdiff_t got = ReadSome(chunk, sizeof chunk);
+        if (got < 0) return std::nullopt;
+        if (got == 0) return bytes;
+        bytes.append(chunk, static_cast<size_t>(got));
+    }
+    return std::nullopt;
+}
+
 }  // namespace file

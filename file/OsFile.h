@@ -42,6 +42,8 @@ class OsFile {
 
   private:
     explicit OsFile(int descriptor) : descriptor_(descriptor) {}
+    // The bytes one read gave: 0 at the end of the file, negative when reading failed.
+    std::ptrdiff_t ReadSome(char* buffer, size_t size);
     int descriptor_ = -1;
 };
 

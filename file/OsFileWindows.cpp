@@ -66,16 +66,8 @@ std::optional<std::uintmax_t> OsFile::RegularFileSize() const {
     return static_cast<std::uintmax_t>(size.QuadPart);
 }
 
-std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
-    std::string bytes;
-    char chunk[16 * 1024];
-    while (bytes.size() <= limit) {
-        const int got = ::_read(descriptor_, chunk, sizeof chunk);
-        if (got < 0) return std::nullopt;
-        if (got == 0) return bytes;
-        bytes.append(chunk, static_cast<size_t>(got));
-    }
-    return std::nullopt;
+std::ptrdiff_t OsFile::ReadSome(char* buffer, size_t size) {
+    return ::_read(descriptor_, buffer, static_cast<unsigned>(size));  // size is one chunk
 }
 
 bool OsFile::SetPermissions(fs::perms) {
