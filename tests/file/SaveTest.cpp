@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "ChildProcess.h"
 #include "file/ConfigFile.h"
 #include "file/OsFile.h"
 #include "file/SafeFileWrite.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
