@@ -20,6 +20,10 @@ OsFile::~OsFile() {
     Close();
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
     std::string bytes;
     char chunk[16 * 1024];

@@ -47,6 +47,16 @@ class OsFile {
     int descriptor_ = -1;
 };
 
+// The folder that holds `path`: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
+// Whether a save may go on through the symbolic link `link`, as the system follows links. Linux
+// follows a link in a sticky folder that every user may write into only when the link is the
+// user's or the folder owner's (its fs.protected_symlinks guard, on by default), so that a link
+// planted in a shared folder never leads a save to someone else's file. The rule holds here
+// whatever the machine's setting.
+bool MayFollowLink(const std::filesystem::path& link);
+
 // Whether this process may write into the existing regular file `path`; the file is not changed.
 bool MayWriteInto(const std::filesystem::path& path);
 

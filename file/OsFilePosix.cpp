@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,12 @@ auto Retried(Call call) {
 
 int Open(const fs::path& path, int flags, mode_t mode = 0) {
     return Retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode); });
+}
+
+// The user whose rights file access checks: setfsuid with an invalid id changes nothing and
+// answers the current one.
+uid_t FileSystemUser() {
+    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
 }
 
 }  // namespace
@@ -74,6 +81,18 @@ bool OsFile::Close() {
     // Never retried: Linux has let go of the descriptor even when close reports EINTR.
     const int result = ::close(std::exchange(descriptor_, -1));
     return result == 0 || errno == EINTR;
+}
+
+bool MayFollowLink(const fs::path& link) {
+    struct stat linkStatus {};
+    struct stat folderStatus {};
+    if (::lstat(link.c_str(), &linkStatus) != 0 ||
+        ::stat(FolderOf(link).c_str(), &folderStatus) != 0) {
+        return false;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return linkStatus.st_uid == FileSystemUser() || (folderStatus.st_mode & kShared) != kShared ||
+           linkStatus.st_uid == folderStatus.st_uid;
 }
 
 bool MayWriteInto(const fs::path& path) {

@@ -96,6 +96,10 @@ bool OsFile::Close() {
     return ::_close(std::exchange(descriptor_, -1)) == 0;
 }
 
+bool MayFollowLink(const fs::path&) {
+    return true;  // Windows guards its folders with ACLs, not with a rule for links
+}
+
 bool MayWriteInto(const fs::path& path) {
     // The read-only attribute is checked by itself, as Windows does; Wine run by root would
     // grant the handle.
