@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,13 @@
 #include <system_error>
 
 namespace file {
+
+// Who besides its owner may use a file.
+struct FileAccess {
+    std::filesystem::perms permissions = std::filesystem::perms::none;
+    // The file's group where the system has groups; none leaves a new file's group to the system.
+    std::optional<std::uint32_t> group;
+};
 
 // An open file, closed when the object goes.
 class OsFile {
@@ -32,7 +40,10 @@ class OsFile {
     std::optional<std::uintmax_t> RegularFileSize() const;
     // Everything up to the end; nothing when reading fails or there are more than `limit` bytes.
     std::optional<std::string> ReadAtMost(size_t limit);
-    bool SetPermissions(std::filesystem::perms permissions);
+    // Gives the file `access`. The group only where the user may (a member of it, or root);
+    // otherwise the file stays in the user's group, which gets no more rights than others: its
+    // members had no more on the file replaced.
+    bool GiveAccess(const FileAccess& access);
     // Writes every byte, however many calls it takes.
     bool WriteAll(std::string_view bytes);
     // Returns once the contents are on the disk.
@@ -57,8 +68,9 @@ std::filesystem::path FolderOf(const std::filesystem::path& path);
 // whatever the machine's setting.
 bool MayFollowLink(const std::filesystem::path& link);
 
-// Whether this process may write into the existing regular file `path`; the file is not changed.
-bool MayWriteInto(const std::filesystem::path& path);
+// The access of the existing regular file `path` when this process may write into it; nothing
+// when it may not. The file is not changed.
+std::optional<FileAccess> AccessToReplace(const std::filesystem::path& path);
 
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms NewFilePermissions();

@@ -35,6 +35,12 @@ uid_t FileSystemUser() {
     return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
 }
 
+// Group rights as wide as others' and no wider.
+fs::perms GroupRightsAsOthers(fs::perms permissions) {
+    const auto others = static_cast<unsigned>(permissions & fs::perms::others_all);
+    return (permissions & ~fs::perms::group_all) | static_cast<fs::perms>(others << 3);
+}
+
 }  // namespace
 
 OsFile OsFile::OpenToRead(const fs::path& path) {
@@ -57,7 +63,14 @@ std::ptrdiff_t OsFile::ReadSome(char* buffer, size_t size) {
     return Retried([&] { return ::read(descriptor_, buffer, size); });
 }
 
-bool OsFile::SetPermissions(fs::perms permissions) {
+bool OsFile::GiveAccess(const FileAccess& access) {
+    // The system lets only a member of the group, or root, give a file to it.
+    const auto takeGroup = [&](gid_t group) {
+        return Retried([&] { return ::fchown(descriptor_, static_cast<uid_t>(-1), group); }) == 0;
+    };
+    const bool groupKept = !access.group || takeGroup(static_cast<gid_t>(*access.group));
+    const fs::perms permissions =
+        groupKept ? access.permissions : GroupRightsAsOthers(access.permissions);
     const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
     return Retried([&] { return ::fchmod(descriptor_, mode); }) == 0;
 }
@@ -95,11 +108,15 @@ bool MayFollowLink(const fs::path& link) {
            linkStatus.st_uid == folderStatus.st_uid;
 }
 
-bool MayWriteInto(const fs::path& path) {
+std::optional<FileAccess> AccessToReplace(const fs::path& path) {
     const int descriptor = Open(path, O_WRONLY | O_NONBLOCK);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    const bool known = ::fstat(descriptor, &status) == 0;
     ::close(descriptor);
-    return true;
+    if (!known) return std::nullopt;
+    return FileAccess{.permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask,
+                      .group = status.st_gid};
 }
 
 fs::perms NewFilePermissions() {

@@ -34,16 +34,17 @@ std::optional<fs::path> FileToReplace(const fs::path& requested) {
     return fs::exists(path, error) ? path : requested;
 }
 
-// The permissions the new file gets: those of the file it replaces, or those of any new file.
+// Who may use the new file: who could use the file it replaces, or who may use any new file.
 // Nothing for a file the user could not write (read-only, a folder, a device): it is not
 // replaced behind the user's back.
-std::optional<fs::perms> PermissionsFor(const fs::path& target) {
+std::optional<FileAccess> AccessFor(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status))
-        return NewFilePermissions();  // whether the folder takes it shows later
-    if (!fs::is_regular_file(status) || !MayWriteInto(target)) return std::nullopt;
-    return status.permissions();
+    if (!fs::exists(status)) {  // whether the folder takes a new file shows later
+        return FileAccess{.permissions = NewFilePermissions(), .group = {}};
+    }
+    if (!fs::is_regular_file(status)) return std::nullopt;
+    return AccessToReplace(target);
 }
 
 struct Temporary {
@@ -78,15 +79,15 @@ bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
     if (!requested.has_filename()) return false;
     const std::optional<fs::path> target = FileToReplace(requested);
     if (!target) return false;
-    const std::optional<fs::perms> permissions = PermissionsFor(*target);
-    if (!permissions) return false;
+    const std::optional<FileAccess> access = AccessFor(*target);
+    if (!access) return false;
     std::optional<Temporary> temporary = CreateTemporary(*target, nameFor);
     if (!temporary) return false;
 
-    // Permissions before the first byte: a private file's contents are never open to others.
+    // Access before the first byte: a private file's contents are never open to others.
     OsFile& out = temporary->file;
-    const bool replaced = out.SetPermissions(*permissions) && out.WriteAll(bytes) &&
-                          out.SyncToDisk() && out.Close() && PutInPlaceOf(temporary->path, *target);
+    const bool replaced = out.GiveAccess(*access) && out.WriteAll(bytes) && out.SyncToDisk() &&
+                          out.Close() && PutInPlaceOf(temporary->path, *target);
     if (!replaced) {
         out.Close();
         std::error_code error;

@@ -276,6 +276,75 @@ INSTANTIATE_TEST_SUITE_P(
                        &kSaver, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- a shared file: the group keeps its rights, so its other members can save it too ----
+
+constexpr gid_t kSharedGroup = 64200;
+constexpr gid_t kOtherGroup = 64201;
+const testsupport::User kFileOwner{.uid = 64104, .gid = 64104, .groups = {kSharedGroup}};
+const testsupport::User kGroupMember{.uid = 64105, .gid = 64105, .groups = {kSharedGroup}};
+
+struct SharedFileCase {
+    const char* name;
+    const testsupport::User* owner;
+    gid_t group;
+    fs::perms permissions;
+    const testsupport::User* saver;
+    gid_t savedGroup;
+    fs::perms savedPermissions;
+};
+
+std::ostream& operator<<(std::ostream& out, const SharedFileCase& c) {
+    return out << c.name;
+}
+
+class SharedFileTest : public testing::TestWithParam<SharedFileCase> {};
+
+bool SaveAs(const testsupport::User& user, const std::string& path) {
+    return testsupport::RunInChild(testsupport::AsUser(user), [&] {
+               return file::SaveConfiguration(FixtureImage(), path) ? 1 : 0;
+           }) == 1;
+}
+
+// In a folder every user may write into, without the sticky bit, which would keep others from
+// replacing the file at all.
+TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const SharedFileCase& c = GetParam();
+    TempFolder folder;
+    fs::create_directory(folder.path() / "shared");
+    fs::permissions(folder.path() / "shared", kSharedFolder);
+    const fs::path path = folder.path() / "shared/config.xml";
+    folder.Write("shared/config.xml", kOldContents);
+    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    fs::permissions(path, c.permissions);
+
+    ASSERT_TRUE(SaveAs(*c.saver, path.string()));
+    struct stat saved {};
+    ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, c.savedGroup);
+    EXPECT_EQ(fs::status(path).permissions(), c.savedPermissions);
+    EXPECT_EQ(folder.Read("shared/config.xml"), testsupport::ReadBytes(kFixture));
+    EXPECT_TRUE(SaveAs(*c.owner, path.string())) << "the file's owner can't save it any more";
+}
+
+constexpr auto kGroupWrites = kOwnerOnly | fs::perms::group_read | fs::perms::group_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SharedFileTest,
+    testing::Values(
+        SharedFileCase{"AMemberKeepsTheGroup", &kFileOwner, kSharedGroup,
+                       kGroupWrites | fs::perms::others_read, &kGroupMember, kSharedGroup,
+                       kGroupWrites | fs::perms::others_read},
+        SharedFileCase{"RootKeepsTheGroup", &kFileOwner, kSharedGroup, kGroupWrites, &kRoot,
+                       kSharedGroup, kGroupWrites},
+        // Others may write this file: the saver's own group gets as much and no more.
+        SharedFileCase{"AnOutsiderFallsBackToItsOwnGroup", &kFileOwner, kSharedGroup, kReadWriteAll,
+                       &kSaver, kSaver.gid, kReadWriteAll},
+        // Its own group's members were others for the old file: they get no rights now either.
+        SharedFileCase{"AnOwnerOutsideTheGroupOpensItToNoOneNew", &kSaver, kOtherGroup,
+                       kOwnerOnly | fs::perms::group_read, &kSaver, kSaver.gid, kOwnerOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
     TempFolder folder;
     const std::string name = "Konfiguration \xC3\xA4\xE2\x82\xAC.xml";  // "a umlaut", euro sign
