@@ -7,10 +7,13 @@
 #include "file/FileBytes.h"
 #include "file/FileNames.h"
 #include "file/ImageReader.h"
+#include "file/ImageWriter.h"
 #include "file/SafeFileWrite.h"
 
 namespace file {
 namespace {
+
+constexpr int kIndentStep = 2;
 
 // A broken file is reported in the status bar only: no message box, nothing on stderr.
 bool ParseQuietly(wxInputStream& stream, wxXmlDocument& document) {
@@ -34,6 +37,19 @@ LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImag
     const LoadResult result = ReadImage(document, scratch);
     if (result == LoadResult::Loaded) image = scratch;
     return result;
+}
+
+std::string ConfigurationXml(const model::ConfigImage& image) {
+    wxXmlDocument document;
+    document.SetVersion("1.0");
+    document.SetFileEncoding("UTF-8");
+    WriteImage(image, document);
+
+    wxMemoryOutputStream stream;
+    if (!document.Save(stream, kIndentStep)) return {};
+    std::string text(stream.GetLength(), '\0');
+    stream.CopyTo(text.data(), text.size());
+    return text;
 }
 
 bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {

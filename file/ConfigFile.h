@@ -27,7 +27,4 @@ bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8P
 // Empty only when wx could not print the document.
 std::string ConfigurationXml(const model::ConfigImage& image);
 
-// Appends ".xml" when the file name has no extension, so the "*.xml" load dialog finds it.
-std::string WithXmlExtension(const std::string& utf8Path);
-
 }  // namespace file

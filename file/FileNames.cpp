@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "file/ConfigFile.h"
-
 namespace file {
 namespace {
 

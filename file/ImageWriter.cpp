@@ -1,6 +1,5 @@
-#include "file/ConfigFile.h"
+#include "file/ImageWriter.h"
 
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <iterator>
@@ -10,8 +9,6 @@
 
 namespace file {
 namespace {
-
-constexpr int kIndentStep = 2;
 
 // Appends after `previous` in O(1); AddChild would walk the whole child list each time.
 wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* previous, const wxString& name) {
@@ -39,17 +36,8 @@ std::unique_ptr<wxXmlNode> BuildArrays(const model::ConfigImage& image) {
 
 }  // namespace
 
-std::string ConfigurationXml(const model::ConfigImage& image) {
-    wxXmlDocument document;
-    document.SetVersion("1.0");
-    document.SetFileEncoding("UTF-8");
+void WriteImage(const model::ConfigImage& image, wxXmlDocument& document) {
     document.SetRoot(BuildArrays(image).release());
-
-    wxMemoryOutputStream stream;
-    if (!document.Save(stream, kIndentStep)) return {};
-    std::string text(stream.GetLength(), '\0');
-    stream.CopyTo(text.data(), text.size());
-    return text;
 }
 
 }  // namespace file

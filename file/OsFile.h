@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,13 @@
 #include <system_error>
 
 namespace file {
+
+// Who besides its owner may use a file.
+struct FileAccess {
+    std::filesystem::perms permissions = std::filesystem::perms::none;
+    // The file's group where the system has groups; none leaves a new file's group to the system.
+    std::optional<std::uint32_t> group;
+};
 
 // An open file, closed when the object goes.
 class OsFile {
@@ -32,7 +40,10 @@ class OsFile {
     std::optional<std::uintmax_t> RegularFileSize() const;
     // Everything up to the end; nothing when reading fails or there are more than `limit` bytes.
     std::optional<std::string> ReadAtMost(size_t limit);
-    bool SetPermissions(std::filesystem::perms permissions);
+    // Gives the file `access`. The group only where the user may (a member of it, or root);
+    // otherwise the file stays in the user's group, which gets no more rights than others: its
+    // members had no more on the file replaced.
+    bool GiveAccess(const FileAccess& access);
     // Writes every byte, however many calls it takes.
     bool WriteAll(std::string_view bytes);
     // Returns once the contents are on the disk.
@@ -42,11 +53,24 @@ class OsFile {
 
   private:
     explicit OsFile(int descriptor) : descriptor_(descriptor) {}
+    // The bytes one read gave: 0 at the end of the file, negative when reading failed.
+    std::ptrdiff_t ReadSome(char* buffer, size_t size);
     int descriptor_ = -1;
 };
 
-// Whether this process may write into the existing regular file `path`; the file is not changed.
-bool MayWriteInto(const std::filesystem::path& path);
+// The folder that holds `path`: "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
+// Whether a save may go on through the symbolic link `link`, as the system follows links. Linux
+// follows a link in a sticky folder that every user may write into only when the link is the
+// user's or the folder owner's (its fs.protected_symlinks guard, on by default), so that a link
+// planted in a shared folder never leads a save to someone else's file. The rule holds here
+// whatever the machine's setting.
+bool MayFollowLink(const std::filesystem::path& link);
+
+// The access of the existing regular file `path` when this process may write into it; nothing
+// when it may not. The file is not changed.
+std::optional<FileAccess> AccessToReplace(const std::filesystem::path& path);
 
 // The permissions a file created now gets: read and write for all, less the umask.
 std::filesystem::perms NewFilePermissions();

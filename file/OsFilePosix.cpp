@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,18 @@ int Open(const fs::path& path, int flags, mode_t mode = 0) {
     return Retried([&] { return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode); });
 }
 
+// The user whose rights file access checks: setfsuid with an invalid id changes nothing and
+// answers the current one.
+uid_t FileSystemUser() {
+    return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
+}
+
+// Group rights as wide as others' and no wider.
+fs::perms GroupRightsAsOthers(fs::perms permissions) {
+    const auto others = static_cast<unsigned>(permissions & fs::perms::others_all);
+    return (permissions & ~fs::perms::group_all) | static_cast<fs::perms>(others << 3);
+}
+
 }  // namespace
 
 OsFile OsFile::OpenToRead(const fs::path& path) {
@@ -46,19 +59,18 @@ std::optional<std::uintmax_t> OsFile::RegularFileSize() const {
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
-std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
-    std::string bytes;
-    char chunk[16 * 1024];
-    while (bytes.size() <= limit) {
-        const ssize_t got = Retried([&] { return ::read(descriptor_, chunk, sizeof chunk); });
-        if (got < 0) return std::nullopt;
-        if (got == 0) return bytes;
-        bytes.append(chunk, static_cast<size_t>(got));
-    }
-    return std::nullopt;
+std::ptrdiff_t OsFile::ReadSome(char* buffer, size_t size) {
+    return Retried([&] { return ::read(descriptor_, buffer, size); });
 }
 
-bool OsFile::SetPermissions(fs::perms permissions) {
+bool OsFile::GiveAccess(const FileAccess& access) {
+    // The system lets only a member of the group, or root, give a file to it.
+    const auto takeGroup = [&](gid_t group) {
+        return Retried([&] { return ::fchown(descriptor_, static_cast<uid_t>(-1), group); }) == 0;
+    };
+    const bool groupKept = !access.group || takeGroup(static_cast<gid_t>(*access.group));
+    const fs::perms permissions =
+        groupKept ? access.permissions : GroupRightsAsOthers(access.permissions);
     const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
     return Retried([&] { return ::fchmod(descriptor_, mode); }) == 0;
 }
@@ -84,11 +96,27 @@ bool OsFile::Close() {
     return result == 0 || errno == EINTR;
 }
 
-bool MayWriteInto(const fs::path& path) {
+bool MayFollowLink(const fs::path& link) {
+    struct stat linkStatus {};
+    struct stat folderStatus {};
+    if (::lstat(link.c_str(), &linkStatus) != 0 ||
+        ::stat(FolderOf(link).c_str(), &folderStatus) != 0) {
+        return false;
+    }
+    constexpr mode_t kShared = S_ISVTX | S_IWOTH;
+    return linkStatus.st_uid == FileSystemUser() || (folderStatus.st_mode & kShared) != kShared ||
+           linkStatus.st_uid == folderStatus.st_uid;
+}
+
+std::optional<FileAccess> AccessToReplace(const fs::path& path) {
     const int descriptor = Open(path, O_WRONLY | O_NONBLOCK);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    const bool known = ::fstat(descriptor, &status) == 0;
     ::close(descriptor);
-    return true;
+    if (!known) return std::nullopt;
+    return FileAccess{.permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask,
+                      .group = status.st_gid};
 }
 
 fs::perms NewFilePermissions() {

@@ -66,19 +66,11 @@ std::optional<std::uintmax_t> OsFile::RegularFileSize() const {
     return static_cast<std::uintmax_t>(size.QuadPart);
 }
 
-std::optional<std::string> OsFile::ReadAtMost(size_t limit) {
-    std::string bytes;
-    char chunk[16 * 1024];
-    while (bytes.size() <= limit) {
-        const int got = ::_read(descriptor_, chunk, sizeof chunk);
-        if (got < 0) return std::nullopt;
-        if (got == 0) return bytes;
-        bytes.append(chunk, static_cast<size_t>(got));
-    }
-    return std::nullopt;
+std::ptrdiff_t OsFile::ReadSome(char* buffer, size_t size) {
+    return ::_read(descriptor_, buffer, static_cast<unsigned>(size));  // size is one chunk
 }
 
-bool OsFile::SetPermissions(fs::perms) {
+bool OsFile::GiveAccess(const FileAccess&) {
     // Windows keeps access in the folder's inherited ACL, and ReplaceFileW carries the old
     // file's attributes over: there is nothing to copy by hand.
     return true;
@@ -104,22 +96,26 @@ bool OsFile::Close() {
     return ::_close(std::exchange(descriptor_, -1)) == 0;
 }
 
-bool MayWriteInto(const fs::path& path) {
+bool MayFollowLink(const fs::path&) {
+    return true;  // Windows guards its folders with ACLs, not with a rule for links
+}
+
+std::optional<FileAccess> AccessToReplace(const fs::path& path) {
     // The read-only attribute is checked by itself, as Windows does; Wine run by root would
     // grant the handle.
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY)) {
-        return false;
+        return std::nullopt;
     }
     const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
     ::CloseHandle(handle);
-    return true;
+    return FileAccess{};  // see GiveAccess
 }
 
 fs::perms NewFilePermissions() {
-    return fs::perms::owner_read | fs::perms::owner_write;  // unused: see SetPermissions
+    return fs::perms::owner_read | fs::perms::owner_write;  // unused: see GiveAccess
 }
 
 bool PutInPlaceOf(const fs::path& replacement, const fs::path& target) {

@@ -16,24 +16,35 @@ namespace fs = std::filesystem;
 // Names tried before the save gives up: only a crowd of other files can use them all up.
 constexpr int kTemporaryNameAttempts = 16;
 
-// Saving through a link replaces the file it points at and keeps the link.
-fs::path FollowLink(const fs::path& target) {
+// Links followed one after another before a save gives up, as many as Linux follows.
+constexpr int kMostLinksInARow = 40;
+
+// The file a save of `requested` replaces. Saving through a link replaces the file it leads to
+// and keeps the link, where the system would follow every link on the way; nothing where it
+// would not. A link that leads nowhere is replaced by the file.
+std::optional<fs::path> FileToReplace(const fs::path& requested) {
+    fs::path path = requested;
     std::error_code error;
-    if (!fs::is_symlink(target, error)) return target;
-    fs::path resolved = fs::canonical(target, error);
-    return error ? target : resolved;  // a dangling link is replaced by the file
+    for (int followed = 0; fs::is_symlink(path, error); ++followed) {
+        if (!MayFollowLink(path)) return std::nullopt;
+        const fs::path leadsTo = fs::read_symlink(path, error);
+        if (error || followed == kMostLinksInARow) return requested;
+        path = FolderOf(path) / leadsTo;  // an absolute path takes the place of the folder
+    }
+    return fs::exists(path, error) ? path : requested;
 }
 
-// The permissions the new file gets: those of the file it replaces, or those of any new file.
+// Who may use the new file: who could use the file it replaces, or who may use any new file.
 // Nothing for a file the user could not write (read-only, a folder, a device): it is not
 // replaced behind the user's back.
-std::optional<fs::perms> PermissionsFor(const fs::path& target) {
+std::optional<FileAccess> AccessFor(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status))
-        return NewFilePermissions();  // whether the folder takes it shows later
-    if (!fs::is_regular_file(status) || !MayWriteInto(target)) return std::nullopt;
-    return status.permissions();
+    if (!fs::exists(status)) {  // whether the folder takes a new file shows later
+        return FileAccess{.permissions = NewFilePermissions(), .group = {}};
+    }
+    if (!fs::is_regular_file(status)) return std::nullopt;
+    return AccessToReplace(target);
 }
 
 struct Temporary {
@@ -52,10 +63,6 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
     return std::nullopt;
 }
 
-fs::path FolderOf(const fs::path& file) {
-    return file.has_parent_path() ? file.parent_path() : fs::path(".");
-}
-
 }  // namespace
 
 fs::path RandomTemporaryName(const fs::path& target, int) {
@@ -70,23 +77,24 @@ fs::path RandomTemporaryName(const fs::path& target, int) {
 bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
                          const TemporaryName& nameFor) {
     if (!requested.has_filename()) return false;
-    const fs::path target = FollowLink(requested);
-    const std::optional<fs::perms> permissions = PermissionsFor(target);
-    if (!permissions) return false;
-    std::optional<Temporary> temporary = CreateTemporary(target, nameFor);
+    const std::optional<fs::path> target = FileToReplace(requested);
+    if (!target) return false;
+    const std::optional<FileAccess> access = AccessFor(*target);
+    if (!access) return false;
+    std::optional<Temporary> temporary = CreateTemporary(*target, nameFor);
     if (!temporary) return false;
 
-    // Permissions before the first byte: a private file's contents are never open to others.
+    // Access before the first byte: a private file's contents are never open to others.
     OsFile& out = temporary->file;
-    const bool replaced = out.SetPermissions(*permissions) && out.WriteAll(bytes) &&
-                          out.SyncToDisk() && out.Close() && PutInPlaceOf(temporary->path, target);
+    const bool replaced = out.GiveAccess(*access) && out.WriteAll(bytes) && out.SyncToDisk() &&
+                          out.Close() && PutInPlaceOf(temporary->path, *target);
     if (!replaced) {
         out.Close();
         std::error_code error;
         fs::remove(temporary->path, error);
         return false;
     }
-    SyncFolder(FolderOf(target));  // the rename itself must survive a power cut too
+    SyncFolder(FolderOf(*target));  // the rename itself must survive a power cut too
     return true;
 }
 

@@ -15,12 +15,14 @@ using TemporaryName =
 std::filesystem::path RandomTemporaryName(const std::filesystem::path& target, int attempt);
 
 // Writes `bytes` to a new private file beside `target`, gives it the permissions of `target`
-// (or of any new file), syncs it to the disk and only then renames it over `target`, so that
-// even after a power cut `target` holds the old contents or the whole new ones. A name that is
-// taken, even by a symbolic link, is never written through: the next name is tried.
-// False, with `target` untouched and no file left behind, when the folder can't take a new
-// file, the write fails, or `target` exists but is not a writable regular file. A symbolic
-// link keeps pointing at its file, which is the one replaced.
+// and its group where the user may (or those of any new file), syncs it to the disk and only then
+// renames it over `target`, so that even after a power cut `target` holds the old contents or the
+// whole new ones. A name that is taken, even by a symbolic link, is never written through: the next
+// name is tried. False, with `target` untouched and no file left behind, when the folder can't take
+// a new file, the write fails, or `target` exists but is not a writable regular file. A symbolic
+// link keeps pointing at its file, which is the one replaced; a link the system would not
+// follow (MayFollowLink in OsFile.h), such as another user's in a shared sticky folder, fails
+// the save with nothing written.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes,
                          const TemporaryName& nameFor = RandomTemporaryName);
 

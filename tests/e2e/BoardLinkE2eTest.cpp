@@ -16,7 +16,7 @@
 #include "tests/support/ReportBytes.h"
 #include "tools/virtual-board/VirtualBoard.h"
 #ifndef _WIN32
-#include "tests/e2e/support/Unprivileged.h"
+#include "tests/support/ChildProcess.h"
 #endif
 
 namespace {
@@ -201,7 +201,7 @@ TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
 
 TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     VirtualBoardProcess board(scratch_, "E2E-LOCKED");
-    const auto seen = e2e::RunAsNobody([] {
+    const auto seen = testsupport::TextFromChild(testsupport::kWithoutRoot, [] {
         board::BoardLink link(board::MakeHidapiPlatform());
         const board::BoardOutcome outcome = link.Enumerate();
         return outcome.Status() + (outcome.boardPresent ? "|present" : "|absent");

@@ -14,7 +14,7 @@
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/ReportBytes.h"
 #ifndef _WIN32
-#include "tests/e2e/support/Unprivileged.h"
+#include "tests/support/ChildProcess.h"
 #endif
 
 namespace {
@@ -188,7 +188,7 @@ TEST_F(HidapiPlatformE2e, APluggedBackBoardHasANewNodeAndTheOldHandleStaysGone) 
 TEST_F(HidapiPlatformE2e, AnOrdinaryUserSeesTheBoardButHasNoAccess) {
     VirtualBoardProcess board(scratch_, "E2E-ACCESS");
     const std::string node = board.Node();  // root only, as the kernel makes it without udev
-    const auto seen = e2e::RunAsNobody([&] {
+    const auto seen = testsupport::TextFromChild(testsupport::kWithoutRoot, [&] {
         auto platform = board::MakeHidapiPlatform();
         const auto list = platform->ListInterfaces();
         const bool listed =

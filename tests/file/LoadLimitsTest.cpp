@@ -10,7 +10,7 @@
 #include <string>
 
 #ifndef _WIN32
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #endif
 #include "LoadFixture.h"
 #include "file/ConfigFile.h"

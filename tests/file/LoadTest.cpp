@@ -6,7 +6,7 @@
 #include <string>
 
 #ifndef _WIN32
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #endif
 #include "LoadFixture.h"
 

@@ -2,17 +2,19 @@
 // so and leaves the old file as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "ChildProcess.h"
 #include "file/ConfigFile.h"
 #include "file/OsFile.h"
 #include "file/SafeFileWrite.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -178,6 +180,170 @@ TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.xml"));
     EXPECT_EQ(folder.Read("real.xml"), testsupport::ReadBytes(kFixture));
 }
+
+// ---- links in a shared folder: followed only where the system would follow them ----
+
+// Users the kernel knows by number alone. The saver owns the file the links lead to.
+const testsupport::User kRoot{.uid = 0, .gid = 0, .groups = {}};
+const testsupport::User kSaver{.uid = 64101, .gid = 64101, .groups = {}};
+const testsupport::User kPlanter{.uid = 64102, .gid = 64102, .groups = {}};
+const testsupport::User kFolderOwner{.uid = 64103, .gid = 64103, .groups = {}};
+
+constexpr auto kSharedFolder = fs::perms::all;  // every user may add files, and remove any
+constexpr auto kStickySharedFolder = kSharedFolder | fs::perms::sticky_bit;
+
+struct SharedLinkCase {
+    const char* name;
+    fs::perms folderPermissions;
+    const testsupport::User* linkOwner;
+    const testsupport::User* saver;
+    bool throughOwnLink;  // the saver saves through a link of its own that leads to the shared one
+    bool followed;
+};
+
+std::ostream& operator<<(std::ostream& out, const SharedLinkCase& c) {
+    return out << c.name;
+}
+
+class SharedLinkTest : public testing::TestWithParam<SharedLinkCase> {};
+
+// The names in one folder. Links are listed, never followed: the test itself may not follow
+// the links it checks.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+void Chown(const fs::path& path, const testsupport::User& user) {
+    ASSERT_EQ(::lchown(path.c_str(), user.uid, user.gid), 0) << path;
+}
+
+// home/config.xml is the saver's; shared/config.xml, a link to it, is the link owner's.
+TEST_P(SharedLinkTest, SaveFollowsTheLinkOnlyWhereTheSystemWould) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const SharedLinkCase& c = GetParam();
+    TempFolder folder;
+    fs::create_directory(folder.path() / "home");
+    folder.Write("home/config.xml", kOldContents);
+    Chown(folder.path() / "home", *c.saver);
+    Chown(folder.path() / "home/config.xml", *c.saver);
+    fs::create_directory(folder.path() / "shared");
+    Chown(folder.path() / "shared", kFolderOwner);
+    fs::permissions(folder.path() / "shared", c.folderPermissions);
+
+    const fs::path sharedLink = folder.path() / "shared/config.xml";
+    const fs::path ownLink = folder.path() / "home/via.xml";
+    const auto linkAs = [](const testsupport::User& owner, const fs::path& to, const fs::path& at) {
+        return testsupport::RunInChild(testsupport::AsUser(owner), [&] {
+            return ::symlink(to.c_str(), at.c_str()) == 0 ? 1 : 0;
+        });
+    };
+    ASSERT_EQ(linkAs(*c.linkOwner, folder.path() / "home/config.xml", sharedLink), 1);
+    if (c.throughOwnLink) {
+        ASSERT_EQ(linkAs(*c.saver, sharedLink, ownLink), 1);
+    }
+    const auto entries = [&] {
+        return std::pair(NamesIn(folder.path() / "home"), NamesIn(folder.path() / "shared"));
+    };
+    const auto before = entries();
+
+    const std::string requested = (c.throughOwnLink ? ownLink : sharedLink).string();
+    const int saved = testsupport::RunInChild(testsupport::AsUser(*c.saver), [&] {
+        return file::SaveConfiguration(FixtureImage(), requested) ? 1 : 0;
+    });
+    EXPECT_EQ(saved, c.followed ? 1 : 0);
+    EXPECT_EQ(folder.Read("home/config.xml"),
+              c.followed ? testsupport::ReadBytes(kFixture) : kOldContents);
+    EXPECT_TRUE(fs::is_symlink(sharedLink));
+    EXPECT_EQ(entries(), before) << "a file was left behind, or a link replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, SharedLinkTest,
+    testing::Values(
+        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver, false, true},
+        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver, false, false},
+        SharedLinkCase{"AnotherUsersLinkAtTheEndOfTheSaversOwn", kStickySharedFolder, &kPlanter,
+                       &kSaver, true, false},
+        SharedLinkCase{"AnotherUsersLinkStopsRootToo", kStickySharedFolder, &kPlanter, &kRoot,
+                       false, false},
+        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver, false,
+                       true},
+        SharedLinkCase{"AnotherUsersLinkInAFolderWithoutStickyBit", kSharedFolder, &kPlanter,
+                       &kSaver, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a shared file: the group keeps its rights, so its other members can save it too ----
+
+constexpr gid_t kSharedGroup = 64200;
+constexpr gid_t kOtherGroup = 64201;
+const testsupport::User kFileOwner{.uid = 64104, .gid = 64104, .groups = {kSharedGroup}};
+const testsupport::User kGroupMember{.uid = 64105, .gid = 64105, .groups = {kSharedGroup}};
+
+struct SharedFileCase {
+    const char* name;
+    const testsupport::User* owner;
+    gid_t group;
+    fs::perms permissions;
+    const testsupport::User* saver;
+    gid_t savedGroup;
+    fs::perms savedPermissions;
+};
+
+std::ostream& operator<<(std::ostream& out, const SharedFileCase& c) {
+    return out << c.name;
+}
+
+class SharedFileTest : public testing::TestWithParam<SharedFileCase> {};
+
+bool SaveAs(const testsupport::User& user, const std::string& path) {
+    return testsupport::RunInChild(testsupport::AsUser(user), [&] {
+               return file::SaveConfiguration(FixtureImage(), path) ? 1 : 0;
+           }) == 1;
+}
+
+// In a folder every user may write into, without the sticky bit, which would keep others from
+// replacing the file at all.
+TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const SharedFileCase& c = GetParam();
+    TempFolder folder;
+    fs::create_directory(folder.path() / "shared");
+    fs::permissions(folder.path() / "shared", kSharedFolder);
+    const fs::path path = folder.path() / "shared/config.xml";
+    folder.Write("shared/config.xml", kOldContents);
+    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    fs::permissions(path, c.permissions);
+
+    ASSERT_TRUE(SaveAs(*c.saver, path.string()));
+    struct stat saved {};
+    ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_gid, c.savedGroup);
+    EXPECT_EQ(fs::status(path).permissions(), c.savedPermissions);
+    EXPECT_EQ(folder.Read("shared/config.xml"), testsupport::ReadBytes(kFixture));
+    EXPECT_TRUE(SaveAs(*c.owner, path.string())) << "the file's owner can't save it any more";
+}
+
+constexpr auto kGroupWrites = kOwnerOnly | fs::perms::group_read | fs::perms::group_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, SharedFileTest,
+    testing::Values(
+        SharedFileCase{"AMemberKeepsTheGroup", &kFileOwner, kSharedGroup,
+                       kGroupWrites | fs::perms::others_read, &kGroupMember, kSharedGroup,
+                       kGroupWrites | fs::perms::others_read},
+        SharedFileCase{"RootKeepsTheGroup", &kFileOwner, kSharedGroup, kGroupWrites, &kRoot,
+                       kSharedGroup, kGroupWrites},
+        // Others may write this file: the saver's own group gets as much and no more.
+        SharedFileCase{"AnOutsiderFallsBackToItsOwnGroup", &kFileOwner, kSharedGroup, kReadWriteAll,
+                       &kSaver, kSaver.gid, kReadWriteAll},
+        // Its own group's members were others for the old file: they get no rights now either.
+        SharedFileCase{"AnOwnerOutsideTheGroupOpensItToNoOneNew", &kSaver, kOtherGroup,
+                       kOwnerOnly | fs::perms::group_read, &kSaver, kSaver.gid, kOwnerOnly}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
     TempFolder folder;
