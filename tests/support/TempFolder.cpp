@@ -54,7 +54,7 @@ std::string TempFolder::Read(const std::string& name) const {
 std::set<std::string> TempFolder::Entries() const {
     std::set<std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(path_)) {
-        entries.insert(fs::relative(entry.path(), path_).string());
+        entries.insert(entry.path().lexically_relative(path_).string());
     }
     return entries;
 }
