@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
+#include "frame/KeyNames.h"
 #include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
 
@@ -28,30 +29,7 @@ const RowControlName kRowControlNames[] = {
 };
 // clang-format on
 
-// "Channel 3, DOWN or OFF: " for each slot, made once: a refresh renames up to 96 buttons, and
-// formatting and translating the same words each time would double its cost.
-const std::array<wxString, model::kKeySlots>& KeyButtonNamePrefixes() {
-    static const std::array<wxString, model::kKeySlots> prefixes = [] {
-        std::array<wxString, model::kKeySlots> made;
-        for (int slot = 0; slot < model::kKeySlots; ++slot) {
-            made[slot] =
-                wxString::Format(_("Channel %d, %s: "), model::ChannelOfSlot(slot),
-                                 wxGetTranslation(KeyColumnName(model::ColumnOfSlot(slot))));
-        }
-        return made;
-    }();
-    return prefixes;
-}
-
 }  // namespace
-
-wxString ZUV_IrudFrm::KeyButtonName(int slot, const wxString& label) {
-    static const wxString notSet = _("not set");
-    const size_t first = label.find_first_not_of(' ');
-    if (first == wxString::npos) return KeyButtonNamePrefixes()[slot] + notSet;
-    return KeyButtonNamePrefixes()[slot] +
-           label.substr(first, label.find_last_not_of(' ') + 1 - first);
-}
 
 void ZUV_IrudFrm::NameChannelControls() {
     for (int channel = 1; channel <= model::kChannels; ++channel) {

@@ -5,16 +5,12 @@
 #include <wx/msgdlg.h>
 
 #include "frame/ControlTables.h"
+#include "frame/KeyNames.h"
 #include "frame/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "model/Keystrokes.h"
 
 using namespace frame;
-
-std::string ZUV_IrudFrm::SlotName(int slot) {
-    return "channel " + std::to_string(model::ChannelOfSlot(slot)) + ", " +
-           wxGetTranslation(KeyColumnName(model::ColumnOfSlot(slot))).utf8_string();
-}
 
 void ZUV_IrudFrm::NoteChange(const std::string& what, const std::string& mergeKey) {
     // A refresh shows an image that its caller records as one step.

@@ -20,14 +20,14 @@ wxString Decimal(uint8_t value) {
 
 void ZUV_IrudFrm::UpdateSelection(int channel) {
     const ChannelRow& row = rows[channel - 1];
-    const int function = row.function->GetSelection();
-    const unsigned used = model::UsedEventColumns(function);
+    // The image holds the function the row's choice shows.
+    const int function = model::FunctionOf(image, channel);
     // While the board's fixed layout is in use the key buttons stay disabled; they keep labels.
     const bool keysEditable = !model::FixedLayoutInUse(image);
     for (int column = 1; column <= model::kEventColumns; ++column) {
         const int slot = model::SlotOf(channel, column);
         wxButton* button = keyButtons[slot];
-        const bool isUsed = used & (1u << (column - 1));
+        const bool isUsed = model::SlotUsedByFunction(image, slot);
         button->Enable(isUsed && keysEditable);
         const wxString label = isUsed ? GetKeyInfo(slot) : wxString(" ");
         if (button->GetLabel() != label) ShowKeyLabel(slot, label);

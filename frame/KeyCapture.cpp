@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "frame/ControlTables.h"
+#include "frame/KeyNames.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyEvent.h"
 #include "keys/KeyLabel.h"
@@ -62,7 +63,8 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const int keyRawCode = keys::VirtualKeyOfEvent(event);
     const uint8_t keyModifier = keys::ModifierByteOfEvent(event);
     const int slot = KeyButton - 1;
-    UpdateArrays(keyModifier, keyRawCode, ButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
+    UpdateArrays(keyModifier, keyRawCode,
+                 KeyButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
     KeyButton = 0;
     // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
     keyButtons[slot]->SetFocus();
@@ -76,11 +78,6 @@ bool ZUV_IrudFrm::MoveFocusOnTab(const wxKeyEvent& event) {
     flags |= event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward;
     if (event.ControlDown()) flags |= wxNavigationKeyEvent::WinChange;
     return keyCatcher->Navigate(flags);
-}
-
-wxString ZUV_IrudFrm::ButtonLabel(uint8_t modifier, std::string_view keyName) {
-    const wxString name = wxGetTranslation(wxString::FromUTF8(keyName.data(), keyName.size()));
-    return wxString::FromUTF8(keys::KeyLabel(modifier, name.utf8_string()));
 }
 
 void ZUV_IrudFrm::OnKeyUp(wxKeyEvent& event) {
@@ -98,5 +95,5 @@ void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxStri
 }
 
 wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
-    return ButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
+    return KeyButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
 }

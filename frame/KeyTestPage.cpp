@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 
+#include "frame/KeyNames.h"
 #include "frame/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyEvent.h"
@@ -54,7 +55,7 @@ void ZUV_IrudFrm::ListKeyPress(const wxKeyEvent& event, const wxString& now) {
     const uint8_t modifier = keys::ModifierByteOfEvent(event);
     const uint8_t usage = keys::UsageIdOfKeyCode(virtualKey);
 
-    wxString label = ButtonLabel(modifier, keys::UsageName(usage)).Strip(wxString::leading);
+    wxString label = KeyButtonLabel(modifier, keys::UsageName(usage)).Strip(wxString::leading);
     wxString sentBy;
     if (usage == 0) {
         label = wxString::Format(_("key %d without a keystroke"), virtualKey);

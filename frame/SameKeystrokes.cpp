@@ -1,6 +1,7 @@
 // Two slots in use with one keystroke almost always mean a wiring mistake: their key buttons show
 // it with a red label and say in their tooltip which other slot sends the same.
 #include "frame/ControlTables.h"
+#include "frame/KeyNames.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "model/Keystrokes.h"
 

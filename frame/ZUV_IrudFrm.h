@@ -179,13 +179,8 @@ class ZUV_IrudFrm : public wxFrame {
     void KeyButtonClick(wxCommandEvent& event);  // the 96 key buttons
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    // The text of a key button for a modifier byte and a key name.
-    static wxString ButtonLabel(uint8_t modifier, std::string_view keyName);
     // The label of a key slot, built from the image.
     wxString GetKeyInfo(int keyIndex) const;
-    // What screen readers call the key button of `slot` while it shows `label`:
-    // "Channel 3, DOWN or OFF: ctl+F5" (AccessibleNames.cpp).
-    static wxString KeyButtonName(int slot, const wxString& label);
 
     // Change history and unsaved state (ChangeHistory.cpp).
     void UndoClick(wxCommandEvent& event);  // Undo
@@ -197,8 +192,6 @@ class ZUV_IrudFrm : public wxFrame {
     bool HasUnsavedChanges() const;
     // The text of the source line (sourceLine).
     wxString SourceText() const;
-    // "channel 3, DOWN or OFF"
-    static std::string SlotName(int slot);
 
     // The live test page (KeyTestPage.cpp).
     static constexpr int kTestEntriesKept = 200;

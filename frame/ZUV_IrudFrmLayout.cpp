@@ -86,8 +86,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
 
     WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
     WxStatusBar1->SetFieldsCount(1);
-    WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, _("V 1.7"), wxPoint(810, 44),
-                                     wxDefaultSize, 0, "WxStaticText7");
+    WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, "V " ENCODERBOARD_VERSION,
+                                     wxPoint(810, 44), wxDefaultSize, 0, "WxStaticText7");
     WxStaticText7->SetToolTip(_("Version number of Configuration program"));
     // The file dialogs are made on first use (SaveFileDialog, OpenFileDialog): a GTK file
     // chooser costs as much to build as half of the window's controls.

@@ -6,11 +6,18 @@ bool FixedLayoutInUse(const ConfigImage& image) {
     return image.Configuration[kFixedLayoutByte] == 1;
 }
 
+int FunctionOf(const ConfigImage& image, int channel) {
+    return Encoder(image.Configuration[kFunctionByte + channel - 1]);
+}
+
+bool SlotUsedByFunction(const ConfigImage& image, int slot) {
+    if (slot < 0 || slot >= kKeySlots) return false;
+    const unsigned used = UsedEventColumns(FunctionOf(image, ChannelOfSlot(slot)));
+    return (used >> (ColumnOfSlot(slot) - 1)) & 1u;
+}
+
 bool SlotInUse(const ConfigImage& image, int slot) {
-    if (slot < 0 || slot >= kKeySlots || FixedLayoutInUse(image)) return false;
-    const int channel = ChannelOfSlot(slot);
-    const int function = Encoder(image.Configuration[kFunctionByte + channel - 1]);
-    return (UsedEventColumns(function) >> (ColumnOfSlot(slot) - 1)) & 1u;
+    return !FixedLayoutInUse(image) && SlotUsedByFunction(image, slot);
 }
 
 std::array<int, kKeySlots> SameKeystrokeSlots(const ConfigImage& image) {

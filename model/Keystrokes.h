@@ -13,8 +13,15 @@ namespace model {
 // True when the board's own fixed key set replaces the key slots.
 bool FixedLayoutInUse(const ConfigImage& image);
 
-// True when `slot` is one of the event columns its channel's function uses and the fixed layout
-// is not in use.
+// The choice index of the function of `channel` (1..16): Encoder() of its byte.
+int FunctionOf(const ConfigImage& image, int channel);
+
+// True when `slot` is one of the event columns its channel's function uses, whatever the key
+// layout: its button shows its keystroke.
+bool SlotUsedByFunction(const ConfigImage& image, int slot);
+
+// True when `slot` is used by its channel's function and the fixed layout is not in use: the
+// board sends its keystroke.
 bool SlotInUse(const ConfigImage& image, int slot);
 
 inline constexpr int kNoSlot = -1;

@@ -140,7 +140,7 @@ TEST_F(LayoutTest, TopBarAndParametersPage) {
     }
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
     EXPECT_EQ(frame->Selection->GetPosition(), wxPoint(34, 40));
-    EXPECT_EQ(frame->WxStaticText7->GetLabel(), "V 1.7");
+    EXPECT_EQ(frame->WxStaticText7->GetLabel(), "V " ENCODERBOARD_VERSION);
     EXPECT_EQ(frame->WxEdit1->GetName(), "WxEdit1");
     EXPECT_EQ(frame->WxEdit1->GetPosition(), wxPoint(123, 40));
     EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);

@@ -31,8 +31,15 @@ TEST(Keystrokes, SlotsInUseFollowTheFunctionAndTheFixedLayout) {
     EXPECT_FALSE(SlotInUse(image, SlotOf(4, 1))) << "no function";
     EXPECT_FALSE(SlotInUse(image, -1));
     EXPECT_FALSE(SlotInUse(image, kKeySlots));
+    // The fixed layout leaves the function's slots used (their buttons show their keys) but
+    // none in use; an unknown function code uses none, as its choice shows nothing.
     image.Configuration[kFixedLayoutByte] = 1;
     EXPECT_FALSE(SlotInUse(image, SlotOf(1, 1)));
+    EXPECT_TRUE(SlotUsedByFunction(image, SlotOf(1, 1)));
+    EXPECT_FALSE(SlotUsedByFunction(image, SlotOf(1, 2)));
+    image.Configuration[kFunctionByte + 0] = 0x40;
+    EXPECT_EQ(FunctionOf(image, 1), kNoEntry);
+    EXPECT_FALSE(SlotUsedByFunction(image, SlotOf(1, 1)));
 }
 
 TEST(Keystrokes, SlotsInUseWithTheSameKeystrokeNameEachOther) {
