@@ -56,7 +56,7 @@ void ZUV_IrudFrm::ShowChangeState() {
         if (sourceLine->GetLabel() != source) sourceLine->SetLabel(source);
     }
     ShowSameKeystrokes();
-    ShowTestLayoutNotice();
+    if (testPage) testPage->ShowFixedLayoutNotice(model::FixedLayoutInUse(image));
     if (!undoButton) return;
     undoButton->Enable(changes_.CanUndo());
     redoButton->Enable(changes_.CanRedo());

@@ -121,8 +121,16 @@ void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
     // On the test page key presses are listed, never captured: a wait started before ends here.
     if (TestPageShown()) {
         CancelWaiting();
-        testList->SetFocus();
+        testPage->FocusList();
     }
+}
+
+bool ZUV_IrudFrm::TestPageShown() const {
+    return testPage != nullptr && Notebook1->GetCurrentPage() == testPage;
+}
+
+bool ZUV_IrudFrm::TakeTestKey(const wxKeyEvent& event) {
+    return TestPageShown() && testPage->TakeKey(event, image);
 }
 
 void ZUV_IrudFrm::ShowStatus(const wxString& text, bool failure) {

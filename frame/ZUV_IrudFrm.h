@@ -22,12 +22,11 @@
 
 #include "board/BoardLink.h"
 #include "board/BoardSession.h"
+#include "frame/KeyTestPage.h"
 #include "frame/LayoutScale.h"
 #include "frame/WindowColours.h"
 #include "model/ChangeTracker.h"
 #include "model/ConfigImage.h"
-
-class wxListCtrl;
 
 #undef ZUV_IrudFrm_STYLE
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -98,10 +97,7 @@ class ZUV_IrudFrm : public wxFrame {
     wxPanel* WxNoteBookPage1 = nullptr;
     wxPanel* WxNoteBookPage3 = nullptr;
     // The live test page: key presses listed with the slots that send them.
-    wxPanel* testPage = nullptr;
-    wxStaticText* testFixedLayoutNotice = nullptr;
-    wxButton* testClearButton = nullptr;
-    wxListCtrl* testList = nullptr;
+    frame::KeyTestPage* testPage = nullptr;
     wxChoice* Selection = nullptr;
     wxButton* WxButton1 = nullptr;   // Put
     wxButton* WxButton2 = nullptr;   // Load
@@ -193,13 +189,8 @@ class ZUV_IrudFrm : public wxFrame {
     // The text of the source line (sourceLine).
     wxString SourceText() const;
 
-    // The live test page (KeyTestPage.cpp).
-    static constexpr int kTestEntriesKept = 200;
+    // The live test page is the notebook's page shown.
     bool TestPageShown() const;
-    void TestClearClick(wxCommandEvent& event);  // Clear
-    // Lists a key press that reached the window: its time, its label and the slots in use that
-    // send it. `now` is the time shown.
-    void ListKeyPress(const wxKeyEvent& event, const wxString& now);
 
     // Fixed key layout (FixedLayout.cpp).
     void WxButton71Click(wxCommandEvent& event);  // fixed key layout toggle
@@ -216,7 +207,6 @@ class ZUV_IrudFrm : public wxFrame {
     void CreateGUIControls();
     void CreateChannelPage();
     void CreateParametersPage();
-    void CreateTestPage();
     void CreateTopBar();
     void BindEvents();
     void Shutdown();
@@ -265,11 +255,8 @@ class ZUV_IrudFrm : public wxFrame {
     // it is no Tab or the toolkit moves the focus itself.
     bool MoveFocusOnTab(const wxKeyEvent& event);
 
-    // The live test page (KeyTestPage.cpp).
     // Lists the key press when the test page is shown; true when the key is the page's alone.
-    bool TakeTestKey(wxKeyEvent& event);
-    // The test page's notice follows whether the board's own key set is in use.
-    void ShowTestLayoutNotice();
+    bool TakeTestKey(const wxKeyEvent& event);
     // Colours the slot's key button as it waits or not and sends another slot's keystroke or not.
     void ShowKeyButtonColours(int slot);
 

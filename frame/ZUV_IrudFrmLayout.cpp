@@ -73,7 +73,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();
-    CreateTestPage();
+    testPage = new KeyTestPage(Notebook1, ThemeColours().page);
+    Notebook1->AddPage(testPage, _("Test"));
     CreateTopBar();
 
     // In the free space right of the tabs, above the notebook it lies on.

@@ -57,8 +57,10 @@ class KeyTestPageTest : public WindowTest {
         frame->HandleWindowEvent(event);
         Yield();
     }
-    int Rows() const { return frame->testList->GetItemCount(); }
-    wxString Cell(int row, int column) const { return frame->testList->GetItemText(row, column); }
+    int Rows() const { return frame->testPage->List()->GetItemCount(); }
+    wxString Cell(int row, int column) const {
+        return frame->testPage->List()->GetItemText(row, column);
+    }
 
     wxUIActionSimulator sim;
 };
@@ -132,16 +134,16 @@ TEST_F(KeyTestPageTest, UnderTheFixedLayoutKeysAreListedWithoutSlots) {
 
 TEST_F(KeyTestPageTest, TheListKeepsTheLast200AndClearEmptiesIt) {
     ShowTestPage();
-    const int pressed = ZUV_IrudFrm::kTestEntriesKept + 5;
+    const int pressed = frame::KeyTestPage::kEntriesKept + 5;
     for (int i = 0; i < pressed; ++i) {
-        frame->ListKeyPress(KeyEventOf(wxEVT_CHAR_HOOK, frame, WXK_F5, kF5),
-                            wxString::Format("t%d", i));
+        frame->testPage->ListKeyPress(KeyEventOf(wxEVT_CHAR_HOOK, frame, WXK_F5, kF5),
+                                      wxString::Format("t%d", i), frame->image);
     }
     ASSERT_EQ(Rows(), 200);
     EXPECT_EQ(Cell(0, 0), wxString::Format("t%d", pressed - 1));
     EXPECT_EQ(Cell(199, 0), wxString::Format("t%d", pressed - 200));
 
-    Click(frame->testClearButton);
+    Click(frame->testPage->ClearButton());
     EXPECT_EQ(Rows(), 0);
 }
 

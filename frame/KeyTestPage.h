@@ -1,0 +1,47 @@
+// The live test page: the board types its keystrokes like a keyboard, so while the page is shown
+// every key press that reaches the window is listed, newest first, with the channels and events
+// whose slots send it. Turning a knob then shows which input fired.
+#pragma once
+
+#include <wx/panel.h>
+
+#include "model/ConfigImage.h"
+
+class wxButton;
+class wxKeyEvent;
+class wxListCtrl;
+class wxStaticText;
+
+namespace frame {
+
+class KeyTestPage : public wxPanel {
+  public:
+    static constexpr int kEntriesKept = 200;
+
+    // Made on `notebook`, whose page it becomes in the caller's hands.
+    KeyTestPage(wxWindow* notebook, const wxColour& background);
+
+    // Lists a key press that reached the window while the page is shown; true when the key is
+    // the page's alone (not one that moves the focus or the page, nor Space or Enter pressing
+    // a focused Clear).
+    bool TakeKey(const wxKeyEvent& event, const model::ConfigImage& image);
+    // Lists a key press: its time `now`, its label and the slots in use in `image` that send it.
+    void ListKeyPress(const wxKeyEvent& event, const wxString& now,
+                      const model::ConfigImage& image);
+    // The notice that the board's fixed key layout is in use, shown while it is.
+    void ShowFixedLayoutNotice(bool fixed);
+    // The board's keystrokes go to the list.
+    void FocusList();
+
+    wxListCtrl* List() const { return list_; }
+    wxButton* ClearButton() const { return clearButton_; }
+
+  private:
+    void ClearClick(wxCommandEvent& event);
+
+    wxStaticText* fixedLayoutNotice_ = nullptr;
+    wxListCtrl* list_ = nullptr;
+    wxButton* clearButton_ = nullptr;
+};
+
+}  // namespace frame
