@@ -18,19 +18,6 @@ void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window) {
     Yield();
 }
 
-KeyUpCounter::KeyUpCounter(wxWindow* window) : window_(window) {
-    window_->Bind(wxEVT_KEY_UP, &KeyUpCounter::OnKeyUp, this);
-}
-
-KeyUpCounter::~KeyUpCounter() {
-    window_->Unbind(wxEVT_KEY_UP, &KeyUpCounter::OnKeyUp, this);
-}
-
-void KeyUpCounter::OnKeyUp(wxKeyEvent& event) {
-    ++count_;
-    event.Skip();  // the window's own handler still runs
-}
-
 wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
                       int modifiers) {
 #ifdef __WXMSW__

@@ -5,27 +5,13 @@
 #include <wx/event.h>
 #include <wx/uiaction.h>
 
+#include "tests/support/EventCounter.h"
+
 namespace testsupport {
 
 // A real pointer click inside `window` (20, 10 from its top left, or its middle when it is
 // smaller), so that its top-level window also gets the keyboard.
 void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window);
-
-// Counts the key-ups that reach `window`, so that a test can prove its keys arrived before it
-// checks that they changed nothing.
-class KeyUpCounter {
-  public:
-    explicit KeyUpCounter(wxWindow* window);
-    ~KeyUpCounter();
-    KeyUpCounter(const KeyUpCounter&) = delete;
-    KeyUpCounter& operator=(const KeyUpCounter&) = delete;
-    int count() const { return count_; }
-
-  private:
-    void OnKeyUp(wxKeyEvent& event);
-    wxWindow* window_;
-    int count_ = 0;
-};
 
 // A physical key as each toolkit names it in its key events.
 struct RawKey {

@@ -35,18 +35,4 @@ void Yield() {
         "a timer of the window's thread to fire", [&] { return ticks.count() > 0; }, limit);
 }
 
-TimerTicks::TimerTicks(wxTimer& timer) : owner_(timer.GetOwner()), id_(timer.GetId()) {
-    // Bound last, so it runs before the owner's own handler, which it passes the tick on to.
-    owner_->Bind(wxEVT_TIMER, &TimerTicks::OnTick, this, id_);
-}
-
-TimerTicks::~TimerTicks() {
-    owner_->Unbind(wxEVT_TIMER, &TimerTicks::OnTick, this, id_);
-}
-
-void TimerTicks::OnTick(wxTimerEvent& event) {
-    ++count_;
-    event.Skip();
-}
-
 }  // namespace testsupport

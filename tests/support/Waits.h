@@ -3,11 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <wx/timer.h>
 
 #include <chrono>
 #include <functional>
 #include <string_view>
+
+#include "tests/support/EventCounter.h"
 
 namespace testsupport {
 
@@ -24,23 +25,5 @@ void Yield();
 // The window's thread handles events: a timer of its own fires within `limit`.
 [[nodiscard]] ::testing::AssertionResult EventLoopAnswers(
     std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
-
-// Counts the ticks of `timer` that reach its owner, whose own handler still runs after the
-// count: a test waits for ticks that happened instead of for a time in which they might have.
-// The timer's owner must outlive the counter.
-class TimerTicks {
-  public:
-    explicit TimerTicks(wxTimer& timer);
-    ~TimerTicks();
-    TimerTicks(const TimerTicks&) = delete;
-    TimerTicks& operator=(const TimerTicks&) = delete;
-    int count() const { return count_; }
-
-  private:
-    void OnTick(wxTimerEvent& event);
-    wxEvtHandler* owner_;
-    int id_;
-    int count_ = 0;
-};
 
 }  // namespace testsupport
