@@ -3,8 +3,7 @@
 # seeds, the large ones (files of the largest size, packed with what costs wx's parser the most)
 # and whatever earlier deep runs found, for SECONDS seconds (default 3600), with every input held
 # to the test's one-second timeout. Not a step of the test command: run it by hand, for example
-# before a release. The large seeds stay out of the test's own minute: a sanitizer build's first
-# loads, before its allocator has warmed up, take several times as long as later ones.
+# before a release. The large seeds stay out of the test's own minute, which they would fill.
 # Prints libFuzzer's final figures (executions, coverage, corpus) and each finding's file;
 # exits 1 if there is any finding.
 # Usage: tests/fuzz/deep.sh [SECONDS] [BUILD_DIR]
@@ -25,7 +24,8 @@ mkdir -p "$work/corpus" "$work/artifacts"
 rm -f "$work/artifacts/"*
 log=$work/fuzz.log
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# As the test command runs it (tests/fuzz/CMakeLists.txt says why the quarantine is smaller).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=32
 export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
