@@ -6,7 +6,10 @@
 # before a release. The large seeds stay out of the test's own minute, which they would fill.
 # Prints libFuzzer's final figures (executions, coverage, corpus) and each finding's file;
 # exits 1 if there is any finding.
-# Usage: tests/fuzz/deep.sh [SECONDS] [BUILD_DIR]
+# The one-second limit is wall time: on a busy machine a process that waits for the processor can
+# overrun it with an input that takes milliseconds, so TIMEOUT=N sets another limit (the slowest
+# input's time is among the figures either way).
+# Usage: [TIMEOUT=N] tests/fuzz/deep.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -30,7 +33,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 (cd "$work" && "$root/$build/tests/fuzz/file_fuzzer" \
-    -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=16384 \
+    -max_total_time="$seconds" -timeout="${TIMEOUT:-1}" -rss_limit_mb=2048 -max_len=16384 \
     -print_final_stats=1 -dict="$root/tests/fuzz/xml.dict" -artifact_prefix="$work/artifacts/" \
     "$work/corpus" "$root/tests/fuzz/corpus" "$root/tests/fuzz/large-seeds") >"$log" 2>&1 || status=$?
 
