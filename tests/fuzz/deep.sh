@@ -12,30 +12,25 @@
 # Usage: [TIMEOUT=N] tests/fuzz/deep.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD
 seconds=${1:-3600}
-build=${2:-build-fuzz}
+# A build of its own: the test command's fuzz build keeps its minute.
+build=${2:-build-fuzz-deep}
 
+# The fuzz test as the test command runs it (tests/fuzz/CMakeLists.txt), longer and with more
+# seeds. What it finds stays in the build, so that each deep run starts where the last one ended.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DENCODERBOARD_FUZZ=ON -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF \
-    -DENCODERBOARD_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DENCODERBOARD_WARNINGS_AS_ERRORS=ON -DENCODERBOARD_FUZZ_SECONDS="$seconds" \
+    -DENCODERBOARD_FUZZ_TIMEOUT="${TIMEOUT:-1}" \
+    -DENCODERBOARD_FUZZ_MORE_SEEDS="$PWD/tests/fuzz/large-seeds" >/dev/null
 cmake --build "$build" -j 2 --target file_fuzzer
 
-# Kept between runs, so that each deep run starts where the last one ended.
-work=$root/$build/tests/fuzz/deep_run
-mkdir -p "$work/corpus" "$work/artifacts"
+work=$PWD/$build/tests/fuzz/file_fuzzer_run
 rm -f "$work/artifacts/"*
 log=$work/fuzz.log
-
-# As the test command runs it (tests/fuzz/CMakeLists.txt says why the quarantine is smaller).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=32
-export LSAN_OPTIONS=suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-(cd "$work" && "$root/$build/tests/fuzz/file_fuzzer" \
-    -max_total_time="$seconds" -timeout="${TIMEOUT:-1}" -rss_limit_mb=2048 -max_len=16384 \
-    -print_final_stats=1 -dict="$root/tests/fuzz/xml.dict" -artifact_prefix="$work/artifacts/" \
-    "$work/corpus" "$root/tests/fuzz/corpus" "$root/tests/fuzz/large-seeds") >"$log" 2>&1 || status=$?
+(cd "$build" && ctest -R '^file_fuzzer$' -V 2>&1) | sed -E 's/^[0-9]+: //' >"$log" || status=$?
+grep -q '^100% tests passed' "$log" || status=1
 
 echo "== last coverage line"
 grep -E '^#[0-9]+' "$log" | tail -1 || true
