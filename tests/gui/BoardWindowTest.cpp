@@ -238,7 +238,11 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
 TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
     GetFromHangingBoard();
     hid->Unplug(only);
-    ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent));
+    // Whichever request hung (a poll tick or "Get"), the other one still runs after it; the
+    // controls come back once nothing waits.
+    ASSERT_TRUE(WaitFor("\" No devices present\" with nothing left waiting", [&] {
+        return frame->StatusText() == board::kNoDevicesPresent && !frame->BoardOperationRunning();
+    }));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_TRUE(frame->WxButton5->IsEnabled());
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
