@@ -1,12 +1,13 @@
 #include <wx/event.h>
 
 #include "keys/KeyEvent.h"
+#include "keys/PhysicalKeys.h"
 
 namespace keys {
 
 int VirtualKeyOfEvent(const wxKeyEvent& event) {
-    // Windows already delivers the virtual-key code.
-    return static_cast<int>(event.GetRawKeyCode() & 0xFF);
+    // The message's scan code names the key's position; its virtual-key code follows the layout.
+    return KeyCodeOfWindowsKey(event.GetRawKeyFlags(), event.GetRawKeyCode() & 0xFF);
 }
 
 }  // namespace keys

@@ -77,6 +77,45 @@ constexpr EvdevRow kEvdevRows[] = {
     {119, 0x48},                          // Pause
 };
 
+// PC scan codes (set 1) as Windows reports them, where they differ from the evdev code: those of
+// the extended keys (E0 prefix) and Pause, which Windows reports as 0x45 without the extended
+// bit while Num Lock carries it. Every other scan code up to 88 is its evdev code.
+struct ScanRow {
+    uint8_t scan;
+    bool extended;
+    uint16_t evdev;
+};
+
+constexpr ScanRow kScanRows[] = {
+    {0x45, false, 119},  // Pause
+    {0x54, false, 99},   // Alt+Print Screen
+    {0x1C, true, 96},    // keypad Enter
+    {0x1D, true, 97},    // right Ctrl
+    {0x35, true, 98},    // keypad /
+    {0x37, true, 99},    // Print Screen
+    {0x38, true, 100},   // right Alt
+    {0x45, true, 69},    // Num Lock
+    {0x47, true, 102},   // Home
+    {0x48, true, 103},   // Up
+    {0x49, true, 104},   // Page Up
+    {0x4B, true, 105},   // Left
+    {0x4D, true, 106},   // Right
+    {0x4F, true, 107},   // End
+    {0x50, true, 108},   // Down
+    {0x51, true, 109},   // Page Down
+    {0x52, true, 110},   // Insert
+    {0x53, true, 111},   // Delete
+};
+
+constexpr unsigned kLastPlainScanCode = 88;
+
+unsigned EvdevOfScanCode(unsigned scan, bool extended) {
+    for (const ScanRow& row : kScanRows) {
+        if (row.scan == scan && row.extended == extended) return row.evdev;
+    }
+    return extended || scan > kLastPlainScanCode ? 0 : scan;
+}
+
 }  // namespace
 
 uint8_t KeyCodeOfEvdev(unsigned evdevCode) {
@@ -88,6 +127,13 @@ uint8_t KeyCodeOfEvdev(unsigned evdevCode) {
 
 uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode) {
     return hardwareKeycode >= 8 ? KeyCodeOfEvdev(hardwareKeycode - 8) : 0;
+}
+
+uint8_t KeyCodeOfWindowsKey(uint32_t keyFlags, unsigned layoutVirtualKey) {
+    const unsigned scan = (keyFlags >> 16) & 0xFF;
+    const bool extended = (keyFlags >> 24) & 1;
+    if (scan == 0) return layoutVirtualKey < kVirtualKeyCodes ? layoutVirtualKey : 0;
+    return KeyCodeOfEvdev(EvdevOfScanCode(scan, extended));
 }
 
 }  // namespace keys

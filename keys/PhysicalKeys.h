@@ -12,4 +12,10 @@ uint8_t KeyCodeOfEvdev(unsigned evdevCode);
 // X11 hardware key code (evdev code + 8) -> virtual-key code.
 uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode);
 
+// A Windows key message -> virtual-key code of the key's position. `keyFlags` is the message's
+// flags word (scan code in bits 16-23, extended key in bit 24); `layoutVirtualKey` is the code the
+// user's layout gave the key, used only for input that carries no scan code (keys sent by
+// software have no position).
+uint8_t KeyCodeOfWindowsKey(uint32_t keyFlags, unsigned layoutVirtualKey);
+
 }  // namespace keys

@@ -16,7 +16,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr RawKey kF5{71, 0x74};
+constexpr RawKey kF5{71, 0x74, 0x3F};
 
 wxString AccessibleName(wxWindow* control) {
     wxString name;

@@ -1,5 +1,5 @@
 // Key capture through key events as the toolkit delivers them: on GTK with the hardware key code
-// (evdev code + 8), on Windows with the virtual-key code.
+// (evdev code + 8), on Windows with the scan code and the layout's virtual-key code.
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
@@ -7,9 +7,11 @@ using namespace testsupport;
 
 namespace {
 
-constexpr RawKey kShift{50, 0x10}, kCtrl{37, 0x11}, kA{38, 0x41}, kSpace{65, 0x20}, kF5{71, 0x74},
-    kMenu{135, 0x5D}, kReturn{36, 0x0D}, kKeypadEnter{104, 0x0D},
-    kRightCtrl{105, 0x11};  // Windows names either Ctrl VK_CONTROL
+constexpr RawKey kShift{50, 0x10, 0x2A}, kCtrl{37, 0x11, 0x1D}, kA{38, 0x41, 0x1E},
+    kSpace{65, 0x20, 0x39}, kF5{71, 0x74, 0x3F}, kMenu{135, 0x5D, 0x15D}, kReturn{36, 0x0D, 0x1C},
+    kKeypadEnter{104, 0x0D, 0x11C},
+    kRightCtrl{105, 0x11, 0x11D},  // Windows names either Ctrl VK_CONTROL
+    kFrenchA{24, 0x41, 0x10};      // "a" on a French layout: the key at the Q position
 
 // A key press as the toolkit delivers it to the window that holds the keyboard while a button
 // waits.
@@ -37,11 +39,12 @@ TEST_F(CaptureTest, KeysAndModifiersAreStoredAndLabelled) {
         {'A', kA, wxMOD_CONTROL | wxMOD_SHIFT, 0x03, 0x04, " ctl+shft+A"},
         {WXK_F5, kF5, wxMOD_CONTROL, 0x01, 0x3E, " ctl+F5"},
         {WXK_RETURN, kReturn, 0, 0x00, 0x28, " Enter"},
+        {'A', kFrenchA, 0, 0x00, 0x14, " Q"},  // the board sends the position
         {WXK_NUMPAD_ENTER, kKeypadEnter, 0, 0x00, 0x28, " Enter"},
         {WXK_MENU, kMenu, 0, 0x00, 0x00, " "},
         {WXK_MENU, kMenu, wxMOD_CONTROL, 0x01, 0x00, " ctl+"},
         {'A', kA, wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT, 0x07, 0x04, " alt+ctl+shft+A"},
-        {'?', {3, 0}, 0, 0x00, 0x00, " "},  // a key the mapping cannot place
+        {'?', {3, 0, 0}, 0, 0x00, 0x00, " "},  // a key the mapping cannot place
     };
     for (const auto& c : cases) {
         Click(Slot(7));

@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr RawKey kA{38, 0x41}, kUp{111, 0x26};
+constexpr RawKey kA{38, 0x41, 0x1E}, kUp{111, 0x26, 0x148};
 const wxString kTitle = "Keyboard Configuration Utility";
 
 class ChangeHistoryTest : public WindowTest {

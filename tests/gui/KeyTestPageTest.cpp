@@ -13,7 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr RawKey kF5{71, 0x74};
+constexpr RawKey kF5{71, 0x74, 0x3F};
 constexpr int kTestPage = 2;
 
 void SetFunction(model::ConfigImage& image, int channel, int functionIndex) {

@@ -50,3 +50,46 @@ TEST(PhysicalKeys, X11KeycodesAreEvdevPlusEight) {
     EXPECT_EQ(KeyCodeOfX11Keycode(3), 0);
     EXPECT_EQ(KeyCodeOfX11Keycode(0), 0);
 }
+
+// Windows reports the position as a scan code and the layout's character as the virtual-key
+// code; on French and German layouts the two disagree, and the position is what the board sends.
+TEST(PhysicalKeys, WindowsKeysAreReadByTheirScanCodeWhateverTheLayout) {
+    struct Case {
+        unsigned scan;  // 0x100 marks an extended key
+        unsigned layoutVk;
+        uint8_t usage;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0x10, 'A', 0x14, "French a is the Q position"},
+        {0x11, 'Z', 0x1A, "French z is the W position"},
+        {0x27, 'M', 0x33, "French m is the ; position"},
+        {0x1E, 'Q', 0x04, "French q is the A position"},
+        {0x15, 'Z', 0x1C, "German z is the Y position"},
+        {0x2C, 'Y', 0x1D, "German y is the Z position"},
+        {0x0C, 0xDB, 0x2D, "German sharp s (VK_OEM_4) is the - position"},
+        {0x2B, 0xBF, 0x32, "German # (VK_OEM_2) is the ISO #~ position"},
+        {0x1E, 'A', 0x04, "US a"},
+        {0x3F, 0x74, 0x3E, "F5"},
+        {0x1C, 0x0D, 0x28, "Enter"},
+        {0x11C, 0x0D, 0x28, "keypad Enter counts as Enter"},
+        {0x48, 0x68, 0x60, "keypad 8"},
+        {0x148, 0x26, 0x52, "Up, the extended twin of keypad 8"},
+        {0x53, 0x6E, 0x63, "keypad ."},
+        {0x153, 0x2E, 0x4C, "Delete"},
+        {0x135, 0x6F, 0x54, "keypad /"},
+        {0x45, 0x13, 0x48, "Pause comes without the extended bit"},
+        {0x145, 0x90, 0x53, "Num Lock comes with it"},
+        {0x15D, 0x5D, 0x00, "context menu key has no entry"},
+        {0x15B, 0x5B, 0x00, "logo key has no entry"},
+        {0x59, 0x0C, 0x00, "scan code beyond the table"},
+        {0x00, 'A', 0x04, "input sent by software has no position: the layout's code counts"},
+        {0x00, 0x00, 0x00, "no key"},
+    };
+    for (const auto& c : cases) {
+        const uint32_t flags = ((c.scan & 0xFF) << 16) | ((c.scan & 0x100) ? 1u << 24 : 0) | 1u;
+        EXPECT_EQ(UsageIdOfKeyCode(KeyCodeOfWindowsKey(flags, c.layoutVk)), c.usage) << c.what;
+    }
+    EXPECT_EQ(KeyCodeOfWindowsKey(0x11D0001u, 0x11), kVkControl) << "right Ctrl";
+    EXPECT_EQ(KeyCodeOfWindowsKey(0x0360001u, 0x10), kVkShift) << "right Shift";
+}

@@ -21,16 +21,19 @@ void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window) {
 wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
                       int modifiers) {
 #ifdef __WXMSW__
+    // The message's flags word: scan code, extended bit, a repeat count of one.
     const unsigned rawCode = raw.vk;
+    const unsigned rawFlags = ((raw.scan & 0xFF) << 16) | ((raw.scan & 0x100) ? 1u << 24 : 0) | 1u;
 #else
     const unsigned rawCode = raw.x11;
+    const unsigned rawFlags = raw.x11;
 #endif
     wxKeyEvent event(type);
     event.SetEventObject(receiver);
     event.SetId(receiver->GetId());
     event.m_keyCode = keyCode;
     event.m_rawCode = rawCode;
-    event.m_rawFlags = rawCode;
+    event.m_rawFlags = rawFlags;
     event.SetControlDown(modifiers & wxMOD_CONTROL);
     event.SetShiftDown(modifiers & wxMOD_SHIFT);
     event.SetAltDown(modifiers & wxMOD_ALT);

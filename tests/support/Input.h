@@ -15,8 +15,9 @@ void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window);
 
 // A physical key as each toolkit names it in its key events.
 struct RawKey {
-    unsigned x11;  // GTK's hardware key code (evdev code + 8)
-    unsigned vk;   // Windows' virtual-key code
+    unsigned x11;   // GTK's hardware key code (evdev code + 8)
+    unsigned vk;    // Windows' virtual-key code on a US layout
+    unsigned scan;  // Windows' scan code of the position; 0x100 marks an extended key
 };
 
 // A key event of `type` with `keyCode`, this platform's raw code of `raw` and `modifiers`, as the

@@ -20,7 +20,7 @@ using namespace themes;
 
 namespace {
 
-constexpr RawKey kUp{111, 0x26};
+constexpr RawKey kUp{111, 0x26, 0x148};
 
 Rgb RgbOf(const wxColour& colour) {
     return {colour.Red(), colour.Green(), colour.Blue()};
