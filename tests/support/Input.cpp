@@ -1,5 +1,6 @@
 #include "tests/support/Input.h"
 
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -38,6 +39,12 @@ wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey 
     event.SetShiftDown(modifiers & wxMOD_SHIFT);
     event.SetAltDown(modifiers & wxMOD_ALT);
     return event;
+}
+
+bool PressOnXServer(unsigned x11Keycode) {
+    wxString tool = "xdotool";
+    wxGetEnv("ENCODERBOARD_XDOTOOL", &tool);
+    return wxExecute(wxString::Format("%s key %u", tool, x11Keycode), wxEXEC_ASYNC) != 0;
 }
 
 void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers) {

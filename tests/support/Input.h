@@ -25,6 +25,12 @@ struct RawKey {
 wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
                       int modifiers = 0);
 
+// A key pressed and released on the X server by its hardware key code, as a real keyboard's key:
+// the toolkit (or Wine) reads it through the display's layout. Sent by xdotool, named by
+// ENCODERBOARD_XDOTOOL as this program starts programs (Wine starts Linux programs too). False
+// when it could not be started.
+bool PressOnXServer(unsigned x11Keycode);
+
 // A key down and up with `keyCode`, this platform's raw code of `raw` and `modifiers`, sent
 // through `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
 void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers = 0);

@@ -3,15 +3,23 @@
 # The server picks a free display number itself (-displayfd) and says which, so any number of
 # these can start at once without two taking the same display; only clients holding this run's
 # cookie may connect. The server is stopped when the command ends.
-# Usage: with-xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARG...]
+# --layout NAME gives the display that keyboard layout (an XKB symbols name such as fr or de):
+# the server reads a copy of the XKB data whose default US layout is that one, since a layout
+# set later by the client tools does not take on this server.
+# Usage: with-xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] [--layout NAME] COMMAND [ARG...]
 set -u
 
 screen=1280x1024x24
-if [ "${1:-}" = --screen ]; then
-    screen=${2:?--screen needs WIDTHxHEIGHTxDEPTH}
+layout=
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --screen) screen=${2:?--screen needs WIDTHxHEIGHTxDEPTH} ;;
+        --layout) layout=${2:?--layout needs an XKB layout name} ;;
+        *) break ;;
+    esac
     shift 2
-fi
-[ $# -gt 0 ] || { echo "usage: $0 [--screen WxHxD] COMMAND [ARG...]" >&2; exit 2; }
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--screen WxHxD] [--layout NAME] COMMAND [ARG...]" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX") || exit 2
 server=
@@ -34,8 +42,24 @@ export XAUTHORITY=$work/Xauthority
 cookie=$(mcookie) || exit 2
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" || exit 2
 
+xkb=()
+if [ -n "$layout" ]; then
+    case "$layout" in
+        *[!a-z0-9_]*) echo "with-xvfb: not a layout name: $layout" >&2; exit 2 ;;
+    esac
+    data=/usr/share/X11/xkb
+    [ -f "$data/symbols/$layout" ] || { echo "with-xvfb: no XKB layout $layout" >&2; exit 2; }
+    cp -r "$data" "$work/xkb" || exit 2
+    {
+        printf 'default partial alphanumeric_keys modifier_keys\n'
+        printf 'xkb_symbols "test" {\n    include "%s(basic)"\n};\n\n' "$layout"
+        sed '1s/^default //' "$data/symbols/us"
+    } >"$work/xkb/symbols/us" || exit 2
+    xkb=(-xkbdir "$work/xkb")
+fi
+
 mkfifo "$work/display" || exit 2
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$XAUTHORITY" \
+Xvfb -displayfd 3 -screen 0 "$screen" "${xkb[@]}" -nolisten tcp -auth "$XAUTHORITY" \
     3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 number=
