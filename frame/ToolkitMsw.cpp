@@ -19,6 +19,13 @@ namespace {
 // Below this a choice's text gets hard to read; the layout's sizes leave room well above it.
 constexpr double kSmallestChoicePoints = 6;
 
+void FitEveryChoiceIn(wxWindow* root) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) FitItemsIn(choice);
+        FitEveryChoiceIn(child);
+    }
+}
+
 }  // namespace
 
 frame::TextScale UserTextScale(wxWindow* window) {
@@ -32,6 +39,7 @@ void FollowDisplayScaling(wxFrame* frame) {
     frame->Bind(wxEVT_DPI_CHANGED, [frame](wxDPIChangedEvent& event) {
         event.Skip();
         frame::ScaleChildren(frame, double(event.GetNewDPI().y) / event.GetOldDPI().y);
+        FitEveryChoiceIn(frame);
     });
 }
 

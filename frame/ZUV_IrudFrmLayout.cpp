@@ -99,6 +99,11 @@ void ZUV_IrudFrm::CreateGUIControls() {
     SetIcon(wxNullIcon);
     // Everything was made at the design's positions; larger text moves and sizes it all alike.
     ScaleChildren(this, textScale_.layout);
+    // Fitted at their final size, in the font the display gives them.
+    for (const ChannelRow& row : rows) {
+        FitItemsIn(row.function);
+        FitItemsIn(row.reduction);
+    }
     SetSize(8, 8, Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout));
     Center();
     FollowDisplayScaling(this);
@@ -121,7 +126,6 @@ void ZUV_IrudFrm::CreateChannelPage() {
                          0, wxDefaultValidator, NameOf("WxChoice", c.number));
         choice->SetToolTip(wxGetTranslation(tip));
         SelectIfChanged(choice, wxNOT_FOUND);
-        FitItemsIn(choice);
         return choice;
     };
     wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);

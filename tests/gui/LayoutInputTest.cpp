@@ -18,14 +18,31 @@ struct LayoutKey {
     unsigned x11;  // the key's hardware code: its position
     uint8_t usage;
     const char* what;
+    // Wine's X driver guesses each key's scan code from the characters the display's layout
+    // gives it, and finds none for some keys (such as ß): under Wine such a key arrives with a
+    // made-up scan code, where Windows reads the keyboard's own.
+    bool positionGuessedByWine = true;
 };
 
+// clang-format off
 constexpr LayoutKey kLayoutKeys[] = {
-    {"fr", 24, 0x14, "a, at the Q position"},       {"fr", 25, 0x1A, "z, at the W position"},
-    {"fr", 47, 0x33, "m, at the ; position"},       {"fr", 38, 0x04, "q, at the A position"},
-    {"de", 29, 0x1C, "z, at the Y position"},       {"de", 52, 0x1D, "y, at the Z position"},
-    {"de", 20, 0x2D, "sharp s, at the - position"}, {"de", 51, 0x32, "#, at the ISO #~ position"},
+    {"fr", 24, 0x14, "a, at the Q position"},
+    {"fr", 25, 0x1A, "z, at the W position"},
+    {"fr", 47, 0x33, "m, at the ; position"},
+    {"fr", 38, 0x04, "q, at the A position"},
+    {"de", 29, 0x1C, "z, at the Y position"},
+    {"de", 52, 0x1D, "y, at the Z position"},
+    {"de", 20, 0x2D, "sharp s, at the - position", false},
+    {"de", 51, 0x32, "#, at the ISO #~ position"},
+    {"de", 61, 0x38, "-, at the / position"},
 };
+// clang-format on
+
+#ifdef __WXMSW__
+constexpr bool kUnderWine = true;  // the Windows build's tests run under Wine
+#else
+constexpr bool kUnderWine = false;
+#endif
 
 }  // namespace
 
@@ -39,7 +56,7 @@ TEST_F(LayoutInputTest, KeysAreStoredByTheirPositionWhateverTheyType) {
     if (!wxGetEnv("ENCODERBOARD_TEST_LAYOUT", &layout)) GTEST_SKIP() << "no layout given";
     int pressed = 0;
     for (const LayoutKey& key : kLayoutKeys) {
-        if (layout != key.layout) continue;
+        if (layout != key.layout || (kUnderWine && !key.positionGuessedByWine)) continue;
         const int slot = pressed++;
         ClickWithPointer(sim, frame->keyButtons[slot]);
         ASSERT_TRUE(WaitFor("the key button to wait for a key",

@@ -1,6 +1,7 @@
 // The window at the user's text size: the whole layout grows by the text's factor, and no text
 // is cut. Runs at the desktop's default size and, as CTest entries of their own, under
-// GDK_DPI_SCALE 1.25 and 1.5 (the desktop's text scaling acts the same way).
+// GDK_DPI_SCALE 1.25 and 1.5 (the desktop's text scaling acts the same way), and on Windows on a
+// display scaled to 150 %.
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -26,7 +27,9 @@ double ExpectedScale() {
     const char* scale = std::getenv("GDK_DPI_SCALE");
     return scale ? std::stod(scale) : 1.0;
 #else
-    return 1.0;  // Wine's display is not scaled
+    // Wine's display, scaled where the run asks for it (tests/support/with-wine.sh).
+    const char* dpi = std::getenv("ENCODERBOARD_WINE_DPI");
+    return dpi ? std::stod(dpi) / 96 : 1.0;
 #endif
 }
 

@@ -4,8 +4,14 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <string>
 
 #include "tests/support/Waits.h"
+
+#ifdef __WXMSW__
+#include <windows.h>
+#undef Yield  // Windows' old no-op of that name, not ours
+#endif
 
 namespace testsupport {
 
@@ -44,7 +50,25 @@ wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey 
 bool PressOnXServer(unsigned x11Keycode) {
     wxString tool = "xdotool";
     wxGetEnv("ENCODERBOARD_XDOTOOL", &tool);
-    return wxExecute(wxString::Format("%s key %u", tool, x11Keycode), wxEXEC_ASYNC) != 0;
+    const wxString command = wxString::Format("%s key %u", tool, x11Keycode);
+#ifdef __WXMSW__
+    // Wine starts a Linux program without a process to wait on (wx's start-up then fails):
+    // that it started is all there is to know.
+    std::wstring line = command.ToStdWstring();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return false;
+    }
+    for (HANDLE handle : {process.hProcess, process.hThread}) {
+        if (handle) CloseHandle(handle);
+    }
+    return true;
+#else
+    return wxExecute(command, wxEXEC_ASYNC) != 0;
+#endif
 }
 
 void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers) {

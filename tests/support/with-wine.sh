@@ -11,13 +11,19 @@
 # ENCODERBOARD_WINE_PREFIX_PROVED=1 skips the proof below, for a caller that made the prefix with
 # this script moments ago on the same files (the lab's guest, which boots anew each run, and
 # where an extra Wine start before the tests changes which boards Wine's HID stack shows).
+# ENCODERBOARD_WINE_DPI=N runs the program on a display scaled to N dots per inch (96 is 100 %,
+# 144 is 150 %), in a prefix of its own so that the other runs keep theirs unscaled.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARG...]" >&2; exit 2; }
 
 wine_version=$(wine --version 2>/dev/null) || { echo "with-wine: wine is not installed" >&2; exit 2; }
 wine_version=${wine_version#wine-}
 cache=${ENCODERBOARD_WINDOWS_CACHE:-/var/tmp/encoderboard-windows}
-export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}}
+dpi=${ENCODERBOARD_WINE_DPI:-}
+case "$dpi" in
+    '' | *[!0-9]*) dpi= ;;
+esac
+export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}${dpi:+-dpi$dpi}}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 # No Mono or Gecko: nothing of ours needs .NET or a browser engine, and Wine would offer to
@@ -41,6 +47,13 @@ make_prefix() {
         cat "$WINEPREFIX.log" >&2
         exit 2
     fi
+    if [ -n "$dpi" ] && ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d "$dpi" /f >>"$WINEPREFIX.log" 2>&1; then
+        echo "with-wine: setting the display's scaling in $WINEPREFIX failed:" >&2
+        cat "$WINEPREFIX.log" >&2
+        exit 2
+    fi
+    wineserver --wait >>"$WINEPREFIX.log" 2>&1 || true
     touch "$WINEPREFIX/.complete"
 }
 boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
