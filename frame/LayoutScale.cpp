@@ -2,6 +2,7 @@
 
 #include <wx/bookctrl.h>
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 
 #include <cmath>
@@ -20,8 +21,14 @@ void ScaleChildren(wxWindow* root, double factor) {
         // The frame places its status bar and a book its pages.
         if (!isBook && !dynamic_cast<wxStatusBar*>(child)) {
             const wxRect r = child->GetRect();
-            child->SetSize(Scaled(r.x, factor), Scaled(r.y, factor), Scaled(r.width, factor),
-                           Scaled(r.height, factor));
+            // A text that took its size from its font already has the size the larger font
+            // needs; grown again, its background would cover the text below it.
+            const auto* text = dynamic_cast<wxStaticText*>(child);
+            const bool sizedByItsFont = text && !text->HasFlag(wxST_NO_AUTORESIZE);
+            const wxSize size = sizedByItsFont
+                                    ? r.GetSize()
+                                    : wxSize(Scaled(r.width, factor), Scaled(r.height, factor));
+            child->SetSize(Scaled(r.x, factor), Scaled(r.y, factor), size.x, size.y);
         }
         // A list lays out its own parts; only its columns follow.
         if (auto* list = dynamic_cast<wxListCtrl*>(child)) {

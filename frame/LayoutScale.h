@@ -16,7 +16,8 @@ struct TextScale {
 int Scaled(int value, double factor);
 
 // Moves and sizes every control below `root` by `factor` (pages stay where their book puts
-// them), and widens list columns alike. At 1.0 nothing changes.
+// them; a text sized by its font keeps that size), and widens list columns alike. At 1.0
+// nothing changes.
 void ScaleChildren(wxWindow* root, double factor);
 
 }  // namespace frame

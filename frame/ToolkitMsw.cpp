@@ -8,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/statbox.h>
 #include <wx/sysopt.h>
+
+#include <algorithm>
 #if wxUSE_ACCESSIBILITY
 #include <wx/access.h>
 #endif
@@ -71,18 +73,21 @@ void StackGroupBoxesBehind(wxWindow* parent) {
 }
 
 void FitItemsIn(wxChoice* choice) {
+    const wxRect slot = choice->GetRect();
+    // Windows draws a choice's text at the top of a box taller than its font needs: the box
+    // keeps the height of its font as the display scales it, centred in the row, so that its
+    // text stays level with its neighbours'. At the usual size that is the row's own height.
+    const int height = std::min(slot.height, choice->GetBestSize().y);
     // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
     // between systems: a smaller font, half a point at a time, lets the longest item show whole.
-    const wxSize size = choice->GetSize();
-    const wxFont original = choice->GetFont();
-    wxFont font = original;
-    while (choice->GetBestSize().x > size.x &&
+    wxFont font = choice->GetFont();
+    while (choice->GetBestSize().x > slot.width &&
            font.GetFractionalPointSize() - 0.5 >= kSmallestChoicePoints) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
         choice->SetFont(font);
     }
-    // Windows makes a choice as high as its font needs: keep it as high as its neighbours.
-    if (font != original) choice->SetSize(size);
+    // Windows makes a choice as high as its font needs: it keeps the height chosen above.
+    choice->SetSize(slot.x, slot.y + (slot.height - height) / 2, slot.width, height);
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {

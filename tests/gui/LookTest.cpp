@@ -1,6 +1,8 @@
 // What a user sees of the window as the toolkit draws it: no control hidden under a group box
-// around it, no choice too narrow for its longest item, nothing cut off at a window's edge.
+// around it, no text under another, no choice too narrow for its longest item, nothing cut off
+// at a window's edge.
 #include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <map>
@@ -91,6 +93,27 @@ TEST_F(LookTest, ControlsAreDrawnOverTheGroupBoxesAroundThem) {
             }
         }
         EXPECT_GT(overlaps, 0) << where << ": its group boxes surround controls";
+    }
+}
+
+TEST_F(LookTest, NoTextLiesOverAnother) {
+#ifndef __WXMSW__
+    GTEST_SKIP() << "GTK draws a text on its parent's background; Windows paints its whole box";
+#endif
+    // A text's box is painted whole: one reaching over another hides part of it.
+    for (const auto& [where, parent] : Parents()) {
+        std::vector<wxStaticText*> texts;
+        for (wxWindow* child : parent->GetChildren()) {
+            auto* text = dynamic_cast<wxStaticText*>(child);
+            if (text && text->IsShown()) texts.push_back(text);
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                EXPECT_FALSE(texts[i]->GetRect().Intersects(texts[j]->GetRect()))
+                    << where << ": \"" << texts[i]->GetLabel() << "\" and \""
+                    << texts[j]->GetLabel() << "\" overlap";
+            }
+        }
     }
 }
 

@@ -94,9 +94,12 @@ TEST_F(TextScaleTest, TheWholeLayoutGrowsByTheTextsFactor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->GetName().utf8_string());
         const wxRect design = c.design;
-        // Heights alone are left out: Windows gives a choice the height of its font.
-        EXPECT_EQ(c.control->GetPosition(), wxPoint(Scaled(design.x), Scaled(design.y)));
-        EXPECT_EQ(c.control->GetSize().x, Scaled(design.width));
+        const wxRect r = c.control->GetRect();
+        // Windows gives a choice the height of its font, centred in its row: middles are
+        // compared, not tops.
+        EXPECT_EQ(r.x, Scaled(design.x));
+        EXPECT_NEAR(r.y + r.height / 2.0, (design.y + design.height / 2.0) * ExpectedScale(), 1.0);
+        EXPECT_EQ(r.width, Scaled(design.width));
     }
 }
 
