@@ -132,6 +132,16 @@ TEST_F(KeyTestPageTest, UnderTheFixedLayoutKeysAreListedWithoutSlots) {
     EXPECT_EQ(Cell(0, 2), "channel 5, UP or ON");
 }
 
+TEST_F(KeyTestPageTest, AKeyIsMatchedByItsPositionWhateverItTypes) {
+    // On a French layout the key at the A position types "q": the board's A is that key.
+    constexpr RawKey kFrenchQ{38, 'Q', 0x1E};
+    ShowTestPage();
+    HookKey('Q', kFrenchQ, wxMOD_CONTROL | wxMOD_SHIFT);
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 1), "ctl+shft+A");
+    EXPECT_EQ(Cell(0, 2), "channel 2, UP or ON; channel 2, DOWN or OFF");
+}
+
 TEST_F(KeyTestPageTest, TheListKeepsTheLast200AndClearEmptiesIt) {
     ShowTestPage();
     const int pressed = frame::KeyTestPage::kEntriesKept + 5;
