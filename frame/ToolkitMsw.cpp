@@ -20,6 +20,7 @@ namespace {
 
 // Below this a choice's text gets hard to read; the layout's sizes leave room well above it.
 constexpr double kSmallestChoicePoints = 6;
+constexpr int kUsualSpareHeight = 2;
 
 void FitEveryChoiceIn(wxWindow* root) {
     for (wxWindow* child : root->GetChildren()) {
@@ -74,10 +75,6 @@ void StackGroupBoxesBehind(wxWindow* parent) {
 
 void FitItemsIn(wxChoice* choice) {
     const wxRect slot = choice->GetRect();
-    // Windows draws a choice's text at the top of a box taller than its font needs: the box
-    // keeps the height of its font as the display scales it, centred in the row, so that its
-    // text stays level with its neighbours'. At the usual size that is the row's own height.
-    const int height = std::min(slot.height, choice->GetBestSize().y);
     // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
     // between systems: a smaller font, half a point at a time, lets the longest item show whole.
     wxFont font = choice->GetFont();
@@ -86,8 +83,18 @@ void FitItemsIn(wxChoice* choice) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
         choice->SetFont(font);
     }
-    // Windows makes a choice as high as its font needs: it keeps the height chosen above.
-    choice->SetSize(slot.x, slot.y + (slot.height - height) / 2, slot.width, height);
+    // Windows draws a choice's text at the top of a box taller than its font needs: the box
+    // takes the height Windows gives its font (set anew, the font sets it), centred in the row,
+    // so that its text stays level with its neighbours' at any scaling.
+    const HWND box = static_cast<HWND>(choice->GetHandle());
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(choice->GetFont().GetHFONT()), FALSE);
+    RECT shown{};
+    GetWindowRect(box, &shown);
+    const int height = std::min<int>(slot.height, shown.bottom - shown.top);
+    // At the usual size a box is at most this much shorter than its row and keeps its top.
+    const int spare = slot.height - height;
+    choice->SetSize(slot.x, slot.y + (spare > kUsualSpareHeight ? spare / 2 : 0), slot.width,
+                    height);
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {

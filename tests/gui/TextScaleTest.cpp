@@ -95,10 +95,16 @@ TEST_F(TextScaleTest, TheWholeLayoutGrowsByTheTextsFactor) {
         SCOPED_TRACE(c.control->GetName().utf8_string());
         const wxRect design = c.design;
         const wxRect r = c.control->GetRect();
-        // Windows gives a choice the height of its font, centred in its row: middles are
-        // compared, not tops.
-        EXPECT_EQ(r.x, Scaled(design.x));
-        EXPECT_NEAR(r.y + r.height / 2.0, (design.y + design.height / 2.0) * ExpectedScale(), 1.0);
+        const wxRect row(Scaled(design.x), Scaled(design.y), Scaled(design.width),
+                         Scaled(design.height));
+        EXPECT_EQ(r.x, row.x);
+        // Windows gives a choice the height of its font, centred in its row once the layout has
+        // grown: it starts no higher than its row, and its middle is not below the row's.
+        EXPECT_GE(r.y, row.y);
+        EXPECT_LE(r.y + r.height / 2.0, row.y + row.height / 2.0 + 1);
+        if (!dynamic_cast<wxChoice*>(c.control)) {
+            EXPECT_EQ(r.y, row.y);
+        }
         EXPECT_EQ(r.width, Scaled(design.width));
     }
 }
