@@ -2,7 +2,7 @@
 # Checks a Debian package of the program without installing it: lintian (an error, or a warning
 # that the package does not explain in its overrides, fails), the desktop entry and AppStream
 # validators on the files it installs, the names that tie those files together, and that it
-# holds the two programs and their files and nothing else.
+# holds the two programs and their files and nothing else, and names the project's licence.
 # Usage: check-contents.sh PACKAGE.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -50,6 +50,17 @@ done
 cmp -s "$root/board/udev/70-encoder-board.rules" "$work/root/lib/udev/rules.d/70-encoder-board.rules" ||
     fail "the udev rule is not board/udev/70-encoder-board.rules"
 
+echo "-- copyright"
+# The project's licence, MIT, with the copyright line and text of LICENSE in Debian's format.
+copyright=$work/root/usr/share/doc/$name/copyright
+grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$root/LICENSE")" "$copyright" ||
+    fail "the copyright file does not carry LICENSE's copyright line"
+awk 'previous == "" && $0 == "License: MIT" {text = 1; previous = $0; next}
+     text && $0 == "" {text = 0}
+     text {sub(/^ /, ""); if ($0 == ".") $0 = ""; print}
+     {previous = $0}' "$copyright" | diff <(tail -n +5 "$root/LICENSE") - >/dev/null ||
+    fail "the copyright file's MIT licence is not the text of LICENSE"
+
 echo "-- desktop entry, icons, AppStream metadata"
 desktops=("$work/root/usr/share/applications/"*.desktop)
 [ ${#desktops[@]} -eq 1 ] && [ -f "${desktops[0]}" ] || fail "not exactly one desktop entry"
@@ -74,6 +85,8 @@ if [ -f "$metainfo" ]; then
     grep -q "<modalias>usb:v04D8pFE7A\*</modalias>" "$metainfo" ||
         fail "the metadata does not name the board's USB ids"
     grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata has no release $version"
+    grep -q "<project_license>MIT</project_license>" "$metainfo" ||
+        fail "the metadata does not name the MIT licence"
 else
     fail "no AppStream metadata $app_id.metainfo.xml"
 fi

@@ -4,7 +4,8 @@
 #   build      the programs, the tests, the installer and the zip, cross-built (scripts/windows.sh)
 #   tests      the unit and GUI tests as Windows programs under Wine (GUI tests on virtual
 #              displays of their own)
-#   installer  the installer installed, the program started, and uninstalled, under Wine
+#   installer  the installer under Wine: for the current user and for all users, an upgrade in
+#              place, the program running meanwhile, and nothing left after uninstalling
 #   e2e        the board path under Wine in the lab's guest (tests/windows/e2e.sh; skipped
 #              without the lab)
 # Usage: tests/windows/run.sh [PART...]   (default: all five, in this order)
@@ -18,7 +19,7 @@ for part in "$@"; do
         libraries) scripts/windows-libs.sh >/dev/null ;;
         build) scripts/windows.sh ;;
         tests) (cd build-windows && ctest --output-on-failure -j "$jobs") ;;
-        installer) tests/windows/installer.sh build-windows/encoder-board-tool-*-win64.exe ;;
+        installer) tests/windows/installer.sh build-windows ;;
         e2e) tests/windows/e2e.sh build-windows ;;
         *)
             echo "usage: $0 [libraries|build|tests|installer|e2e]..." >&2
