@@ -2,6 +2,7 @@
 
 #include "keys/KeyTables.h"
 #include "keys/PhysicalKeys.h"
+#include "tests/support/WindowsKeyFlags.h"
 
 using namespace keys;
 
@@ -87,7 +88,7 @@ TEST(PhysicalKeys, WindowsKeysAreReadByTheirScanCodeWhateverTheLayout) {
         {0x00, 0x00, 0x00, "no key"},
     };
     for (const auto& c : cases) {
-        const uint32_t flags = ((c.scan & 0xFF) << 16) | ((c.scan & 0x100) ? 1u << 24 : 0) | 1u;
+        const uint32_t flags = testsupport::WindowsKeyFlags(c.scan);
         EXPECT_EQ(UsageIdOfKeyCode(KeyCodeOfWindowsKey(flags, c.layoutVk)), c.usage) << c.what;
     }
     EXPECT_EQ(KeyCodeOfWindowsKey(0x11D0001u, 0x11), kVkControl) << "right Ctrl";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/Waits.h"
+#include "tests/support/WindowsKeyFlags.h"
 
 #ifdef __WXMSW__
 #include <windows.h>
@@ -28,9 +29,8 @@ void ClickWithPointer(wxUIActionSimulator& input, wxWindow* window) {
 wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey raw,
                       int modifiers) {
 #ifdef __WXMSW__
-    // The message's flags word: scan code, extended bit, a repeat count of one.
     const unsigned rawCode = raw.vk;
-    const unsigned rawFlags = ((raw.scan & 0xFF) << 16) | ((raw.scan & 0x100) ? 1u << 24 : 0) | 1u;
+    const unsigned rawFlags = WindowsKeyFlags(raw.scan);
 #else
     const unsigned rawCode = raw.x11;
     const unsigned rawFlags = raw.x11;
