@@ -44,7 +44,9 @@ void ZUV_IrudFrm::NameChannelControls() {
     }
 }
 
-void ZUV_IrudFrm::ShowKeyLabel(int slot, const wxString& label) {
+void ZUV_IrudFrm::ShowKeyLabel(int slot, const wxString& label, bool ownKey) {
+    showsOwnKey_[slot] = ownKey;
     SetButtonText(keyButtons[slot], label);
     SetAccessibleName(keyButtons[slot], KeyButtonName(slot, label));
+    ShowKeyButtonTip(slot);  // a key named by the layout names its US key there
 }

@@ -122,10 +122,7 @@ void ZUV_IrudFrm::AfterFirstActivation(const board::BoardOutcome& outcome) {
     } else {
         // No board: the rows stay empty, and the timing defaults the image now holds show.
         WxStaticText6->SetLabel("-.-.-.-");
-        WxEdit1->ChangeValue(
-            wxString::Format("%u", unsigned{image.Configuration[model::kLengthByte]}));
-        WxEdit2->ChangeValue(
-            wxString::Format("%u", unsigned{image.Configuration[model::kPauseByte]}));
+        ShowTimings();
     }
     // Where the history begins, and what counts as kept.
     changes_.Start(image);

@@ -10,14 +10,6 @@
 
 using namespace frame;
 
-namespace {
-
-wxString Decimal(uint8_t value) {
-    return wxString::Format("%u", unsigned{value});
-}
-
-}  // namespace
-
 void ZUV_IrudFrm::UpdateSelection(int channel) {
     const ChannelRow& row = rows[channel - 1];
     // The image holds the function the row's choice shows.
@@ -30,7 +22,7 @@ void ZUV_IrudFrm::UpdateSelection(int channel) {
         const bool isUsed = model::SlotUsedByFunction(image, slot);
         button->Enable(isUsed && keysEditable);
         const wxString label = isUsed ? GetKeyInfo(slot) : wxString(" ");
-        if (button->GetLabel() != label) ShowKeyLabel(slot, label);
+        if (button->GetLabelText() != label) ShowKeyLabel(slot, label, isUsed);
     }
     if (model::ReductionApplies(function)) {
         row.reduction->Enable(true);
@@ -75,15 +67,11 @@ void ZUV_IrudFrm::FlagCheckBoxClick(wxCommandEvent& event) {
 }
 
 void ZUV_IrudFrm::WxEdit1Updated(wxCommandEvent&) {
-    image.Configuration[model::kLengthByte] =
-        model::LowByteOfDecimal(WxEdit1->GetValue().utf8_string());
-    NoteChange("keystroke length", "length");  // typing in the field is one step
+    TimingTextUpdated(kTimingFields[0]);
 }
 
 void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
-    image.Configuration[model::kPauseByte] =
-        model::LowByteOfDecimal(WxEdit2->GetValue().utf8_string());
-    NoteChange("keystroke pause", "pause");
+    TimingTextUpdated(kTimingFields[1]);
 }
 
 void ZUV_IrudFrm::UpdateButtons() {
@@ -97,9 +85,7 @@ void ZUV_IrudFrm::UpdateButtons() {
         CheckIfChanged(rows[channel - 1].phaseB,
                        model::ChannelFlag(image, model::kPhaseBFlagsByte, channel));
     }
-    // Setting the text raises the text event, which stores the same value back.
-    WxEdit1->SetValue(Decimal(image.Configuration[model::kLengthByte]));
-    WxEdit2->SetValue(Decimal(image.Configuration[model::kPauseByte]));
+    ShowTimings();
     if (model::FixedLayoutInUse(image)) {
         ShowKeyLayout(KeyLayoutLook::FixedFromImage);
     } else if (FixedLayoutShown()) {

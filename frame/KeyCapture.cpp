@@ -30,6 +30,7 @@ void ZUV_IrudFrm::KeyButtonClick(wxCommandEvent& event) {
 void ZUV_IrudFrm::ShowWaiting(int slot, bool waiting) {
     showsWaiting_[slot] = waiting;
     ShowKeyButtonColours(slot);
+    ShowKeyButtonTip(slot);
 }
 
 void ZUV_IrudFrm::ShowKeyButtonColours(int slot) {
@@ -64,7 +65,7 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const uint8_t keyModifier = keys::ModifierByteOfEvent(event);
     const int slot = KeyButton - 1;
     UpdateArrays(keyModifier, keyRawCode,
-                 KeyButtonLabel(keyModifier, keys::KeyCodeName(keyRawCode)));
+                 KeystrokeLabel(keyModifier, keys::UsageIdOfKeyCode(keyRawCode)));
     KeyButton = 0;
     // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
     keyButtons[slot]->SetFocus();
@@ -87,13 +88,13 @@ void ZUV_IrudFrm::OnKeyUp(wxKeyEvent& event) {
 void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label) {
     if (KeyButton < 1 || KeyButton > model::kKeySlots) return;
     const int slot = KeyButton - 1;
-    ShowWaiting(slot, false);
-    ShowKeyLabel(slot, label);
     image.Modifier[slot] = keyModifier;
     image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
+    ShowWaiting(slot, false);
+    ShowKeyLabel(slot, label, true);
     NoteChange("key of " + SlotName(slot));
 }
 
 wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {
-    return KeyButtonLabel(image.Modifier[keyIndex], keys::UsageName(image.UsageID[keyIndex]));
+    return KeystrokeLabel(image.Modifier[keyIndex], image.UsageID[keyIndex]);
 }

@@ -3,9 +3,14 @@
 #include <wx/intl.h>
 
 #include <array>
+#include <optional>
 
 #include "frame/ControlTables.h"
+#include "frame/KeyboardLayout.h"
 #include "keys/KeyLabel.h"
+#include "keys/KeyTables.h"
+#include "keys/LayoutNames.h"
+#include "keys/PhysicalKeys.h"
 #include "model/ConfigImage.h"
 
 namespace frame {
@@ -27,11 +32,31 @@ const std::array<wxString, model::kKeySlots>& KeyButtonNamePrefixes() {
     return prefixes;
 }
 
+// What the user's layout types with the key of `usage`, when that names it.
+std::optional<wxUniChar> LayoutCharacter(uint8_t usage) {
+    if (keys::UsCharacterOfUsage(usage) == 0) return std::nullopt;
+    const unsigned evdev = keys::EvdevOfUsage(usage);
+    const char32_t typed = evdev != 0 ? CharacterTypedByKey(evdev) : 0;
+    if (!keys::TypedCharacterNamesKey(usage, typed)) return std::nullopt;
+    return wxUniChar(static_cast<wxUint32>(typed));
+}
+
 }  // namespace
 
-wxString KeyButtonLabel(uint8_t modifier, std::string_view keyName) {
-    const wxString name = wxGetTranslation(wxString::FromUTF8(keyName.data(), keyName.size()));
-    return wxString::FromUTF8(keys::KeyLabel(modifier, name.utf8_string()));
+wxString KeyNameShown(uint8_t usage) {
+    if (const std::optional<wxUniChar> typed = LayoutCharacter(usage)) return wxString(*typed);
+    const std::string_view name = keys::UsageName(usage);
+    return wxGetTranslation(wxString::FromUTF8(name.data(), name.size()));
+}
+
+wxString KeystrokeLabel(uint8_t modifier, uint8_t usage) {
+    return wxString::FromUTF8(keys::KeyLabel(modifier, KeyNameShown(usage).utf8_string()));
+}
+
+wxString UsPositionNote(uint8_t usage) {
+    if (!LayoutCharacter(usage)) return {};
+    const std::string_view name = keys::UsageName(usage);
+    return wxString::Format(_("%s position"), wxString::FromUTF8(name.data(), name.size()));
 }
 
 wxString KeyButtonName(int slot, const wxString& label) {

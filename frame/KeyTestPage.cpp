@@ -74,7 +74,7 @@ void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
     const uint8_t modifier = keys::ModifierByteOfEvent(event);
     const uint8_t usage = keys::UsageIdOfKeyCode(virtualKey);
 
-    wxString label = KeyButtonLabel(modifier, keys::UsageName(usage)).Strip(wxString::leading);
+    wxString label = KeystrokeLabel(modifier, usage).Strip(wxString::leading);
     wxString sentBy;
     if (usage == 0) {
         label = wxString::Format(_("key %d without a keystroke"), virtualKey);

@@ -1,5 +1,5 @@
 // Two slots in use with one keystroke almost always mean a wiring mistake: their key buttons show
-// it with a red label and say in their tooltip which other slot sends the same.
+// it with a red label and say in their tooltip which other slot sends the same (KeyButtonTips).
 #include "frame/ControlTables.h"
 #include "frame/KeyNames.h"
 #include "frame/ZUV_IrudFrm.h"
@@ -13,12 +13,7 @@ void ZUV_IrudFrm::ShowSameKeystrokes() {
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
         if (same[slot] == sameShown_[slot]) continue;
         sameShown_[slot] = same[slot];
-        wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
-        if (same[slot] != model::kNoSlot) {
-            tip += "\n" + wxString::Format(_("Same keystroke as %s"),
-                                           wxString::FromUTF8(SlotName(same[slot])));
-        }
-        keyButtons[slot]->SetToolTip(tip);
+        ShowKeyButtonTip(slot);
         ShowKeyButtonColours(slot);
     }
 }

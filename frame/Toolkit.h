@@ -25,8 +25,10 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale);
 // nothing elsewhere, where positions do not depend on the display.
 void FollowDisplayScaling(wxFrame* frame);
 
-// Relabels a button. On GTK, replacing the text of the button's label widget is hundreds of
-// times cheaper than the toolkit's relabelling, which rebuilds the button's contents.
+// Relabels a button with `label` as it stands: a key named "&" shows "&" (GetLabelText() gives
+// it back; GetLabel() the text with "&" doubled, as wx keeps labels). On GTK, replacing the text of
+// the button's label widget is hundreds of times cheaper than the toolkit's relabelling, which
+// rebuilds the button's contents.
 void SetButtonText(wxButton* button, const wxString& label);
 
 // Tells accessibility tools that `statusBar` is a status bar and what it says.
@@ -42,3 +44,6 @@ void FitItemsIn(wxChoice* choice);
 // The name accessibility tools give `control` in place of its visible text, which alone may not
 // say what it is ("ctl+F5" for a key button, nothing for a choice).
 void SetAccessibleName(wxWindow* control, const wxString& name);
+
+// What accessibility tools read as `control`'s description: on a key button, how to end a wait.
+void SetAccessibleDescription(wxWindow* control, const wxString& description);

@@ -95,13 +95,13 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
 
 void SetButtonText(wxButton* button, const wxString& label) {
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
-    // Key names hold no mnemonics; anything else goes the toolkit's way.
-    if (child != nullptr && GTK_IS_LABEL(child) && !label.Contains('&')) {
-        button->wxControl::SetLabel(label);  // keeps GetLabel() right
+    if (child != nullptr && GTK_IS_LABEL(child)) {
+        // Keeps GetLabel() and GetLabelText() as wx's own relabelling would.
+        button->wxControl::SetLabel(wxControl::EscapeMnemonics(label));
         gtk_label_set_text(GTK_LABEL(child), label.utf8_str());
         return;
     }
-    button->SetLabel(label);
+    button->SetLabelText(label);
 }
 
 namespace {
@@ -133,5 +133,11 @@ void SetAccessibleName(wxWindow* control, const wxString& name) {
     // label or chosen item.
     if (AtkObject* accessible = AccessibleOf(control)) {
         atk_object_set_name(accessible, name.utf8_str());
+    }
+}
+
+void SetAccessibleDescription(wxWindow* control, const wxString& description) {
+    if (AtkObject* accessible = AccessibleOf(control)) {
+        atk_object_set_description(accessible, description.utf8_str());
     }
 }

@@ -98,7 +98,7 @@ void FitItemsIn(wxChoice* choice) {
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {
-    button->SetLabel(label);
+    button->SetLabelText(label);
 }
 
 void ExposeStatusText(wxWindow*, const wxString&) {
@@ -114,29 +114,45 @@ class NamedAccessible : public wxAccessible {
   public:
     NamedAccessible(wxWindow* control, const wxString& name) : wxAccessible(control), name_(name) {}
     void Rename(const wxString& name) { name_ = name; }
+    void Describe(const wxString& description) { description_ = description; }
     wxAccStatus GetName(int childId, wxString* name) override {
         if (childId != wxACC_SELF) return wxACC_NOT_IMPLEMENTED;
         *name = name_;
         return wxACC_OK;
     }
+    wxAccStatus GetDescription(int childId, wxString* description) override {
+        if (childId != wxACC_SELF || description_.empty()) return wxACC_NOT_IMPLEMENTED;
+        *description = description_;
+        return wxACC_OK;
+    }
 
   private:
     wxString name_;
+    wxString description_;
 };
+
+NamedAccessible& AccessibleOf(wxWindow* control) {
+    if (auto* named = dynamic_cast<NamedAccessible*>(control->GetAccessible())) return *named;
+    auto* named = new NamedAccessible(control, control->GetLabel());
+    control->SetAccessible(named);
+    return *named;
+}
 
 }  // namespace
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
-    if (auto* named = dynamic_cast<NamedAccessible*>(control->GetAccessible())) {
-        named->Rename(name);
-        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, control, wxOBJID_CLIENT,
-                                  wxACC_SELF);
-    } else {
-        control->SetAccessible(new NamedAccessible(control, name));
-    }
+    AccessibleOf(control).Rename(name);
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
+}
+
+void SetAccessibleDescription(wxWindow* control, const wxString& description) {
+    AccessibleOf(control).Describe(description);
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, control, wxOBJID_CLIENT,
+                              wxACC_SELF);
 }
 #else
-void SetAccessibleName(wxWindow*, const wxString&) {
-    // Without wx's accessibility classes, Windows names a control by its own text.
-}
+// Without wx's accessibility classes, Windows names a control by its own text and describes it
+// by nothing.
+void SetAccessibleName(wxWindow*, const wxString&) {}
+void SetAccessibleDescription(wxWindow*, const wxString&) {}
 #endif

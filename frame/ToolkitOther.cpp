@@ -19,7 +19,7 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
 void FollowDisplayScaling(wxFrame*) {}
 
 void SetButtonText(wxButton* button, const wxString& label) {
-    button->SetLabel(label);
+    button->SetLabelText(label);
 }
 
 void ExposeStatusText(wxWindow*, const wxString&) {}
@@ -29,3 +29,5 @@ void StackGroupBoxesBehind(wxWindow*) {}
 void FitItemsIn(wxChoice*) {}
 
 void SetAccessibleName(wxWindow*, const wxString&) {}
+
+void SetAccessibleDescription(wxWindow*, const wxString&) {}

@@ -10,9 +10,9 @@ namespace {
 // brighter red reads only 4:1 on the light pink, hence a darker one there.
 // clang-format off
 const WindowColours kLightAndDark[] = {
-    //          frame            notebook         page             waiting          fixed layout   same keystroke   same, waiting
-    /* light */ {{220, 230, 250}, {192, 192, 192}, {240, 240, 240}, {240, 200, 200}, {255, 255, 0}, {200,   0,   0}, {160, 0,   0}},
-    /* dark  */ {{ 28,  36,  52}, { 72,  72,  72}, { 40,  40,  40}, {110,  40,  48}, { 96,  88, 0}, {255, 160, 160}, {255, 160, 160}},
+    //          frame            notebook         page             waiting          fixed layout   same keystroke   same, waiting    refused value
+    /* light */ {{220, 230, 250}, {192, 192, 192}, {240, 240, 240}, {240, 200, 200}, {255, 255, 0}, {200,   0,   0}, {160, 0,   0},  {220,   0,   0}},
+    /* dark  */ {{ 28,  36,  52}, { 72,  72,  72}, { 40,  40,  40}, {110,  40,  48}, { 96,  88, 0}, {255, 160, 160}, {255, 160, 160}, {255,  90,  90}},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@ struct WindowColours {
     // and on the waiting colour.
     wxColour sameKeystroke;
     wxColour sameKeystrokeWaiting;
+    wxColour refusedValue;  // the frame around a field whose typed text is not stored
 };
 
 // The colours for the theme in use: the window's own under a light theme, their dark

@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 
 #include "frame/ControlTables.h"
+#include "frame/KeyboardLayout.h"
 #include "frame/Toolkit.h"
 
 #include <utility>
@@ -39,6 +40,7 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
 ZUV_IrudFrm::~ZUV_IrudFrm() {
     // No outcome may reach a window that is gone.
     boards.Stop(board::BoardWorker::kStopWait);
+    frame::WatchKeyboardLayout(nullptr);
     delete WxTimer1;
     delete waitingNotice_;
     delete writeWaitLimit_;
@@ -67,6 +69,12 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWriteWaitLimit, this, writeWaitLimit_->GetId());
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
+    for (const TimingField& field : kTimingFields) {
+        (this->*field.edit)->Bind(wxEVT_KILL_FOCUS, &ZUV_IrudFrm::OnTimingFocusLost, this);
+    }
+    WxEdit1->GetParent()->Bind(wxEVT_PAINT, &ZUV_IrudFrm::PaintRefusedTimings, this);
+    // Keys named by what they type follow a switch of the keyboard layout.
+    frame::WatchKeyboardLayout([this] { CallAfter(&ZUV_IrudFrm::RenameLayoutKeys); });
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
     for (const ChannelRowControls& row : ChannelRows()) {
         Bind(wxEVT_CHOICE, &ZUV_IrudFrm::FunctionChoiceSelected, this, row.function.id);

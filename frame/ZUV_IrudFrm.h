@@ -242,8 +242,9 @@ class ZUV_IrudFrm : public wxFrame {
 
     // Names that screen readers give the controls of each channel row (AccessibleNames.cpp).
     void NameChannelControls();
-    // Shows `label` on the key button of `slot`, and tells screen readers.
-    void ShowKeyLabel(int slot, const wxString& label);
+    // Shows `label` on the key button of `slot`, and tells screen readers; `ownKey` when it is
+    // the keystroke the image holds for the slot, not a blank.
+    void ShowKeyLabel(int slot, const wxString& label, bool ownKey);
 
     // Key capture (KeyCapture.cpp).
     void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
@@ -259,6 +260,29 @@ class ZUV_IrudFrm : public wxFrame {
     bool TakeTestKey(const wxKeyEvent& event);
     // Colours the slot's key button as it waits or not and sends another slot's keystroke or not.
     void ShowKeyButtonColours(int slot);
+    // The tooltip and accessible description of the slot's key button (KeyButtonTips.cpp).
+    void ShowKeyButtonTip(int slot);
+    // Relabels the key buttons after the user switched keyboard layouts.
+    void RenameLayoutKeys();
+
+    // Keystroke timing (TimingEdits.cpp): Length and Pause store only whole numbers from 1 to
+    // 250; another text is framed in red and not stored, and leaving the field shows the image's
+    // value again.
+    struct TimingField {
+        wxTextCtrl* ZUV_IrudFrm::*edit;
+        int byte;
+        const char* tip;  // its tooltip while its text is stored
+        const char* what;
+        const char* mergeKey;
+    };
+    static const std::array<TimingField, 2> kTimingFields;
+    void TimingTextUpdated(const TimingField& field);
+    void OnTimingFocusLost(wxFocusEvent& event);
+    void MarkTimingRefused(const TimingField& field, bool refused);
+    // Shows the image's timings as they are, whatever a board or a file put there.
+    void ShowTimings();
+    void PaintRefusedTimings(wxPaintEvent& event);
+    std::bitset<2> timingRefused_;  // by kTimingFields entry
 
     // Fixed key layout (FixedLayout.cpp).
     // Shows `look` on WxButton71 and the key buttons, and remembers it.
@@ -272,6 +296,8 @@ class ZUV_IrudFrm : public wxFrame {
     // The key slots whose button shows the waiting colour, where a click cancels. A slot stays
     // here when the wait moves on to another button, until its button is clicked or gets a key.
     std::bitset<model::kKeySlots> showsWaiting_;
+    // The key slots whose button shows the slot's keystroke.
+    std::bitset<model::kKeySlots> showsOwnKey_;
     KeyLayoutLook keyLayoutLook_ = KeyLayoutLook::Start;
 
     bool closing_ = false;

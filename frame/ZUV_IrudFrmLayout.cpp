@@ -213,8 +213,8 @@ void ZUV_IrudFrm::CreateParametersPage() {
                                      wxPoint(271, 14), wxSize(108, 88));
     firmware->SetToolTip(_("Firmware version of USB board"));
 
-    const wxString lengthTip = _("Duration of key held down");
-    const wxString pauseTip = _("Duration of key released between successive keystrokes");
+    const wxString lengthTip = wxGetTranslation(kTimingFields[0].tip);
+    const wxString pauseTip = wxGetTranslation(kTimingFields[1].tip);
     auto makeText = [&](int number, int id, const wxString& label, wxPoint pos,
                         const wxString& tip) {
         auto* text = new wxStaticText(page, id, label, pos, wxDefaultSize, 0,

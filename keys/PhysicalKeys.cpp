@@ -125,6 +125,13 @@ uint8_t KeyCodeOfEvdev(unsigned evdevCode) {
     return 0;
 }
 
+unsigned EvdevOfUsage(uint8_t usage) {
+    for (const EvdevRow& row : kEvdevRows) {
+        if (row.usage == usage) return row.evdev;
+    }
+    return 0;
+}
+
 uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode) {
     return hardwareKeycode >= 8 ? KeyCodeOfEvdev(hardwareKeycode - 8) : 0;
 }

@@ -18,4 +18,8 @@ uint8_t KeyCodeOfX11Keycode(unsigned hardwareKeycode);
 // software have no position).
 uint8_t KeyCodeOfWindowsKey(uint32_t keyFlags, unsigned layoutVirtualKey);
 
+// Linux input (evdev) key code of the key that stores `usage`, 0 when no key does. Windows' scan
+// codes are the same numbers for the letter, digit and punctuation keys.
+unsigned EvdevOfUsage(uint8_t usage);
+
 }  // namespace keys

@@ -82,6 +82,21 @@ uint8_t LowByteOfDecimal(std::string_view text) {
     return static_cast<uint8_t>(negative ? (256 - value) & 0xFF : value);
 }
 
+std::optional<uint8_t> TimingOfText(std::string_view text) {
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > kLastTiming) return std::nullopt;  // also keeps long texts from overflowing
+    }
+    if (value < kFirstTiming) return std::nullopt;
+    return static_cast<uint8_t>(value);
+}
+
 ConfigImage PatternImage(unsigned seed) {
     ConfigImage image{};
     auto* bytes = reinterpret_cast<uint8_t*>(&image);

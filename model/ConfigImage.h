@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,14 @@ std::string FirmwareText(const ConfigImage& image);
 // optional sign, digits up to the first other character; no digits give 0) and returns its low
 // 8 bits. Numbers of any length are read in full, modulo 256, without overflow.
 uint8_t LowByteOfDecimal(std::string_view text);
+
+// The keystroke timings a user may type (Length and Pause, ms).
+inline constexpr int kFirstTiming = 1;
+inline constexpr int kLastTiming = 250;
+
+// A typed timing: a whole number from kFirstTiming to kLastTiming, blanks around it allowed;
+// nothing for any other text (a sign, other characters, no digits, out of range).
+std::optional<uint8_t> TimingOfText(std::string_view text);
 
 // A recognisable fill for trying boards and files: byte i holds seed + 7 i, so each byte differs
 // from its neighbours and images of different seeds differ.

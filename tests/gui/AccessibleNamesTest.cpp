@@ -31,6 +31,21 @@ wxString AccessibleName(wxWindow* control) {
     return name;
 }
 
+wxString AccessibleDescription(wxWindow* control) {
+    wxString description;
+#ifdef __WXGTK__
+    AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(control->GetHandle()));
+    if (const char* text = atk_object_get_description(accessible)) {
+        description = wxString::FromUTF8(text);
+    }
+#elif wxUSE_ACCESSIBILITY
+    if (wxAccessible* accessible = control->GetAccessible()) {
+        accessible->GetDescription(wxACC_SELF, &description);
+    }
+#endif
+    return description;
+}
+
 }  // namespace
 
 using AccessibleNamesTest = DemoBoardWindowTest;
@@ -87,4 +102,21 @@ TEST_F(AccessibleNamesTest, KeyButtonsOfOtherColumnsAndChannels) {
     for (const auto& [slot, name] : cases) {
         EXPECT_EQ(AccessibleName(frame->keyButtons[slot]), name) << slot;
     }
+}
+
+TEST_F(AccessibleNamesTest, AWaitingKeyButtonSaysHowToEndTheWait) {
+    const wxString hint = "Press the key to assign, or click again to cancel";
+    wxButton* button = frame->keyButtons[0];
+    const wxString usual = button->GetToolTipText();
+    ASSERT_NE(usual, hint);
+    Click(button);
+    EXPECT_EQ(button->GetToolTipText(), hint);
+    EXPECT_EQ(AccessibleDescription(button), hint);
+    Click(button);  // cancels
+    EXPECT_EQ(button->GetToolTipText(), usual);
+    EXPECT_EQ(AccessibleDescription(button), usual);
+    Click(button);
+    PressKey(KeyReceiver(frame), WXK_F5, kF5);  // a key ends the wait too
+    EXPECT_EQ(button->GetToolTipText(), usual);
+    EXPECT_EQ(AccessibleDescription(button), usual);
 }

@@ -84,19 +84,41 @@ TEST_F(ChannelTest, ReductionFlagsAndTimingWriteTheirBytes) {
     Tick(frame->rows[0].overrun, true);
     Tick(frame->rows[0].overrun, false);
     EXPECT_EQ(frame->image.Configuration[43], 0x00);
+}
 
+TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
+    frame->Notebook1->SetSelection(1);
     struct Case {
         const char* text;
-        uint8_t value;
+        uint8_t stored;  // the last valid value stays when the text is refused
+        bool refused;
     };
-    const Case cases[] = {{"300", 44},   {"-1", 255}, {"", 0},
-                          {"12abc", 12}, {"abc", 0},  {"250", 250}};
-    for (const auto& c : cases) {
-        Type(frame->WxEdit1, c.text);
-        EXPECT_EQ(frame->image.Configuration[40], c.value) << c.text;
-        EXPECT_EQ(frame->WxEdit1->GetValue(), c.text) << "the text stays as typed";
-        Type(frame->WxEdit2, c.text);
-        EXPECT_EQ(frame->image.Configuration[41], c.value) << c.text;
+    const Case cases[] = {
+        {"250", 250, false}, {"0", 250, true},    {"1", 1, false},    {"251", 1, true},
+        {"300", 1, true},    {"abc", 1, true},    {"12abc", 1, true}, {"", 1, true},
+        {"-1", 1, true},     {" 42 ", 42, false},
+    };
+    const struct {
+        wxTextCtrl* edit;
+        int byte;
+    } fields[] = {{frame->WxEdit1, 40}, {frame->WxEdit2, 41}};
+    for (const auto& field : fields) {
+        const wxString usualTip = field.edit->GetToolTipText();
+        for (const Case& c : cases) {
+            Type(field.edit, c.text);
+            EXPECT_EQ(frame->image.Configuration[field.byte], c.stored) << '"' << c.text << '"';
+            EXPECT_EQ(field.edit->GetValue(), c.text) << "the text stays as typed";
+            EXPECT_EQ(field.edit->GetToolTipText(), c.refused ? "1 ... 250" : usualTip)
+                << '"' << c.text << '"';
+        }
+        // Leaving a refused text shows the stored value again.
+        field.edit->SetFocus();
+        Type(field.edit, "300");
+        frame->WxEdit1 == field.edit ? frame->WxEdit2->SetFocus() : frame->WxEdit1->SetFocus();
+        EXPECT_TRUE(WaitFor("the stored value shown again", [&] {
+            return field.edit->GetValue() == "42";
+        })) << field.edit->GetValue();
+        EXPECT_EQ(field.edit->GetToolTipText(), usualTip);
     }
 }
 

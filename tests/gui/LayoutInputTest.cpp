@@ -1,11 +1,14 @@
 // Capture with real key presses on a French and a German keyboard layout. The board sends key
-// positions, so a key stores its position whatever character the layout gives it. Runs on a
-// display with that layout (tests/support/with-xvfb.sh --layout), named by
-// ENCODERBOARD_TEST_LAYOUT; skipped elsewhere.
+// positions, so a key stores its position whatever character the layout gives it, and its button
+// shows what it types there. Runs on a display with that layout (tests/support/with-xvfb.sh
+// --layout), named by ENCODERBOARD_TEST_LAYOUT; skipped elsewhere. On the usual US layout, every
+// key keeps the key tables' name.
 #include <wx/utils.h>
 
 #include <string>
 
+#include "frame/KeyNames.h"
+#include "keys/KeyTables.h"
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
@@ -17,6 +20,7 @@ struct LayoutKey {
     const char* layout;
     unsigned x11;  // the key's hardware code: its position
     uint8_t usage;
+    const char* label;  // UTF-8
     const char* what;
     // Wine's X driver guesses each key's scan code from the characters the display's layout
     // gives it, and finds none for some keys (such as ß): under Wine such a key arrives with a
@@ -26,15 +30,17 @@ struct LayoutKey {
 
 // clang-format off
 constexpr LayoutKey kLayoutKeys[] = {
-    {"fr", 24, 0x14, "a, at the Q position"},
-    {"fr", 25, 0x1A, "z, at the W position"},
-    {"fr", 47, 0x33, "m, at the ; position"},
-    {"fr", 38, 0x04, "q, at the A position"},
-    {"de", 29, 0x1C, "z, at the Y position"},
-    {"de", 52, 0x1D, "y, at the Z position"},
-    {"de", 20, 0x2D, "sharp s, at the - position", false},
-    {"de", 51, 0x32, "#, at the ISO #~ position"},
-    {"de", 61, 0x38, "-, at the / position"},
+    {"fr", 24, 0x14, " A", "a, at the Q position"},
+    {"fr", 25, 0x1A, " Z", "z, at the W position"},
+    {"fr", 47, 0x33, " M", "m, at the ; position"},
+    {"fr", 38, 0x04, " Q", "q, at the A position"},
+    {"fr", 10, 0x1E, " &", "&, at the 1 position"},
+    {"de", 29, 0x1C, " Z", "z, at the Y position"},
+    {"de", 52, 0x1D, " Y", "y, at the Z position"},
+    {"de", 11, 0x1F, " 2", "2, at the 2 position"},
+    {"de", 20, 0x2D, " \xC3\x9F", "sharp s, at the - position", false},
+    {"de", 51, 0x32, " #", "#, at the ISO #~ position"},
+    {"de", 61, 0x38, " -", "-, at the / position"},
 };
 // clang-format on
 
@@ -66,6 +72,24 @@ TEST_F(LayoutInputTest, KeysAreStoredByTheirPositionWhateverTheyType) {
             << key.what;
         EXPECT_EQ(frame->image.UsageID[slot], key.usage) << layout << ": " << key.what;
         EXPECT_EQ(frame->image.Modifier[slot], 0) << key.what;
+        // The label shows what the key types; the tooltip names its US key where that differs.
+        const wxString label = frame->keyButtons[slot]->GetLabelText();
+        EXPECT_EQ(label, wxString::FromUTF8(key.label)) << key.what;
+        const wxString usName = wxString::FromUTF8(std::string(keys::UsageName(key.usage)));
+        const bool named = label != " " + usName;
+        EXPECT_EQ(frame->keyButtons[slot]->GetToolTipText().Contains(usName + " position"), named)
+            << key.what << ": " << frame->keyButtons[slot]->GetToolTipText();
+        EXPECT_EQ(frame->GetKeyInfo(slot), label) << "a refresh names it the same";
     }
     EXPECT_GT(pressed, 0) << "no keys listed for the layout " << layout;
+}
+
+TEST_F(LayoutInputTest, OnTheUsLayoutEveryKeyHasItsTableName) {
+    if (wxGetEnv("ENCODERBOARD_TEST_LAYOUT", nullptr)) GTEST_SKIP() << "not the US layout";
+    for (const keys::KeyRow& row : keys::KeyRows()) {
+        const std::string name(keys::UsageName(row.usageId));
+        if (name.empty()) continue;  // the modifiers
+        EXPECT_EQ(frame::KeystrokeLabel(model::kModCtrl, row.usageId), " ctl+" + name);
+        EXPECT_TRUE(frame::UsPositionNote(row.usageId).empty()) << name;
+    }
 }

@@ -132,6 +132,30 @@ TEST(DecimalText, LowEightBitsOfThePlainConversion) {
     EXPECT_EQ(LowByteOfDecimal("99999999999999999999999"), expected);
 }
 
+TEST(TimingOfText, TakesOnlyWholeNumbersFromOneTo250) {
+    const struct {
+        const char* text;
+        std::optional<uint8_t> value;
+    } cases[] = {
+        {"1", 1},
+        {"250", 250},
+        {" 42 ", 42},
+        {"007", 7},
+        {"0", std::nullopt},
+        {"251", std::nullopt},
+        {"300", std::nullopt},
+        {"-1", std::nullopt},
+        {"+5", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1 2", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TimingOfText(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(PatternImage, GivesEveryByteItsOwnValueAndEverySeedItsOwnImage) {
     const ConfigImage image = PatternImage(3);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&image);
