@@ -64,8 +64,7 @@ void ZUV_IrudFrm::OnKeyDown(wxKeyEvent& event) {
     const int keyRawCode = keys::VirtualKeyOfEvent(event);
     const uint8_t keyModifier = keys::ModifierByteOfEvent(event);
     const int slot = KeyButton - 1;
-    UpdateArrays(keyModifier, keyRawCode,
-                 KeystrokeLabel(keyModifier, keys::UsageIdOfKeyCode(keyRawCode)));
+    UpdateArrays(keyModifier, keyRawCode);
     KeyButton = 0;
     // Back to the button just set, so that Tab and Shift+Tab go on through the grid from there.
     keyButtons[slot]->SetFocus();
@@ -85,14 +84,9 @@ void ZUV_IrudFrm::OnKeyUp(wxKeyEvent& event) {
     event.Skip();
 }
 
-void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label) {
+void ZUV_IrudFrm::UpdateArrays(uint8_t keyModifier, int keyRawCode) {
     if (KeyButton < 1 || KeyButton > model::kKeySlots) return;
-    const int slot = KeyButton - 1;
-    image.Modifier[slot] = keyModifier;
-    image.UsageID[slot] = keys::UsageIdOfKeyCode(keyRawCode);
-    ShowWaiting(slot, false);
-    ShowKeyLabel(slot, label, true);
-    NoteChange("key of " + SlotName(slot));
+    SetSlotKeystroke(KeyButton - 1, keyModifier, keys::UsageIdOfKeyCode(keyRawCode));
 }
 
 wxString ZUV_IrudFrm::GetKeyInfo(int keyIndex) const {

@@ -84,6 +84,7 @@ void ZUV_IrudFrm::BindEvents() {
     }
     for (const KeyButtonControl& key : KeyButtons()) {
         Bind(wxEVT_BUTTON, &ZUV_IrudFrm::KeyButtonClick, this, key.id);
+        Bind(wxEVT_CONTEXT_MENU, &ZUV_IrudFrm::KeyButtonMenu, this, key.id);
     }
 }
 

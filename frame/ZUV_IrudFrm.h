@@ -7,6 +7,7 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
@@ -22,6 +23,7 @@
 
 #include "board/BoardLink.h"
 #include "board/BoardSession.h"
+#include "frame/KeyChooser.h"
 #include "frame/KeyTestPage.h"
 #include "frame/LayoutScale.h"
 #include "frame/WindowColours.h"
@@ -173,6 +175,27 @@ class ZUV_IrudFrm : public wxFrame {
 
     // Key capture (KeyCapture.cpp).
     void KeyButtonClick(wxCommandEvent& event);  // the 96 key buttons
+    // The key menu (KeyMenu.cpp): "Choose key…" and "Clear key".
+    void KeyButtonMenu(wxContextMenuEvent& event);
+    enum KeyMenuItem { kChooseKeyItem = wxID_HIGHEST + 1, kClearKeyItem };
+    // Pops `menu` up at `at` in `owner` and answers the item chosen (wxID_NONE: none); stands in
+    // for the popup in tests.
+    using MenuPrompt = std::function<int(wxWindow& owner, wxMenu& menu, const wxPoint& at)>;
+    MenuPrompt promptForMenuItem = [](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
+        return owner.GetPopupMenuSelectionFromUser(menu, at);
+    };
+    void ChooseKey(int slot);
+    // Sets the slot's keystroke as a captured key does: label, marks, one undo step.
+    void SetSlotKeystroke(int slot, uint8_t modifier, uint8_t usage);
+    struct Keystroke {
+        uint8_t modifier;
+        uint8_t usage;
+    };
+    // Shows the key dialog and answers what the user chose, nothing on cancel; stands in for
+    // the modal dialog in tests. By default AskForKey.
+    using KeyPrompt = std::function<std::optional<Keystroke>(frame::KeyChooser& chooser)>;
+    KeyPrompt promptForKey = [this](frame::KeyChooser& chooser) { return AskForKey(chooser); };
+    std::optional<Keystroke> AskForKey(frame::KeyChooser& chooser);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     // The label of a key slot, built from the image.
@@ -247,7 +270,7 @@ class ZUV_IrudFrm : public wxFrame {
     void ShowKeyLabel(int slot, const wxString& label, bool ownKey);
 
     // Key capture (KeyCapture.cpp).
-    void UpdateArrays(uint8_t keyModifier, int keyRawCode, const wxString& label);
+    void UpdateArrays(uint8_t keyModifier, int keyRawCode);
     // Shows whether the slot's button waits for a key (its colour) and remembers it.
     void ShowWaiting(int slot, bool waiting);
     // No key button waits any more, and none shows the waiting colour.

@@ -4,7 +4,7 @@
 #   - only app/ and frame/ (and the key-event files of keys/) use wx's GUI: elsewhere a wx
 #     header must be one of wxBase or wxXml;
 #   - only the hidapi platform of board/ includes hidapi.h;
-#   - only the GTK part of frame/ includes GTK (or GDK, ATK);
+#   - only the GTK part of frame/ (its *Gtk.cpp files) includes GTK (or GDK, ATK);
 #   - each folder includes only its own headers and those of the folders below it (the table
 #     `may_include`). tools/ (the virtual board) takes the model and the file format, the two it
 #     needs to load and save a board's image, and nothing of the board link or the window.
@@ -39,8 +39,8 @@ done < <(sources model keys board file frame app tools | grep -v '^board/HidapiP
     xargs -r grep -nE '^\s*#\s*include\s*[<"](hidapi/)?hidapi\.h[>"]')
 
 while IFS= read -r hit; do
-    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/ToolkitGtk.cpp)"
-done < <(sources model keys board file frame app tools | grep -v '^frame/ToolkitGtk\.cpp$' |
+    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/*Gtk.cpp)"
+done < <(sources model keys board file frame app tools | grep -vE '^frame/[A-Za-z]+Gtk\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
 
 # Each folder, and the folders of ours it may include besides its own.

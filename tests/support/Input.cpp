@@ -48,9 +48,13 @@ wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey 
 }
 
 bool PressOnXServer(unsigned x11Keycode) {
+    return RunXdotool(wxString::Format("key %u", x11Keycode));
+}
+
+bool RunXdotool(const wxString& arguments) {
     wxString tool = "xdotool";
     wxGetEnv("ENCODERBOARD_XDOTOOL", &tool);
-    const wxString command = wxString::Format("%s key %u", tool, x11Keycode);
+    const wxString command = tool + " " + arguments;
 #ifdef __WXMSW__
     // Wine starts a Linux program without a process to wait on (wx's start-up then fails):
     // that it started is all there is to know.

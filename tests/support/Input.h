@@ -31,6 +31,11 @@ wxKeyEvent KeyEventOf(wxEventType type, wxWindow* receiver, int keyCode, RawKey 
 // when it could not be started.
 bool PressOnXServer(unsigned x11Keycode);
 
+// Runs xdotool with `arguments` (as PressOnXServer does) without waiting for it: a chain of key
+// presses and pauses, such as "key shift+F10 sleep 1 key Return", that goes on while the
+// window runs a popup menu or a modal dialog. False when it could not be started.
+bool RunXdotool(const wxString& arguments);
+
 // A key down and up with `keyCode`, this platform's raw code of `raw` and `modifiers`, sent
 // through `receiver` as the toolkit delivers a key press to the window that holds the keyboard.
 void PressKey(wxWindow* receiver, int keyCode, RawKey raw, int modifiers = 0);
