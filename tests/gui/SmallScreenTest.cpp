@@ -127,3 +127,23 @@ TEST_F(SmallScreenTest, OnlyAWindowLargerThanTheScreenIsCutToItAndScrolls) {
         EXPECT_LE(room.y, view.y);
     }
 }
+
+TEST_F(SmallScreenTest, AControlTakingTheFocusIsScrolledIntoViewButNotTheKeyCatcher) {
+    wxScrolledWindow* content = Content();
+    ASSERT_NE(content, nullptr);
+    // The top bar's key layout toggle and channel 16's last key button, off the screen at 1.5.
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             frame->WxButton71, frame->keyButtons[model::SlotOf(16, 6)]}) {
+        SCOPED_TRACE(control->GetName().utf8_string());
+        content->Scroll(0, 0);
+        control->SetFocus();
+        wxYield();
+        EXPECT_TRUE(VisibleArea(content).Contains(Seeable(content, control)));
+    }
+    // A key button's click gives the focus to the window that catches its key, at the content's
+    // corner: the view stays where the user scrolled it.
+    const wxPoint before = content->GetViewStart();
+    KeyReceiver(frame)->SetFocus();
+    wxYield();
+    EXPECT_EQ(content->GetViewStart(), before);
+}
