@@ -21,8 +21,8 @@ ScrollingContent::ScrollingContent(wxWindow* frame, const wxString& name)
 }
 
 wxSize ScrollingContent::DoGetVirtualSize() const {
-    // What the controls cover: it follows any change of the layout's scale, and the frame at its
-    // usual size holds it, so that nothing scrolls there.
+    if (!scrolls_) return wxScrolledWindow::DoGetVirtualSize();  // what it shows
+    // What the controls cover: it follows any change of the layout's scale.
     wxSize covered;
     for (const wxWindow* child : GetChildren()) {
         if (!child->IsShown()) continue;
@@ -45,7 +45,7 @@ wxRect FrameRectIn(const wxRect& workArea, const wxSize& wanted) {
     return wxRect(size).CenterIn(workArea);
 }
 
-void PlaceOnScreen(wxFrame* frame, const wxSize& wanted) {
+void PlaceOnScreen(wxFrame* frame, ScrollingContent* content, const wxSize& wanted) {
     frame->SetSize(wanted);
     const int display = wxDisplay::GetFromWindow(frame);
     const wxRect workArea =
@@ -54,6 +54,7 @@ void PlaceOnScreen(wxFrame* frame, const wxSize& wanted) {
     if (fitted.GetSize() == wanted) {
         frame->Center();  // as it always was where it fits
     } else {
+        content->ScrollOverControls();
         frame->SetSize(fitted);
     }
 }

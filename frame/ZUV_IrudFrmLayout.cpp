@@ -51,7 +51,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
     // Made first and alone on the frame, which then sizes it to its whole client area: positions
     // on it are those on the frame. The frame's colour shows through it. It scrolls when the
     // window at a large text size does not fit the screen.
-    clientPanel = new ScrollingContent(this, "ClientPanel");
+    auto* content = new ScrollingContent(this, "ClientPanel");
+    clientPanel = content;
     SetBackgroundColour(colours.frame);
     clientPanel->SetBackgroundColour(colours.frame);
 
@@ -105,7 +106,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
         FitItemsIn(row.function);
         FitItemsIn(row.reduction);
     }
-    PlaceOnScreen(this, wxSize(Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout)));
+    PlaceOnScreen(this, content,
+                  wxSize(Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout)));
     FollowDisplayScaling(this);
 }
 
