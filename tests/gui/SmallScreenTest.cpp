@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/LayoutScale.h"
+#include "frame/ScreenFit.h"
 #include "frame/Toolkit.h"
 #include "tests/support/Window.h"
 
@@ -146,4 +147,27 @@ TEST_F(SmallScreenTest, AControlTakingTheFocusIsScrolledIntoViewButNotTheKeyCatc
     KeyReceiver(frame)->SetFocus();
     wxYield();
     EXPECT_EQ(content->GetViewStart(), before);
+}
+
+TEST(FrameRectInTest, AFrameIsCutToTheWorkAreaOnlyWhereItIsLargerAndCentredInIt) {
+    struct Case {
+        wxRect workArea;
+        wxSize wanted;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        // It fits: its own size, centred.
+        {{0, 0, 1366, 768}, {1146, 660}, {110, 54, 1146, 660}},
+        // Too wide and too high, under a top panel and on a second display to the right.
+        {{0, 27, 1366, 741}, {1433, 825}, {0, 27, 1366, 741}},
+        {{1920, 0, 1366, 728}, {1719, 990}, {1920, 0, 1366, 728}},
+        // Too wide only: the height stays, centred below a panel.
+        {{0, 32, 1280, 992}, {1433, 825}, {0, 115, 1280, 825}},
+        // Exactly the work area.
+        {{0, 0, 1146, 660}, {1146, 660}, {0, 0, 1146, 660}},
+    };
+    for (const Case& c : cases) {
+        const wxRect r = frame::FrameRectIn(c.workArea, c.wanted);
+        EXPECT_EQ(r, c.expected) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
 }
