@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/datetime.h>
 #include <wx/intl.h>
-#include <wx/listctrl.h>
 #include <wx/stattext.h>
 
 #include "frame/KeyNames.h"
@@ -15,8 +14,6 @@
 namespace frame {
 
 namespace {
-
-enum TestColumn { kTimeColumn, kKeystrokeColumn, kSentByColumn };
 
 // Keys that still move the focus or the page after they are listed, so that the page can be
 // left from the keyboard.
@@ -35,7 +32,10 @@ bool IsPressKey(const wxKeyEvent& event) {
 }  // namespace
 
 KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background)
-    : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "TestPage") {
+    : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "TestPage"),
+      // The list comes first: the page gives its first control the focus, and the board's keys
+      // must not land on Clear.
+      list_(this, wxPoint(22, 62), wxSize(1038, 392)) {
     SetBackgroundColour(background);
     new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),
                      wxDefaultSize, 0, "TestHelp");
@@ -44,13 +44,6 @@ KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background)
                          wxDefaultSize, 0, "TestFixedLayoutNotice");
     fixedLayoutNotice_->SetFont(fixedLayoutNotice_->GetFont().Bold());
     fixedLayoutNotice_->Hide();
-    // The list comes first: the page gives its first control the focus, and the board's keys
-    // must not land on Clear.
-    list_ = new wxListCtrl(this, wxID_ANY, wxPoint(22, 62), wxSize(1038, 392),
-                           wxLC_REPORT | wxLC_SINGLE_SEL, wxDefaultValidator, "TestList");
-    list_->InsertColumn(kTimeColumn, _("Time"), wxLIST_FORMAT_LEFT, 100);
-    list_->InsertColumn(kKeystrokeColumn, _("Keystroke"), wxLIST_FORMAT_LEFT, 160);
-    list_->InsertColumn(kSentByColumn, _("Sent by"), wxLIST_FORMAT_LEFT, 750);
     clearButton_ = new wxButton(this, wxID_ANY, _("Clear"), wxPoint(985, 31), wxSize(75, 25), 0,
                                 wxDefaultValidator, "TestClearButton");
     clearButton_->SetToolTip(_("Empty the list of key presses"));
@@ -58,13 +51,13 @@ KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background)
 }
 
 bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::ConfigImage& image) {
+    // Space or Enter on a focused button (Clear, or one of the top bar's) is a keyboard user
+    // pressing it; the board's keys go to the list, which has the focus while the page shows.
+    if (IsPressKey(event) && dynamic_cast<wxAnyButton*>(wxWindow::FindFocus())) return false;
     // Every press is listed, repeats included: an encoder turned fast sends one keystroke many
     // times in a row, and the toolkit's repeat flag is not reliable here.
     ListKeyPress(event, wxDateTime::UNow().Format("%H:%M:%S.%l"), image);
-    // Space or Enter on a focused Clear is a keyboard user pressing it; anywhere else the key
-    // only shows up in the list.
-    const bool pressesClear = wxWindow::FindFocus() == clearButton_ && IsPressKey(event);
-    return !IsNavigationKey(event) && !pressesClear;
+    return !IsNavigationKey(event);
 }
 
 void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
@@ -87,10 +80,8 @@ void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
         if (sentBy.empty()) sentBy = _("not assigned");
     }
 
-    const long row = list_->InsertItem(0, now);
-    list_->SetItem(row, kKeystrokeColumn, label);
-    list_->SetItem(row, kSentByColumn, sentBy);
-    while (list_->GetItemCount() > kEntriesKept) list_->DeleteItem(list_->GetItemCount() - 1);
+    list_.AddOnTop(now, label, sentBy);
+    while (list_.Rows() > kEntriesKept) list_.RemoveLast();
 }
 
 void KeyTestPage::ShowFixedLayoutNotice(bool fixed) {
@@ -98,11 +89,11 @@ void KeyTestPage::ShowFixedLayoutNotice(bool fixed) {
 }
 
 void KeyTestPage::FocusList() {
-    list_->SetFocus();
+    list_.Control()->SetFocus();
 }
 
 void KeyTestPage::ClearClick(wxCommandEvent&) {
-    list_->DeleteAllItems();
+    list_.Clear();
     // The board's keystrokes go to the list, not to the button that was just pressed.
     FocusList();
 }

@@ -5,11 +5,11 @@
 
 #include <wx/panel.h>
 
+#include "frame/KeyPressList.h"
 #include "model/ConfigImage.h"
 
 class wxButton;
 class wxKeyEvent;
-class wxListCtrl;
 class wxStaticText;
 
 namespace frame {
@@ -22,8 +22,8 @@ class KeyTestPage : public wxPanel {
     KeyTestPage(wxWindow* notebook, const wxColour& background);
 
     // Lists a key press that reached the window while the page is shown; true when the key is
-    // the page's alone (not one that moves the focus or the page, nor Space or Enter pressing
-    // a focused Clear).
+    // the page's alone (not one that moves the focus or the page). Space or Enter on a focused
+    // button is not listed but presses it: false.
     bool TakeKey(const wxKeyEvent& event, const model::ConfigImage& image);
     // Lists a key press: its time `now`, its label and the slots in use in `image` that send it.
     void ListKeyPress(const wxKeyEvent& event, const wxString& now,
@@ -33,14 +33,14 @@ class KeyTestPage : public wxPanel {
     // The board's keystrokes go to the list.
     void FocusList();
 
-    wxListCtrl* List() const { return list_; }
+    const KeyPressList& List() const { return list_; }
     wxButton* ClearButton() const { return clearButton_; }
 
   private:
     void ClearClick(wxCommandEvent& event);
 
     wxStaticText* fixedLayoutNotice_ = nullptr;
-    wxListCtrl* list_ = nullptr;
+    KeyPressList list_;
     wxButton* clearButton_ = nullptr;
 };
 

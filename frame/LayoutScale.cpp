@@ -1,6 +1,7 @@
 #include "frame/LayoutScale.h"
 
 #include <wx/bookctrl.h>
+#include <wx/dataview.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -37,6 +38,15 @@ void ScaleChildren(wxWindow* root, double factor) {
             }
             continue;
         }
+#if wxUSE_DATAVIEWCTRL  // the Windows build leaves it out: lists there are wxListCtrl
+        if (auto* list = dynamic_cast<wxDataViewCtrl*>(child)) {
+            for (unsigned c = 0; c < list->GetColumnCount(); ++c) {
+                wxDataViewColumn* column = list->GetColumn(c);
+                column->SetWidth(Scaled(column->GetWidth(), factor));
+            }
+            continue;
+        }
+#endif
         ScaleChildren(child, factor);
     }
 }

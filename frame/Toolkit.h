@@ -38,7 +38,8 @@ void ExposeStatusText(wxWindow* statusBar, const wxString& text);
 // all of them are made.
 void StackGroupBoxesBehind(wxWindow* parent);
 
-// Makes the longest item of `choice` show whole at the choice's fixed size.
+// Makes the longest item of `choice` show whole: on Windows in a smaller font at the choice's
+// fixed size, on GTK by widening the choice about its middle to the width it asks for.
 void FitItemsIn(wxChoice* choice);
 
 // The name accessibility tools give `control` in place of its visible text, which alone may not

@@ -1,6 +1,7 @@
 #include "frame/Toolkit.h"
 
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 
 #include <algorithm>
@@ -124,8 +125,17 @@ void StackGroupBoxesBehind(wxWindow*) {
     // controls made after it.
 }
 
-void FitItemsIn(wxChoice*) {
-    // The compact style sheet gives each choice room for its items.
+void FitItemsIn(wxChoice* choice) {
+    // A combo box asks for the width of its longest item with its arrow and padding. One given
+    // less cuts that item short: it grows to that width about its middle, which keeps it inside
+    // its column's box (the function choice at the usual size: 4 pixels, one inside each border
+    // of its box).
+    gint least = 0;
+    gint natural = 0;
+    gtk_widget_get_preferred_width(static_cast<GtkWidget*>(choice->GetHandle()), &least, &natural);
+    const wxRect slot = choice->GetRect();
+    const int missing = natural - slot.width;
+    if (missing > 0) choice->SetSize(slot.x - missing / 2, slot.y, natural, slot.height);
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {

@@ -6,6 +6,7 @@
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
+#include "frame/ScreenFit.h"
 #include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
 
@@ -48,9 +49,10 @@ void ZUV_IrudFrm::CreateGUIControls() {
     textScale_ = UserTextScale(this);
     ApplyCompactStyle(this, textScale_.font);
     // Made first and alone on the frame, which then sizes it to its whole client area: positions
-    // on it are those on the frame. The frame's colour shows through it.
-    clientPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER, "ClientPanel");
+    // on it are those on the frame. The frame's colour shows through it. It scrolls when the
+    // window at a large text size does not fit the screen.
+    auto* content = new ScrollingContent(this, "ClientPanel");
+    clientPanel = content;
     SetBackgroundColour(colours.frame);
     clientPanel->SetBackgroundColour(colours.frame);
 
@@ -104,8 +106,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
         FitItemsIn(row.function);
         FitItemsIn(row.reduction);
     }
-    SetSize(8, 8, Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout));
-    Center();
+    PlaceOnScreen(this, content,
+                  wxSize(Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout)));
     FollowDisplayScaling(this);
 }
 

@@ -1,6 +1,6 @@
 #!/bin/sh
 # A private D-Bus session with the accessibility bus on a virtual display, then the reader.
-# Usage: run-a11y.sh PROGRAM
+# Usage: run-a11y.sh READER PROGRAM (READER: a script of this folder, given PROGRAM)
 set -e
 here=$(dirname "$0")
 exec "$here/../support/with-xvfb.sh" --screen 1280x800x24 \
@@ -30,4 +30,4 @@ exec "$here/../support/with-xvfb.sh" --screen 1280x800x24 \
         GTK_MODULES=gail:atk-bridge /usr/bin/python3 "$0" "$1"
         status=$?
         kill $launcher 2>/dev/null || true
-        exit $status' "$here/accessible_names.py" "$1"
+        exit $status' "$here/$1" "$2"

@@ -1,11 +1,11 @@
 // The test page: key presses are listed with the slots in use that send them, never captured and
 // never taken as shortcuts; the list keeps the last 200 and Clear empties it.
-#include <wx/listctrl.h>
 #include <wx/uiaction.h>
 
 #include <regex>
 
 #include "frame/StatusTexts.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
@@ -57,9 +57,9 @@ class KeyTestPageTest : public WindowTest {
         frame->HandleWindowEvent(event);
         Yield();
     }
-    int Rows() const { return frame->testPage->List()->GetItemCount(); }
+    int Rows() const { return frame->testPage->List().Rows(); }
     wxString Cell(int row, int column) const {
-        return frame->testPage->List()->GetItemText(row, column);
+        return frame->testPage->List().Cell(row, frame::KeyPressList::Column(column));
     }
 
     wxUIActionSimulator sim;
@@ -163,4 +163,41 @@ TEST_F(KeyTestPageTest, KeysOnOtherPagesAreNotListed) {
         HookKey(WXK_F5, kF5);
     }
     EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(KeyTestPageTest, SpaceOrEnterPressesAFocusedButtonAndOnlyTheListListsKeys) {
+    ShowTestPage();
+    struct Case {
+        wxButton* button;
+        int key;
+    };
+    // Top-bar buttons that start a board operation or change the configuration, and the page's
+    // own Clear.
+    const Case cases[] = {
+        {frame->WxButton3, WXK_SPACE},  {frame->WxButton3, WXK_RETURN},
+        {frame->WxButton5, WXK_SPACE},  {frame->WxButton71, WXK_RETURN},
+        {frame->WxButton71, WXK_SPACE}, {frame->testPage->ClearButton(), WXK_SPACE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->GetName().utf8_string() + " " + std::to_string(c.key));
+        ASSERT_TRUE(WaitForBoard(*frame));
+        EventCounter<wxCommandEvent> presses(c.button, wxEVT_BUTTON, c.button->GetId());
+        c.button->SetFocus();
+        Yield();
+        ASSERT_EQ(wxWindow::FindFocus(), c.button);
+        sim.Char(c.key);
+        EXPECT_TRUE(WaitFor("the button to be pressed", [&] { return presses.count() == 1; }));
+        EXPECT_EQ(Rows(), 0) << "a key that presses a button is not the board's";
+    }
+    ASSERT_TRUE(WaitForBoard(*frame));
+
+    // With the list focused, as the page leaves it, the same keys are the board's.
+    EventCounter<wxCommandEvent> anyPress(frame, wxEVT_BUTTON);
+    frame->testPage->FocusList();
+    sim.Char(WXK_SPACE);
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(WaitFor("two rows in the test list", [&] { return Rows() == 2; })) << Rows();
+    EXPECT_EQ(Cell(0, 1), "Enter");
+    EXPECT_EQ(Cell(1, 1), "Spc");
+    EXPECT_EQ(anyPress.count(), 0);
 }

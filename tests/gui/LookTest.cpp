@@ -119,9 +119,9 @@ TEST_F(LookTest, NoTextLiesOverAnother) {
 
 TEST_F(LookTest, EveryChoiceIsWideEnoughForItsLongestItem) {
 #ifndef __WXMSW__
-    // A GTK choice asks for a few pixels more than its text needs, and shows its longest item
-    // whole in less; that it keeps the layout's size is checked with the layout.
-    GTEST_SKIP() << "Windows cuts a choice's text where its arrow begins; GTK does not";
+    // On GTK the scale test checks every choice against the combo box's own measure
+    // (TextScaleTest.NoTextIsCutOnAnyPage), which wx's best size overstates by a pixel.
+    GTEST_SKIP() << "checked with GTK's own measure in TextScaleTest";
 #endif
     std::vector<wxChoice*> choices{frame->Selection};
     for (const auto& row : frame->rows) {
@@ -131,6 +131,33 @@ TEST_F(LookTest, EveryChoiceIsWideEnoughForItsLongestItem) {
     ASSERT_EQ(frame->Selection->GetCount(), 2u);
     for (wxChoice* choice : choices) {
         EXPECT_LE(choice->GetBestSize().x, choice->GetSize().x) << choice->GetName();
+    }
+}
+
+TEST_F(LookTest, ChannelChoicesLieInsideTheirColumnsBoxes) {
+    // A choice widened for its longest item stays off the lines of its column's box.
+    auto boxLabelled = [&](const wxString& label) -> wxWindow* {
+        for (wxWindow* child : frame->WxNoteBookPage1->GetChildren()) {
+            if (dynamic_cast<wxStaticBox*>(child) && child->GetLabel() == label) return child;
+        }
+        return nullptr;
+    };
+    struct Column {
+        const char* box;
+        wxChoice* ZUV_IrudFrm::ChannelRow::*choice;
+    };
+    for (const Column& column : {Column{"Function", &ZUV_IrudFrm::ChannelRow::function},
+                                 Column{"Reduct", &ZUV_IrudFrm::ChannelRow::reduction}}) {
+        const wxWindow* box = boxLabelled(column.box);
+        ASSERT_NE(box, nullptr) << column.box;
+        const wxRect inside = box->GetRect().Deflate(1);
+        for (const ZUV_IrudFrm::ChannelRow& row : frame->rows) {
+            const wxRect r = (row.*column.choice)->GetRect();
+            EXPECT_TRUE(inside.Contains(r))
+                << column.box << ": " << (row.*column.choice)->GetName() << " at " << r.x << ","
+                << r.y << " " << r.width << "x" << r.height << ", inside of the box " << inside.x
+                << ".." << inside.GetRight();
+        }
     }
 }
 

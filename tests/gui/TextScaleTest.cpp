@@ -47,8 +47,6 @@ class TextScaleTest : public WindowTest {
 };
 
 #ifdef __WXGTK__
-constexpr double kDesignSqueeze = 1.04;
-
 // The controls under `root` whose text the toolkit would need more room for than they have.
 void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
     for (wxWindow* child : root->GetChildren()) {
@@ -59,10 +57,10 @@ void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
         gtk_widget_get_preferred_size(widget, &least, &natural);
         GtkAllocation given{};
         gtk_widget_get_allocation(widget, &given);
-        // A choice's natural width is its longest item's; the design gives the function choice
-        // 4 pixels less than its longest name ("Switch (ON + OFF)") asks for, about 3 %.
+        // A choice's natural width is its longest item's with its arrow and padding: any less
+        // cuts that item ("Encoder + Push..."), however little.
         const bool cutShort = least.width > given.width || least.height > given.height;
-        const bool squeezed = natural.width > given.width * kDesignSqueeze;
+        const bool squeezed = natural.width > given.width;
         if (cutShort || squeezed) {
             cut.push_back(child->GetName().utf8_string() + " \"" + child->GetLabel().utf8_string() +
                           "\" needs " + std::to_string(least.width) + "x" +
@@ -97,15 +95,19 @@ TEST_F(TextScaleTest, TheWholeLayoutGrowsByTheTextsFactor) {
         const wxRect r = c.control->GetRect();
         const wxRect row(Scaled(design.x), Scaled(design.y), Scaled(design.width),
                          Scaled(design.height));
-        EXPECT_EQ(r.x, row.x);
         // Windows gives a choice the height of its font, centred in its row once the layout has
         // grown: it starts no higher than its row, and its middle is not below the row's.
         EXPECT_GE(r.y, row.y);
         EXPECT_LE(r.y + r.height / 2.0, row.y + row.height / 2.0 + 1);
         if (!dynamic_cast<wxChoice*>(c.control)) {
             EXPECT_EQ(r.y, row.y);
+            EXPECT_EQ(r.x, row.x);
+            EXPECT_EQ(r.width, row.width);
+        } else {
+            // GTK widens a choice too narrow for its longest item about its middle.
+            EXPECT_GE(r.width, row.width);
+            EXPECT_NEAR(r.x + r.width / 2.0, row.x + row.width / 2.0, 0.5);
         }
-        EXPECT_EQ(r.width, Scaled(design.width));
     }
 }
 

@@ -1,0 +1,44 @@
+// The test page's list of key presses. It is a list the toolkit draws itself, so that screen
+// readers read its rows and hear of a new one: GTK's tree view (KeyPressListDataView.cpp), the
+// Windows list view (KeyPressListReport.cpp).
+#pragma once
+
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+#include <wx/translation.h>
+
+class wxWindow;
+
+namespace frame {
+
+class KeyPressList {
+  public:
+    enum Column { kTimeColumn, kKeystrokeColumn, kSentByColumn };
+
+    // Made on `parent` with the columns "Time", "Keystroke" and "Sent by".
+    KeyPressList(wxWindow* parent, const wxPoint& position, const wxSize& size);
+
+    wxWindow* Control() const { return control_; }
+    // Adds a row above all others.
+    void AddOnTop(const wxString& time, const wxString& keystroke, const wxString& sentBy);
+    void RemoveLast();
+    void Clear();
+    int Rows() const;
+    wxString Cell(int row, Column column) const;
+
+  private:
+    wxWindow* control_ = nullptr;
+};
+
+// The heading and the width at the usual text size of each column, in Column's order.
+struct KeyPressColumn {
+    const char* heading;  // translated when shown
+    int width;
+};
+inline constexpr KeyPressColumn kKeyPressColumns[] = {
+    {wxTRANSLATE("Time"), 100},
+    {wxTRANSLATE("Keystroke"), 160},
+    {wxTRANSLATE("Sent by"), 750},
+};
+
+}  // namespace frame
