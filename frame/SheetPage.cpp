@@ -13,8 +13,10 @@ namespace frame {
 
 namespace {
 
-// Small enough that sixteen channels with six keys each fit one portrait page.
-constexpr int kPrintFontPoints = 9;
+// Small enough, with narrow margins, that sixteen channels with six keys each fit one portrait
+// page.
+constexpr int kPrintFontPoints = 8;
+constexpr int kPrintMarginMm = 10;
 
 }  // namespace
 
@@ -46,6 +48,8 @@ bool SheetPage::PreviewSheet(const std::string& html) {
     if (!printer_) {
         printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Key map"), wxGetTopLevelParent(this));
         printer_->SetStandardFonts(kPrintFontPoints);
+        printer_->GetPageSetupData()->SetMarginTopLeft({kPrintMarginMm, kPrintMarginMm});
+        printer_->GetPageSetupData()->SetMarginBottomRight({kPrintMarginMm, kPrintMarginMm});
         printer_->SetFooter(_("Page @PAGENUM@ of @PAGESCNT@"));
     }
     return printer_->PreviewText(wxString::FromUTF8(html));

@@ -125,6 +125,25 @@ TEST_F(SheetPageTest, PrintButtonOpensThePreviewAndItCloses) {
     EXPECT_TRUE(PreviewOpensAndCloses());
 }
 
+TEST_F(SheetPageTest, AFullImageFitsOnePortraitPage) {
+    // Every channel switches, every key the longest label there is.
+    for (int channel = 1; channel <= model::kChannels; ++channel) {
+        frame->image.Configuration[channel - 1] = model::FunctionCodeFromIndex(model::SWITCHES);
+    }
+    for (int slot = 0; slot < model::kKeySlots; ++slot) {
+        frame->image.Modifier[slot] = 0x07;
+        frame->image.UsageID[slot] = 0x2E;
+    }
+    Click(frame->sheetPage->PrintButton());
+    ASSERT_TRUE(WaitFor("the print preview to open", [] { return ShownPreview() != nullptr; }));
+    wxPrintPreviewBase* preview = ShownPreview()->GetControlBar()->GetPrintPreview();
+    EXPECT_EQ(preview->GetMaxPage(), 1);
+    int width = 0, height = 0;
+    preview->GetPrintout()->GetPageSizeMM(&width, &height);
+    EXPECT_LT(width, height) << "portrait";
+    EXPECT_TRUE(PreviewOpensAndCloses());
+}
+
 TEST_F(SheetPageTest, CtrlPOpensThePreviewFromEveryPageButTheTestPage) {
     for (int page : {kChannelPage, kParametersPage, kSheetPage}) {
         ShowPage(page);
