@@ -35,12 +35,8 @@ sheet::Sheet ZUV_IrudFrm::CurrentSheet() const {
     return sheet::BuildSheet(image, source, KeyText);
 }
 
-bool ZUV_IrudFrm::SheetPageShown() const {
-    return sheetPage != nullptr && Notebook1->GetCurrentPage() == sheetPage;
-}
-
 void ZUV_IrudFrm::RefreshSheet() {
-    if (SheetPageShown()) sheetPage->ShowSheet(sheet::RenderHtml(CurrentSheet()));
+    if (sheetPage) sheetPage->ShowSheet(sheet::RenderHtml(CurrentSheet()));
 }
 
 void ZUV_IrudFrm::PrintSheet() {

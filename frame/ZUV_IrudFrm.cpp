@@ -125,7 +125,6 @@ void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
         CancelWaiting();
         testPage->FocusList();
     }
-    RefreshSheet();
 }
 
 bool ZUV_IrudFrm::TestPageShown() const {

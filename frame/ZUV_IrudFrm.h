@@ -201,10 +201,10 @@ class ZUV_IrudFrm : public wxFrame {
     void SheetExportClick(wxCommandEvent& event);  // Export…
     // The sheet of the image, named by where it came from, keys named as the buttons show them.
     sheet::Sheet CurrentSheet() const;
-    bool SheetPageShown() const;
     // Opens the print preview of the sheet.
     void PrintSheet();
-    // Shows the sheet of the image on its page, when the page is shown.
+    // Shows the sheet of the image on its page, whether the page is shown or not: it is small, and
+    // a page shown without a page change (by the program) shows it too.
     void RefreshSheet();
 
     // Fixed key layout (FixedLayout.cpp).

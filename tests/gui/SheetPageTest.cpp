@@ -104,7 +104,7 @@ TEST_F(SheetPageTest, PageShowsTheSheetOfTheImageAndFollowsEdits) {
     ShowPage(kChannelPage);
     Choose(frame->rows[11].function, model::SWITCHES);
     ShowPage(kSheetPage);
-    EXPECT_NE(Shown().Find("Switch (ON + OFF)"), wxNOT_FOUND) << "shown again when the page shows";
+    EXPECT_NE(Shown().Find("Switch (ON + OFF)"), wxNOT_FOUND) << "an edit made on another page";
 
     // An edit while the page is shown (undo from the keyboard) shows at once.
     wxKeyEvent undo = KeyEventOf(wxEVT_CHAR_HOOK, frame, 'Z', {52, 0x5A, 0x2C}, wxMOD_CONTROL);
