@@ -3,7 +3,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
-#include "file/FileNames.h"
 #include "frame/FileSystemPath.h"
 #include "frame/KeyNames.h"
 #include "frame/SheetExport.h"
@@ -14,7 +13,7 @@ using namespace frame;
 
 namespace {
 
-// The export dialog's file types, in the order of SheetFormat.
+// The format of each of the export dialog's file types, in the order of its wildcard.
 constexpr SheetFormat kFormatOfFilter[] = {SheetFormat::Html, SheetFormat::Csv};
 
 std::string KeyText(uint8_t modifier, uint8_t usage) {
