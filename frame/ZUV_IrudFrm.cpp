@@ -76,6 +76,8 @@ void ZUV_IrudFrm::BindEvents() {
     // Keys named by what they type follow a switch of the keyboard layout.
     frame::WatchKeyboardLayout([this] { CallAfter(&ZUV_IrudFrm::RenameLayoutKeys); });
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
+    sheetPage->PrintButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetPrintClick, this);
+    sheetPage->ExportButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetExportClick, this);
     for (const ChannelRowControls& row : ChannelRows()) {
         Bind(wxEVT_CHOICE, &ZUV_IrudFrm::FunctionChoiceSelected, this, row.function.id);
         Bind(wxEVT_CHOICE, &ZUV_IrudFrm::ReductionChoiceSelected, this, row.reduction.id);

@@ -26,20 +26,11 @@ wxSize SizeOf(Extent e) {
     return {e.width, e.height};
 }
 
-const wxString kFunctionItems[] = {
-    "Single Encoder",
-    "Dual Encoder",
-    "Encoder + PushBtn",
-    "Encoder + Switch",
-    "Pushbutton",
-    "Switch (ON + OFF)",
-    "-",
-};
-const wxString kReductionItems[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
+const char* const kReductionItems[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
 
-wxArrayString Translated(std::span<const wxString> items) {
+wxArrayString Translated(std::span<const char* const> items) {
     wxArrayString result;
-    for (const wxString& item : items) result.Add(wxGetTranslation(item));
+    for (const char* item : items) result.Add(wxGetTranslation(item));
     return result;
 }
 
@@ -77,6 +68,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
     CreateParametersPage();
     testPage = new KeyTestPage(Notebook1, ThemeColours().page);
     Notebook1->AddPage(testPage, _("Test"));
+    sheetPage = new SheetPage(Notebook1, ThemeColours().page);
+    Notebook1->AddPage(sheetPage, _("Sheet"));
     CreateTopBar();
 
     // In the free space right of the tabs, above the notebook it lies on.
@@ -122,7 +115,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
         return box;
     };
     auto makeChoice = [&](int channel, NumberedControl c, Position first, Extent size,
-                          std::span<const wxString> items, const char* tip) {
+                          std::span<const char* const> items, const char* tip) {
         auto* choice =
             new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), Translated(items),
                          0, wxDefaultValidator, NameOf("WxChoice", c.number));
@@ -187,8 +180,9 @@ void ZUV_IrudFrm::CreateChannelPage() {
                 return;
             }
             if (is(ControlClass::Choice, row.function)) {
-                made.function = makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
-                                           kFunctionItems, "Function selection for this channel");
+                made.function =
+                    makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
+                               model::kFunctionNames, "Function selection for this channel");
                 return;
             }
             if (is(ControlClass::StaticText, row.label)) {
