@@ -37,4 +37,5 @@ void ZUV_IrudFrm::RenameLayoutKeys() {
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
         if (showsOwnKey_[slot]) ShowKeyLabel(slot, GetKeyInfo(slot), true);
     }
+    RefreshSheet();
 }

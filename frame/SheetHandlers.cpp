@@ -7,7 +7,6 @@
 #include "frame/KeyNames.h"
 #include "frame/SheetExport.h"
 #include "frame/ZUV_IrudFrm.h"
-#include "keys/KeyTables.h"
 
 using namespace frame;
 
@@ -16,8 +15,9 @@ namespace {
 // The format of each of the export dialog's file types, in the order of its wildcard.
 constexpr SheetFormat kFormatOfFilter[] = {SheetFormat::Html, SheetFormat::Csv};
 
+// As the key buttons show it, in the user's keyboard layout.
 std::string KeyText(uint8_t modifier, uint8_t usage) {
-    return KeyButtonLabel(modifier, keys::UsageName(usage)).Strip(wxString::leading).utf8_string();
+    return KeystrokeLabel(modifier, usage).Strip(wxString::leading).utf8_string();
 }
 
 }  // namespace

@@ -152,10 +152,10 @@ TEST_F(SheetPageTest, CtrlPOpensThePreviewFromEveryPageButTheTestPage) {
     }
     // The test page lists every key as the board would type it.
     ShowPage(kTestPage);
-    const int listed = frame->testPage->List()->GetItemCount();
+    const int listed = frame->testPage->List().Rows();
     HookCtrlP();
     ASSERT_TRUE(WaitFor("Ctrl+P to be listed",
-                        [&] { return frame->testPage->List()->GetItemCount() == listed + 1; }));
+                        [&] { return frame->testPage->List().Rows() == listed + 1; }));
     EXPECT_EQ(ShownPreview(), nullptr);
 }
 
