@@ -8,6 +8,7 @@
 #include "frame/ControlTables.h"
 #include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "keys/ChannelNames.h"
 
 using namespace frame;
 
@@ -25,20 +26,9 @@ wxSize SizeOf(Extent e) {
     return {e.width, e.height};
 }
 
-const wxString kFunctionItems[] = {
-    "Single Encoder",
-    "Dual Encoder",
-    "Encoder + PushBtn",
-    "Encoder + Switch",
-    "Pushbutton",
-    "Switch (ON + OFF)",
-    "-",
-};
-const wxString kReductionItems[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
-
-wxArrayString Translated(std::span<const wxString> items) {
+wxArrayString Translated(std::span<const char* const> items) {
     wxArrayString result;
-    for (const wxString& item : items) result.Add(wxGetTranslation(item));
+    for (const char* item : items) result.Add(wxGetTranslation(item));
     return result;
 }
 
@@ -120,7 +110,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
         return box;
     };
     auto makeChoice = [&](int channel, NumberedControl c, Position first, Extent size,
-                          std::span<const wxString> items, const char* tip) {
+                          std::span<const char* const> items, const char* tip) {
         auto* choice =
             new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), Translated(items),
                          0, wxDefaultValidator, NameOf("WxChoice", c.number));
@@ -179,14 +169,15 @@ void ZUV_IrudFrm::CreateChannelPage() {
                 return;
             }
             if (is(ControlClass::Choice, row.reduction)) {
-                made.reduction =
-                    makeChoice(ch, row.reduction, kReductionChoice, kReductionSize, kReductionItems,
-                               "Reduction of encoder pulses on this channel");
+                made.reduction = makeChoice(ch, row.reduction, kReductionChoice, kReductionSize,
+                                            keys::ReductionNames(),
+                                            "Reduction of encoder pulses on this channel");
                 return;
             }
             if (is(ControlClass::Choice, row.function)) {
-                made.function = makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
-                                           kFunctionItems, "Function selection for this channel");
+                made.function =
+                    makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
+                               keys::FunctionNames(), "Function selection for this channel");
                 return;
             }
             if (is(ControlClass::StaticText, row.label)) {
