@@ -81,12 +81,14 @@ std::vector<Item> Items() {
                          },
                          {model::kOverrunFlagsByte + flagByte},
                          true});
-    }
-    for (int slot = 0; slot < model::kKeySlots; ++slot) {
-        items.push_back({"channel " + Number(model::ChannelOfSlot(slot)) + ", " +
-                             keys::KeyColumnName(model::ColumnOfSlot(slot)),
-                         [slot](const ConfigImage& i) { return KeystrokeOf(i, slot); },
-                         {kModifierOffset + slot, kUsageOffset + slot}});
+        // Two columns share a heading ("UP or ON" of either encoder): the number tells them apart.
+        for (int column = 1; column <= model::kEventColumns; ++column) {
+            const int slot = model::SlotOf(channel, column);
+            items.push_back(
+                {name + ", column " + Number(column) + ", " + keys::KeyColumnName(column),
+                 [slot](const ConfigImage& i) { return KeystrokeOf(i, slot); },
+                 {kModifierOffset + slot, kUsageOffset + slot}});
+        }
     }
     const auto milliseconds = [](int byte) {
         return [byte](const ConfigImage& i) { return Number(i.Configuration[byte]) + " ms"; };

@@ -288,9 +288,10 @@ TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
                              "\n"
                              "channel 3 function: Single Encoder -> Pushbutton\n"
                              "channel 3 reduction: not set -> 1:3\n"
+                             "channel 3, column 2, DOWN or OFF: ctl+F5 -> F6\n"
                              "channel 10 overrun: off -> on\n"
-                             "channel 3, DOWN or OFF: ctl+F5 -> F6\n"
-                             "channel 16, OFF: not set (stored as 0 0) -> not set (stored as 8 0)\n"
+                             "channel 16, column 6, OFF: not set (stored as 0 0) -> not set "
+                             "(stored as 8 0)\n"
                              "keystroke length: 0 ms -> 12 ms\n"
                              "fixed key layout: not in use -> in use\n"
                              "byte 36: 0 -> 9\n");
