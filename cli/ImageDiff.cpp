@@ -4,6 +4,7 @@
 
 #include "keys/ChannelNames.h"
 #include "model/Keystrokes.h"
+#include "sheet/KeyMapSheet.h"
 
 namespace cli {
 namespace {
@@ -25,7 +26,7 @@ std::string Number(unsigned value) {
 std::string FunctionText(const ConfigImage& image, int channel) {
     const uint8_t code = image.Configuration[model::kFunctionByte + channel - 1];
     const int index = model::Encoder(code);
-    return index >= 0 ? keys::FunctionNames()[index] : "unknown code " + Number(code);
+    return index >= 0 ? model::kFunctionNames[index] : "unknown code " + Number(code);
 }
 
 std::string ReductionText(const ConfigImage& image, int channel) {
@@ -42,8 +43,8 @@ std::string OnOff(bool on) {
 }
 
 std::string KeystrokeOf(const ConfigImage& image, int slot) {
-    const std::string text = keys::KeystrokeText(image.Modifier[slot], image.UsageID[slot]);
-    if (image.UsageID[slot] != 0 && keys::KeystrokeText(0, image.UsageID[slot]).empty()) {
+    const std::string text = sheet::KeyButtonText(image.Modifier[slot], image.UsageID[slot]);
+    if (image.UsageID[slot] != 0 && sheet::KeyButtonText(0, image.UsageID[slot]).empty()) {
         return text + "usage " + Number(image.UsageID[slot]);  // a key without a name
     }
     return text.empty() ? "not set" : text;

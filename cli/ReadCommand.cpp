@@ -15,12 +15,12 @@ ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
         context.Complain(serial + ": the board is gone");
         return ExitCode::NoBoard;
     }
+    const std::string& path = arguments.files.front();
     const board::BoardOutcome read = boards.Link().Get();
     if (!read.image) {
-        context.Complain(serial + ": " + BoardFailureText(read) + "; nothing saved");
+        context.Complain(serial + ": " + BoardFailureText(read) + "; " + path + " not written");
         return ExitCode::BoardFailed;
     }
-    const std::string& path = arguments.files.front();
     if (!file::SaveConfiguration(*read.image, path)) {
         context.Complain(path + ": can't save the configuration of " + serial);
         return ExitCode::FileError;

@@ -177,7 +177,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
             if (is(ControlClass::Choice, row.function)) {
                 made.function =
                     makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
-                               keys::FunctionNames(), "Function selection for this channel");
+                               model::kFunctionNames, "Function selection for this channel");
                 return;
             }
             if (is(ControlClass::StaticText, row.label)) {

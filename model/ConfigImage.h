@@ -2,6 +2,7 @@
 // board transfer and the XML file are straight copies of bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -44,6 +45,18 @@ enum selections {
 };
 inline constexpr int kNoFunctionIndex = 6;  // the "-" entry
 inline constexpr int kNoEntry = -1;         // a choice that shows nothing
+
+// The function choice's entries, by choice index; the window and the key map sheet name
+// functions alike.
+inline constexpr std::array<const char*, kNoFunctionIndex + 1> kFunctionNames = {
+    "Single Encoder",
+    "Dual Encoder",
+    "Encoder + PushBtn",
+    "Encoder + Switch",
+    "Pushbutton",
+    "Switch (ON + OFF)",
+    "-",
+};
 
 // Modifier byte bits, as in a USB HID keyboard report.
 inline constexpr uint8_t kModCtrl = 0x01;

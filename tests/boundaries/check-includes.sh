@@ -29,18 +29,18 @@ sources() {
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "a wx GUI header outside app/ and frame/ (link wxBase and wxXml only)"
-done < <(sources model keys board file cli tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
+done < <(sources model keys board file sheet cli tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"]wx/' |
     grep -vE "^[^:]+:[0-9]+:\s*#\s*include\s*[<\"]wx/($base_headers)\.h[>\"]")
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "hidapi.h outside the hidapi platform (board/HidapiPlatform*)"
-done < <(sources model keys board file frame app cli tools | grep -v '^board/HidapiPlatform' |
+done < <(sources model keys board file sheet cli frame app tools | grep -v '^board/HidapiPlatform' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](hidapi/)?hidapi\.h[>"]')
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/ToolkitGtk.cpp)"
-done < <(sources model keys board file frame app cli tools | grep -v '^frame/ToolkitGtk\.cpp$' |
+done < <(sources model keys board file sheet cli frame app tools | grep -v '^frame/ToolkitGtk\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
 
 # Each folder, and the folders of ours it may include besides its own.
@@ -49,9 +49,10 @@ declare -A may_include=(
     [keys]='model'
     [board]='model'
     [file]='model keys'
-    [frame]='model keys board file'
-    [app]='frame model keys board file'
-    [cli]='model keys board file'
+    [sheet]='model keys'
+    [frame]='model keys board file sheet'
+    [app]='frame model keys board file sheet'
+    [cli]='model keys board file sheet'
     [tools]='model file'
 )
 ours=$(tr ' ' '|' <<<"${!may_include[*]}")

@@ -1,0 +1,59 @@
+// The sheet as an HTML page. Only plain tags and attributes, no style sheet: the window prints
+// it through wx's own HTML renderer, which knows no CSS, and a browser shows it the same way.
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "sheet/KeyMapSheet.h"
+
+namespace sheet {
+
+namespace {
+
+struct Escape {
+    char character;
+    std::string_view entity;
+};
+constexpr Escape kEscapes[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"},
+};
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char character : text) {
+        const auto* escape = std::ranges::find(kEscapes, character, &Escape::character);
+        if (escape != std::end(kEscapes)) {
+            out += escape->entity;
+        } else {
+            out += character;
+        }
+    }
+    return out;
+}
+
+std::string Row(const std::vector<std::string>& cells, std::string_view tag) {
+    std::string row = "<tr>";
+    for (const std::string& cell : cells) {
+        row += '<' + std::string(tag) + '>' + Escaped(cell) + "</" + std::string(tag) + '>';
+    }
+    return row + "</tr>\n";
+}
+
+}  // namespace
+
+std::string RenderHtml(const Sheet& sheet) {
+    const std::string title = Escaped(sheet.title);
+    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                       title + "</title>\n</head>\n<body>\n<h2>" + title + "</h2>\n";
+    for (const std::string& note : sheet.notes) html += "<p>" + Escaped(note) + "</p>\n";
+    if (!sheet.rows.empty()) {
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
+        html += "<thead>\n" + Row(sheet.headings, "th") + "</thead>\n<tbody>\n";
+        for (const auto& row : sheet.rows) html += Row(row, "td");
+        html += "</tbody>\n</table>\n";
+    }
+    return html + "</body>\n</html>\n";
+}
+
+}  // namespace sheet

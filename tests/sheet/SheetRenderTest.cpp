@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "sheet/DisplayWidth.h"
+#include "sheet/KeyMapSheet.h"
+#include "tests/sheet/SheetImages.h"
+
+using namespace sheet;
+using namespace sheet_test;
+
+namespace {
+
+// Names each usage by a fixed text, for keys that need escaping or quoting.
+KeyNamer NamesByUsage(std::vector<std::string> names) {
+    return [names](uint8_t, uint8_t usage) { return names.at(usage - 0x04); };
+}
+
+struct RenderCase {
+    const char* name;
+    std::function<model::ConfigImage()> image;
+    KeyNamer keyName;
+    Source source;
+    std::vector<std::string> inText, notInText;
+    std::vector<std::string> inHtml, notInHtml;
+    std::vector<std::string> inCsv, notInCsv;
+};
+
+model::ConfigImage OneChannel(int function) {
+    model::ConfigImage image = ImageWithTiming();
+    SetFunction(image, 3, function);
+    SetAllKeys(image, 3);
+    return image;
+}
+
+const RenderCase kCases[] = {
+    {"dual encoder",
+     [] { return OneChannel(model::DUAL_ENCODER); },
+     KeyButtonText,
+     FromBoard{"SIM-0002", "2.0.1.5"},
+     {"Board SIM-0002, firmware 2.0.1.5", "2 right/on", "Dual Encoder",
+      "A           B           C           D\n"},
+     {"D           E"},
+     {"<p>Board SIM-0002, firmware 2.0.1.5</p>", "<th>2 left/off</th>", "<td>D</td><td></td>"},
+     {"N/A", "<td>E</td>"},
+     {"3,Dual Encoder,,A,B,C,D,,\r\n"},
+     {}},
+    {"pushbuttons",
+     [] { return OneChannel(model::PUSHBUTTONS); },
+     KeyButtonText,
+     FromFile{"left panel.xml"},
+     {"File left panel.xml", "Pushbutton"},
+     {" B ", " D "},
+     {"<td>A</td><td></td><td>C</td><td></td><td>E</td><td></td>"},
+     {"<td>B</td>"},
+     {"3,Pushbutton,,A,,C,,E,\r\n"},
+     {}},
+    {"switches",
+     [] { return OneChannel(model::SWITCHES); },
+     KeyButtonText,
+     Unnamed{},
+     {"Switch (ON + OFF)", "3 off"},
+     {"Board", "File"},
+     {"<td>E</td><td>F</td></tr>"},
+     {},
+     {"3,Switch (ON + OFF),,A,B,C,D,E,F\r\n"},
+     {}},
+    {"fixed layout",
+     [] {
+         model::ConfigImage image = OneChannel(model::ENCODER_AND_SWITCH);
+         image.Configuration[model::kFixedLayoutByte] = 1;
+         return image;
+     },
+     KeyButtonText,
+     Unnamed{},
+     {"fixed key layout", "Encoder + Switch"},
+     {"right/on", " A "},
+     {"fixed key layout", "<td>Encoder + Switch</td><td></td></tr>"},
+     {"right/on", "<td>A</td>"},
+     {"Channel,Function,Reduction\r\n3,Encoder + Switch,\r\n"},
+     {"right/on"}},
+    {"empty image",
+     [] { return ImageWithTiming(); },
+     KeyButtonText,
+     Unnamed{},
+     {"No channel has a function.", "Keystroke length 12 ms, pause 7 ms"},
+     {"Channel"},
+     {"<p>No channel has a function.</p>"},
+     {"<table"},
+     {"Channel,Function,Reduction,1 right/on,1 left/off,2 right/on,2 left/off,3 on,3 off\r\n"},
+     {"No channel"}},
+    {"keys needing escaping",
+     [] { return OneChannel(model::SWITCHES); },
+     NamesByUsage({"<", "&", "\"q\"", "a,b", "x\ny", "it's"}),
+     FromFile{"<b>&amp;.xml"},
+     {"File <b>&amp;.xml"},
+     {},
+     {"<td>&lt;</td><td>&amp;</td><td>&quot;q&quot;</td><td>a,b</td><td>x\ny</td>"
+      "<td>it&#39;s</td>",
+      "<p>File &lt;b&gt;&amp;amp;.xml</p>"},
+     {"<td><</td>", "<td>&</td>", "<b>"},
+     {"3,Switch (ON + OFF),,<,&,\"\"\"q\"\"\",\"a,b\",\"x\ny\",it's\r\n"},
+     {}},
+};
+
+void ExpectHas(const std::string& rendered, const std::vector<std::string>& wanted,
+               const std::vector<std::string>& unwanted, const char* format, const char* name) {
+    for (const std::string& text : wanted) {
+        EXPECT_NE(rendered.find(text), std::string::npos)
+            << name << ": " << format << " lacks \"" << text << "\" in\n"
+            << rendered;
+    }
+    for (const std::string& text : unwanted) {
+        EXPECT_EQ(rendered.find(text), std::string::npos)
+            << name << ": " << format << " has \"" << text << "\" in\n"
+            << rendered;
+    }
+}
+
+}  // namespace
+
+TEST(SheetRender, EachFormatShowsTheSheetsContent) {
+    for (const RenderCase& c : kCases) {
+        const Sheet sheet = BuildSheet(c.image(), c.source, c.keyName);
+        ExpectHas(RenderText(sheet), c.inText, c.notInText, "text", c.name);
+        ExpectHas(RenderHtml(sheet), c.inHtml, c.notInHtml, "HTML", c.name);
+        ExpectHas(RenderCsv(sheet), c.inCsv, c.notInCsv, "CSV", c.name);
+    }
+}
+
+TEST(SheetRender, TextTableIsAlignedByColumns) {
+    model::ConfigImage image = ImageWithTiming();
+    SetFunction(image, 1, model::SINGLE_ENCODER);
+    SetFunction(image, 12, model::SWITCHES);
+    SetAllKeys(image, 1);
+    SetAllKeys(image, 12);
+    image.Modifier[model::SlotOf(12, 1)] = 0x07;
+    image.UsageID[model::SlotOf(12, 1)] = 0x2E;
+    const Sheet sheet = BuildSheet(image, Unnamed{});
+    std::string expected = "Key map\n\n";
+    for (const std::string& note : sheet.notes) expected += note + "\n";
+    expected +=
+        "\n"
+        "Channel  Function           Reduction  1 right/on          1 left/off  2 right/on  "
+        "2 left/off  3 on  3 off\n"
+        "-------  -----------------  ---------  ------------------  ----------  ----------  "
+        "----------  ----  -----\n"
+        "1        Single Encoder                A                   B\n"
+        "12       Switch (ON + OFF)             alt+ctl+shft+=+key  B           C           "
+        "D           E     F\n";
+    EXPECT_EQ(RenderText(sheet), expected);
+}
+
+TEST(SheetRender, TextColumnsLineUpForWideAndCombiningCharacters) {
+    model::ConfigImage image{};
+    SetFunction(image, 1, model::SWITCHES);
+    SetFunction(image, 2, model::SWITCHES);
+    SetAllKeys(image, 1);
+    // "Ä" in two bytes, "中文" two wide characters, "e" with a combining accent; every other key
+    // as wide as the last heading, "3 off", so that every line of the table ends in one column
+    const KeyNamer namer = [](uint8_t, uint8_t usage) -> std::string {
+        if (usage == 0x04) return "\xC3\x84";
+        if (usage == 0x05) return "\xE4\xB8\xAD\xE6\x96\x87";
+        if (usage == 0x06) return "e\xCC\x81";
+        return "other";
+    };
+    const std::string text = RenderText(BuildSheet(image, Unnamed{}, namer));
+    std::istringstream lines(text.substr(text.find("Channel")));
+    std::vector<std::size_t> widths;
+    for (std::string line; std::getline(lines, line);) widths.push_back(DisplayWidth(line));
+    EXPECT_EQ(widths, std::vector<std::size_t>(4, widths.front())) << text;
+}
