@@ -1,10 +1,10 @@
 // diff: what differs between a board and a file, or between two files.
 #include <optional>
 
-#include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/ImageDiff.h"
 #include "cli/LoadFile.h"
+#include "cli/ReadOne.h"
 
 namespace cli {
 namespace {
@@ -17,22 +17,9 @@ struct Side {
 
 std::optional<Side> FromBoard(const Arguments& arguments, const Context& context,
                               ExitCode& failure) {
-    Boards boards(context, arguments.demo);
-    const auto board = boards.PickOne(arguments.serial, failure);
-    if (!board) return std::nullopt;
-    const std::string serial = boards.Serial(*board);
-    if (!boards.Choose(*board)) {
-        context.Complain(serial + ": the board is gone");
-        failure = ExitCode::NoBoard;
-        return std::nullopt;
-    }
-    const board::BoardOutcome read = boards.Link().Get();
-    if (!read.image) {
-        context.Complain(serial + ": " + BoardFailureText(read));
-        failure = ExitCode::BoardFailed;
-        return std::nullopt;
-    }
-    return Side{"board " + serial, *read.image};
+    const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
+    if (!read) return std::nullopt;
+    return Side{"board " + read->serial, read->image};
 }
 
 std::optional<Side> FromFile(const std::string& path, const Context& context, ExitCode& failure) {

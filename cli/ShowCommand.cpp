@@ -1,8 +1,8 @@
 // show: the key map sheet of a file or a board, as a table for the terminal, or as HTML or CSV
 // for a browser, a printer or a spreadsheet (on standard output, to redirect into a file).
-#include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/LoadFile.h"
+#include "cli/ReadOne.h"
 #include "file/FileNames.h"
 #include "sheet/KeyMapSheet.h"
 
@@ -16,22 +16,9 @@ struct Shown {
 
 std::optional<Shown> FromBoard(const Arguments& arguments, const Context& context,
                                ExitCode& failure) {
-    Boards boards(context, arguments.demo);
-    const auto board = boards.PickOne(arguments.serial, failure);
-    if (!board) return std::nullopt;
-    const std::string serial = boards.Serial(*board);
-    if (!boards.Choose(*board)) {
-        context.Complain(serial + ": the board is gone");
-        failure = ExitCode::NoBoard;
-        return std::nullopt;
-    }
-    const board::BoardOutcome read = boards.Link().Get();
-    if (!read.image) {
-        context.Complain(serial + ": " + BoardFailureText(read));
-        failure = ExitCode::BoardFailed;
-        return std::nullopt;
-    }
-    return Shown{*read.image, sheet::FromBoard{serial, model::FirmwareText(*read.image)}};
+    const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
+    if (!read) return std::nullopt;
+    return Shown{read->image, sheet::FromBoard{read->serial, model::FirmwareText(read->image)}};
 }
 
 }  // namespace
