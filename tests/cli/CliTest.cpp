@@ -164,7 +164,7 @@ const Case kCases[] = {
          t.folder.Write("blocked", "");
          t.backupRoot = t.folder.path() / "blocked" / "backups";
      },
-     {"write", "{}/panel.xml"}, ExitCode::FileError, "", "blocked/backups/A: nothing written"},
+     {"write", "{}/panel.xml"}, ExitCode::FileError, "", "A: can't write a backup into "},
     {"WriteNoDataFolder", 1, [](CliTest& t) { t.backupRoot.reset(); }, {"write", "{}/panel.xml"},
      ExitCode::FileError, "", "no folder for backups"},
 
