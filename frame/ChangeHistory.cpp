@@ -57,6 +57,7 @@ void ZUV_IrudFrm::ShowChangeState() {
     }
     ShowSameKeystrokes();
     if (testPage) testPage->ShowFixedLayoutNotice(model::FixedLayoutInUse(image));
+    RefreshSheet();
     if (!undoButton) return;
     undoButton->Enable(changes_.CanUndo());
     redoButton->Enable(changes_.CanRedo());
@@ -92,6 +93,10 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
     if (KeyButton == 0) {
         const int modifiers = event.GetModifiers();
         const int key = event.GetKeyCode();
+        if (modifiers == wxMOD_CONTROL && key == 'P') {
+            PrintSheet();
+            return;
+        }
         const bool undo = modifiers == wxMOD_CONTROL && key == 'Z';
         const bool redo = (modifiers == wxMOD_CONTROL && key == 'Y') ||
                           (modifiers == (wxMOD_CONTROL | wxMOD_SHIFT) && key == 'Z');

@@ -34,6 +34,10 @@ bool ZUV_IrudFrm::AskToReplace(const wxString& path) {
     return question.ShowModal() == wxID_YES;
 }
 
+bool ZUV_IrudFrm::MayWriteTo(const wxString& typed, const wxString& path) {
+    return !TakenButNotAsked(typed, path) || confirmReplace(path);
+}
+
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
     failureShown_ = false;
     std::optional<bool> saved;  // nothing: the user did not save
@@ -45,9 +49,7 @@ void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
         dialog.SetFilename(ProposedFileName());
         const std::optional<wxString> typed = promptForPath(dialog);
         const std::string path = typed ? file::WithXmlExtension(FileSystemPath(*typed)) : "";
-        if (typed && !path.empty() &&
-            (!TakenButNotAsked(*typed, FromFileSystemPath(path)) ||
-             confirmReplace(FromFileSystemPath(path)))) {
+        if (typed && !path.empty() && MayWriteTo(*typed, FromFileSystemPath(path))) {
             saved = file::SaveConfiguration(image, path);
             const std::string name =
                 wxFileName(FromFileSystemPath(path)).GetFullName().utf8_string();

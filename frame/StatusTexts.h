@@ -1,7 +1,7 @@
-// The status bar texts of the window's own actions (the key layout toggle, undo and redo), the
-// window's own questions and the test page's texts. Each status text begins with a blank, as the
-// status bar shows them. The board's texts are in board/StatusTexts.h, the file's in
-// file/FileStatus.h.
+// The status bar texts of the window's own actions (the key layout toggle, undo and redo, the
+// key map sheet), the window's own questions and the test and sheet pages' texts. Each status
+// text begins with a blank, as the status bar shows them. The board's texts are in
+// board/StatusTexts.h, the file's in file/FileStatus.h.
 #pragma once
 
 namespace frame {
@@ -32,6 +32,14 @@ inline constexpr char kOtherBoardQuestion[] =
 inline constexpr char kWriteAnswer[] = "Write";
 inline constexpr char kDontWriteAnswer[] = "Cancel";
 inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";
+
+// The key map sheet: its page's help line and the outcomes of its commands.
+inline constexpr char kSheetHelpText[] =
+    "The key map: each channel in use with the keystroke of each input, as it prints (Ctrl+P).";
+inline constexpr char kSheetExportedText[] = " Key map exported";
+inline constexpr char kSheetExportFailedText[] = " Export failed";
+inline constexpr char kSheetExportAbortedText[] = " Export aborted";
+inline constexpr char kSheetPreviewFailedText[] = " Print preview failed";
 
 // The caption's mark while the configuration has such changes.
 inline constexpr char kUnsavedMark[] = "*";

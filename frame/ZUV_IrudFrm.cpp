@@ -75,6 +75,8 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
+    sheetPage->PrintButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetPrintClick, this);
+    sheetPage->ExportButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetExportClick, this);
     for (const ChannelRowControls& row : ChannelRows()) {
         Bind(wxEVT_CHOICE, &ZUV_IrudFrm::FunctionChoiceSelected, this, row.function.id);
         Bind(wxEVT_CHOICE, &ZUV_IrudFrm::ReductionChoiceSelected, this, row.reduction.id);

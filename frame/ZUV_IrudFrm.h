@@ -24,9 +24,11 @@
 #include "board/BoardSession.h"
 #include "frame/KeyTestPage.h"
 #include "frame/LayoutScale.h"
+#include "frame/SheetPage.h"
 #include "frame/WindowColours.h"
 #include "model/ChangeTracker.h"
 #include "model/ConfigImage.h"
+#include "sheet/KeyMapSheet.h"
 
 #undef ZUV_IrudFrm_STYLE
 #define ZUV_IrudFrm_STYLE (wxRAISED_BORDER | wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -105,6 +107,8 @@ class ZUV_IrudFrm : public wxFrame {
     wxPanel* WxNoteBookPage3 = nullptr;
     // The live test page: key presses listed with the slots that send them.
     frame::KeyTestPage* testPage = nullptr;
+    // The key map sheet: shown, printed, exported.
+    frame::SheetPage* sheetPage = nullptr;
     wxChoice* Selection = nullptr;
     wxButton* WxButton1 = nullptr;   // Put
     wxButton* WxButton2 = nullptr;   // Load
@@ -199,6 +203,17 @@ class ZUV_IrudFrm : public wxFrame {
     // The live test page is the notebook's page shown.
     bool TestPageShown() const;
 
+    // The key map sheet (SheetHandlers.cpp).
+    void SheetPrintClick(wxCommandEvent& event);   // Print…, and Ctrl+P on any page
+    void SheetExportClick(wxCommandEvent& event);  // Export…
+    // The sheet of the image, named by where it came from, keys named as the buttons show them.
+    sheet::Sheet CurrentSheet() const;
+    // Opens the print preview of the sheet.
+    void PrintSheet();
+    // Shows the sheet of the image on its page, whether the page is shown or not: it is small, and
+    // a page shown without a page change (by the program) shows it too.
+    void RefreshSheet();
+
     // Fixed key layout (FixedLayout.cpp).
     void WxButton71Click(wxCommandEvent& event);  // fixed key layout toggle
     // What the toggle WxButton71 shows: its start label, the own keys, or the fixed layout as
@@ -246,6 +261,9 @@ class ZUV_IrudFrm : public wxFrame {
     // The file name the save dialog proposes: the serial number of the board last seen, made
     // safe as a file name, with ".xml".
     wxString ProposedFileName() const;
+    // A save dialog asked about `typed`; `path` is what will be written: false when `path` is
+    // another name, taken, and the user does not want it replaced.
+    bool MayWriteTo(const wxString& typed, const wxString& path);
 
     // Names that screen readers give the controls of each channel row (AccessibleNames.cpp).
     void NameChannelControls();

@@ -65,6 +65,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
     CreateParametersPage();
     testPage = new KeyTestPage(Notebook1, ThemeColours().page);
     Notebook1->AddPage(testPage, _("Test"));
+    sheetPage = new SheetPage(Notebook1, ThemeColours().page);
+    Notebook1->AddPage(sheetPage, _("Sheet"));
     CreateTopBar();
 
     // In the free space right of the tabs, above the notebook it lies on.

@@ -15,7 +15,7 @@ toolchain=$root/packaging/windows/toolchain-x86_64-w64-mingw32.cmake
 host=x86_64-w64-mingw32
 jobs=${ENCODERBOARD_JOBS:-2}
 # Raise a recipe number when its build steps change, so that its cache is built again.
-recipe_expat=1 recipe_wx=3 recipe_hidapi=1 recipe_gtest=1 recipe_benchmark=1
+recipe_expat=1 recipe_wx=4 recipe_hidapi=1 recipe_gtest=1 recipe_benchmark=1
 
 log() { printf 'windows-libs: %s\n' "$*" >&2; }
 heavy() { nice -n 10 "$@"; }
@@ -142,9 +142,9 @@ build_expat() {
 
 build_wx() {
     local source=$1 prefix=$2 build=$3
-    # Only what the programs use: the base, core and xml libraries; every optional library,
-    # image format, control and dialog that they don't use stays out, and precompiled headers
-    # make the rest quicker to build.
+    # Only what the programs use: the base, core, html and xml libraries and printing (for the
+    # key map sheet); every optional library, image format, control and dialog that they don't
+    # use stays out, and precompiled headers make the rest quicker to build.
     (cd "$build" && heavy "$source/configure" --host=$host --build="$(gcc -dumpmachine)" \
         --prefix="$prefix" CC=$host-gcc-posix CXX=$host-g++-posix \
         CPPFLAGS="-I$expat/include -DXML_STATIC" LDFLAGS="-L$expat/lib" \
@@ -153,11 +153,11 @@ build_wx() {
         --without-regex --without-opengl --disable-svg --disable-zipstream --disable-fs_zip \
         --disable-fs_archive --disable-arcstream --disable-tarstream --without-nanosvg \
         --disable-docview --disable-mdi --disable-mdidoc --disable-tipdlg --disable-secretstore \
-        --disable-html --disable-htmlhelp --disable-webview --disable-stc --disable-aui \
+        --disable-htmlhelp --disable-webview --disable-stc --disable-aui \
         --disable-propgrid --disable-ribbon --disable-richtext --disable-xrc --disable-mediactrl \
         --disable-sockets --disable-protocols --disable-url --disable-fs_inet --disable-ipc \
         --disable-sound --disable-joystick --disable-debugreport --disable-webrequest \
-        --disable-help --disable-mshtmlhelp --disable-printarch --disable-postscript \
+        --disable-help --disable-mshtmlhelp --disable-postscript \
         --disable-grid --disable-dataviewctrl --disable-treelist --disable-calendar \
         --disable-datepick --disable-timepick --disable-animatectrl --disable-bmpcombobox \
         --disable-collpane --disable-commandlinkbutton --disable-editablebox --disable-filectrl \

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "sheet/DisplayWidth.h"
 #include "sheet/KeyMapSheet.h"
 
 namespace sheet {
@@ -32,10 +33,32 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
+// A long keystroke ("alt+ctl+shft+=+key") has no blank where a line may break: it breaks after
+// the '+' nearest its middle, so that six of them fit across a portrait page.
+constexpr std::size_t kLongestUnbroken = 12;
+
+std::string CellHtml(const std::string& text) {
+    if (DisplayWidth(text) <= kLongestUnbroken || text.find(' ') != std::string::npos) {
+        return Escaped(text);
+    }
+    const std::size_t middle = text.size() / 2;
+    const auto distance = [&](std::size_t at) {
+        return at + 1 > middle ? at + 1 - middle : middle - at - 1;
+    };
+    std::size_t breakAfter = std::string::npos;
+    // Not at the end nor between two of them ("ctl++").
+    for (std::size_t at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] != '+' || text[at + 1] == '+') continue;
+        if (breakAfter == std::string::npos || distance(at) < distance(breakAfter)) breakAfter = at;
+    }
+    if (breakAfter == std::string::npos) return Escaped(text);
+    return Escaped(text.substr(0, breakAfter + 1)) + "<br>" + Escaped(text.substr(breakAfter + 1));
+}
+
 std::string Row(const std::vector<std::string>& cells, std::string_view tag) {
     std::string row = "<tr>";
     for (const std::string& cell : cells) {
-        row += '<' + std::string(tag) + '>' + Escaped(cell) + "</" + std::string(tag) + '>';
+        row += '<' + std::string(tag) + '>' + CellHtml(cell) + "</" + std::string(tag) + '>';
     }
     return row + "</tr>\n";
 }
@@ -48,7 +71,7 @@ std::string RenderHtml(const Sheet& sheet) {
                        title + "</title>\n</head>\n<body>\n<h2>" + title + "</h2>\n";
     for (const std::string& note : sheet.notes) html += "<p>" + Escaped(note) + "</p>\n";
     if (!sheet.rows.empty()) {
-        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n";
         html += "<thead>\n" + Row(sheet.headings, "th") + "</thead>\n<tbody>\n";
         for (const auto& row : sheet.rows) html += Row(row, "td");
         html += "</tbody>\n</table>\n";

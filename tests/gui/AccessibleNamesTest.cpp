@@ -88,3 +88,12 @@ TEST_F(AccessibleNamesTest, KeyButtonsOfOtherColumnsAndChannels) {
         EXPECT_EQ(AccessibleName(frame->keyButtons[slot]), name) << slot;
     }
 }
+
+TEST_F(AccessibleNamesTest, SheetPageCommandsSayWhatTheyDo) {
+    const std::pair<wxWindow*, const char*> cases[] = {
+        {frame->sheetPage->PrintButton(), "Print the key map"},
+        {frame->sheetPage->ExportButton(), "Export the key map"},
+    };
+    for (const auto& [control, name] : cases) EXPECT_EQ(AccessibleName(control), name);
+    EXPECT_EQ(frame->sheetPage->PrintButton()->GetLabel(), wxString(L"Print\u2026"));
+}

@@ -39,10 +39,11 @@ TEST_F(LayoutTest, FrameIsCentredTitledAndSized) {
     const wxPoint pos = frame->GetPosition();
     EXPECT_NEAR(pos.x, (screen.width - 1146) / 2, 2);
     EXPECT_NEAR(pos.y, (screen.height - 660) / 2, 40);  // the title bar may shift it
-    EXPECT_EQ(frame->Notebook1->GetPageCount(), 3u);
+    EXPECT_EQ(frame->Notebook1->GetPageCount(), 4u);
     EXPECT_EQ(frame->Notebook1->GetPageText(0), "Input Channels 1 ...  16");
     EXPECT_EQ(frame->Notebook1->GetPageText(1), "Parameters");
     EXPECT_EQ(frame->Notebook1->GetPageText(2), "Test");
+    EXPECT_EQ(frame->Notebook1->GetPageText(3), "Sheet");
     EXPECT_EQ(frame->Notebook1->GetSelection(), 0);
 }
 

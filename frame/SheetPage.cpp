@@ -1,0 +1,58 @@
+#include "frame/SheetPage.h"
+
+#include <wx/button.h>
+#include <wx/html/htmlwin.h>
+#include <wx/html/htmprint.h>
+#include <wx/intl.h>
+#include <wx/stattext.h>
+
+#include "frame/StatusTexts.h"
+#include "frame/Toolkit.h"
+
+namespace frame {
+
+namespace {
+
+// Small enough, with narrow margins, that sixteen channels with six keys each fit one portrait
+// page.
+constexpr int kPrintFontPoints = 8;
+constexpr int kPrintMarginMm = 10;
+
+}  // namespace
+
+SheetPage::SheetPage(wxWindow* notebook, const wxColour& background)
+    : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "SheetPage") {
+    SetBackgroundColour(background);
+    new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
+                     wxDefaultSize, 0, "SheetHelp");
+    printButton_ = new wxButton(this, wxID_ANY, _(L"Print\u2026"), wxPoint(885, 10), wxSize(85, 25),
+                                0, wxDefaultValidator, "SheetPrintButton");
+    printButton_->SetToolTip(_("Preview the key map and print it (Ctrl+P)"));
+    SetAccessibleName(printButton_, _("Print the key map"));
+    exportButton_ = new wxButton(this, wxID_ANY, _(L"Export\u2026"), wxPoint(975, 10),
+                                 wxSize(85, 25), 0, wxDefaultValidator, "SheetExportButton");
+    exportButton_->SetToolTip(_("Write the key map to an HTML or CSV file"));
+    SetAccessibleName(exportButton_, _("Export the key map"));
+    view_ = new wxHtmlWindow(this, wxID_ANY, wxPoint(22, 44), wxSize(1038, 410),
+                             wxHW_SCROLLBAR_AUTO, "SheetView");
+    SetAccessibleName(view_, _("Key map"));
+}
+
+SheetPage::~SheetPage() = default;
+
+void SheetPage::ShowSheet(const std::string& html) {
+    view_->SetPage(wxString::FromUTF8(html));
+}
+
+bool SheetPage::PreviewSheet(const std::string& html) {
+    if (!printer_) {
+        printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Key map"), wxGetTopLevelParent(this));
+        printer_->SetStandardFonts(kPrintFontPoints);
+        printer_->GetPageSetupData()->SetMarginTopLeft({kPrintMarginMm, kPrintMarginMm});
+        printer_->GetPageSetupData()->SetMarginBottomRight({kPrintMarginMm, kPrintMarginMm});
+        printer_->SetFooter(_("Page @PAGENUM@ of @PAGESCNT@"));
+    }
+    return printer_->PreviewText(wxString::FromUTF8(html));
+}
+
+}  // namespace frame
