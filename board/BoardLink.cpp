@@ -41,7 +41,8 @@ bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image) {
     return false;
 }
 
-BoardLink::BoardLink(std::unique_ptr<HidPlatform> platform) : platform_(std::move(platform)) {}
+BoardLink::BoardLink(std::unique_ptr<HidPlatform> platform, BeforeWrite beforeWrite)
+    : platform_(std::move(platform)), beforeWrite_(std::move(beforeWrite)) {}
 
 BoardLink::~BoardLink() {
     Close();
@@ -92,6 +93,7 @@ BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
         outcome.result = BoardResult::NoBoard;
         return outcome;
     }
+    if (!MayWrite(outcome)) return outcome;
     outcome.failedReport = WriteFeatureReports(image);
     if (outcome.failedReport == 0) {
         outcome.result = BoardResult::Written;
@@ -100,6 +102,27 @@ BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
         outcome.result = BoardResult::WriteFailed;
     }
     return outcome;
+}
+
+bool BoardLink::MayWrite(BoardOutcome& outcome) {
+    if (!beforeWrite_) return true;
+    // The check is told whose configuration it gets: the board is asked, not what it said before.
+    if (!Answers()) {
+        outcome.result = BoardResult::ReadBeforeWriteFailed;
+        return false;
+    }
+    outcome.serial = Serial;
+    model::ConfigImage current{};
+    outcome.failedReport = ReadFeatureReports(current);
+    if (outcome.failedReport != 0) {
+        outcome.result = BoardResult::ReadBeforeWriteFailed;
+        return false;
+    }
+    if (!beforeWrite_(Serial, current)) {
+        outcome.result = BoardResult::WriteRefused;
+        return false;
+    }
+    return true;
 }
 
 BoardOutcome BoardLink::TimerTick() {

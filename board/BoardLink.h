@@ -21,6 +21,7 @@
 //   show StatusText(outcome) in the status bar unless it is empty (StatusTexts.h)
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,16 +35,18 @@ namespace board {
 // What a board operation came to. The status bar's texts are made from it in one place
 // (StatusTexts.h); nothing decides anything by a text.
 enum class BoardResult {
-    Nothing,        // nothing to say (a board choice): the status bar keeps its text
-    BoardsFound,    // discovery found `boardsFound` boards (and read none)
-    NoBoard,        // no board is plugged in
-    NoAccess,       // a board is plugged in but may not be opened
-    Read,           // the whole configuration arrived, in `image`
-    ReadFailed,     // report `failedReport` did not arrive whole
-    Written,        // all five reports were accepted; `written` holds what they carried
-    WriteFailed,    // report `failedReport` was the first the board refused
-    StillThere,     // the presence poll's request was answered
-    InternalError,  // the operation threw; `error` says what
+    Nothing,                // nothing to say (a board choice): the status bar keeps its text
+    BoardsFound,            // discovery found `boardsFound` boards (and read none)
+    NoBoard,                // no board is plugged in
+    NoAccess,               // a board is plugged in but may not be opened
+    Read,                   // the whole configuration arrived, in `image`
+    ReadFailed,             // report `failedReport` did not arrive whole
+    Written,                // all five reports were accepted; `written` holds what they carried
+    WriteFailed,            // report `failedReport` was the first the board refused
+    ReadBeforeWriteFailed,  // the read before a write failed at `failedReport` (0: serial)
+    WriteRefused,           // BeforeWrite refused the write: nothing was written
+    StillThere,             // the presence poll's request was answered
+    InternalError,          // the operation threw; `error` says what
 };
 
 struct BoardOutcome {
@@ -72,9 +75,15 @@ struct BoardOutcome {
 // True when a read arrived, so that every control must show the image again.
 bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image);
 
+// Asked on the board thread before a write replaces a board's configuration, with the board's
+// serial number and the configuration it holds, read whole just now (a backup is made from it).
+// False refuses the write.
+using BeforeWrite =
+    std::function<bool(const std::wstring& serial, const model::ConfigImage& current)>;
+
 class BoardLink {
   public:
-    explicit BoardLink(std::unique_ptr<HidPlatform> platform);
+    explicit BoardLink(std::unique_ptr<HidPlatform> platform, BeforeWrite beforeWrite = {});
     ~BoardLink();
     BoardLink(const BoardLink&) = delete;
     BoardLink& operator=(const BoardLink&) = delete;
@@ -93,7 +102,9 @@ class BoardLink {
     // Reads the current board; " No devices present" and nothing else without one.
     BoardOutcome Get();
     // Writes the image to the current board: all five reports are always attempted, and
-    // " Configuration download failed" is shown when any of them failed.
+    // " Configuration download failed" is shown when any of them failed. With a BeforeWrite,
+    // the board's configuration is read whole and handed to it first; a read that fails, or a
+    // refusal, writes nothing.
     BoardOutcome Put(const model::ConfigImage& image);
     // While the current board answers, one serial number request and " Device OK". A board
     // counts as gone only when discovery no longer lists it or a second request fails too: then
@@ -130,6 +141,8 @@ class BoardLink {
 
   private:
     void ReadInto(BoardOutcome& outcome);
+    // The read and the check before a write; false, with the outcome's result set, stops it.
+    bool MayWrite(BoardOutcome& outcome);
     // The current board answers a serial number request.
     bool Answers();
     // Discovery still lists the current board's device.
@@ -141,6 +154,7 @@ class BoardLink {
     static HidStatus ReadSerial(HidDevice& device, std::wstring& serial);
 
     std::unique_ptr<HidPlatform> platform_;
+    BeforeWrite beforeWrite_;
     int currentEntry_ = -1;
 };
 

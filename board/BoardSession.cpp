@@ -29,11 +29,15 @@ BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
 
 }  // namespace
 
-BoardSession::BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report)
+BoardSession::BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report,
+                           BeforeWrite beforeWrite)
     : report_(std::move(report)),
-      worker_(std::move(platform), [this, post = std::move(post)](BoardOutcome outcome) {
-          post([this, outcome = std::move(outcome)]() mutable { Arrived(std::move(outcome)); });
-      }) {}
+      worker_(
+          std::move(platform),
+          [this, post = std::move(post)](BoardOutcome outcome) {
+              post([this, outcome = std::move(outcome)]() mutable { Arrived(std::move(outcome)); });
+          },
+          std::move(beforeWrite)) {}
 
 void BoardSession::Ask(Request request) {
     Queue({request});

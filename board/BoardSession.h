@@ -23,7 +23,9 @@ class BoardSession {
     // Called on the window's thread with each outcome and the request it answers.
     using Report = std::function<void(Request, const BoardOutcome&)>;
 
-    BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report);
+    // `beforeWrite` is asked on the board thread before every write (BoardLink::Put).
+    BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report,
+                 BeforeWrite beforeWrite = {});
     BoardSession(const BoardSession&) = delete;
     BoardSession& operator=(const BoardSession&) = delete;
 

@@ -12,8 +12,8 @@ namespace board {
 // Everything the board thread uses. The thread holds it too, so that a thread left waiting on a
 // hanging board at exit still has its BoardLink and platform.
 struct BoardWorker::Shared {
-    explicit Shared(std::unique_ptr<HidPlatform> platform, Delivery deliver)
-        : link(std::move(platform)), deliver(std::move(deliver)) {}
+    Shared(std::unique_ptr<HidPlatform> platform, Delivery deliver, BeforeWrite beforeWrite)
+        : link(std::move(platform), std::move(beforeWrite)), deliver(std::move(deliver)) {}
 
     BoardLink link;  // the board thread's alone
     std::mutex mutex;
@@ -65,8 +65,10 @@ struct BoardWorker::Shared {
     }
 };
 
-BoardWorker::BoardWorker(std::unique_ptr<HidPlatform> platform, Delivery deliver)
-    : shared_(std::make_shared<Shared>(std::move(platform), std::move(deliver))) {
+BoardWorker::BoardWorker(std::unique_ptr<HidPlatform> platform, Delivery deliver,
+                         BeforeWrite beforeWrite)
+    : shared_(std::make_shared<Shared>(std::move(platform), std::move(deliver),
+                                       std::move(beforeWrite))) {
     shared_->thread = std::thread([shared = shared_] { shared->Run(); });
 }
 

@@ -29,7 +29,10 @@ std::string StatusText(const BoardOutcome& outcome) {
         case BoardResult::Written:
             return kDownloadComplete;
         case BoardResult::WriteFailed:
+        case BoardResult::ReadBeforeWriteFailed:
             return kDownloadFailed;
+        case BoardResult::WriteRefused:
+            return kBackupFailed;
         case BoardResult::StillThere:
             return kDeviceOk;
         case BoardResult::InternalError:
@@ -43,6 +46,8 @@ bool IsFailure(const BoardOutcome& outcome) {
         case BoardResult::NoAccess:
         case BoardResult::ReadFailed:
         case BoardResult::WriteFailed:
+        case BoardResult::ReadBeforeWriteFailed:
+        case BoardResult::WriteRefused:
         case BoardResult::InternalError:
             return true;
         default:

@@ -16,6 +16,8 @@ inline constexpr const char* kUploadFailed = " Configuration upload failed";
 inline constexpr const char* kDownloadComplete = " Configuration download complete";
 inline constexpr const char* kDownloadFailed = " Configuration download failed";
 inline constexpr const char* kDeviceOk = " Device OK";
+// The board's configuration could not be kept as a backup, so it was not replaced.
+inline constexpr const char* kBackupFailed = " Backup failed: nothing written to the board";
 // Shown by the window while a board operation takes longer than it should.
 inline constexpr const char* kWaitingForBoard = " Waiting for the board ...";
 

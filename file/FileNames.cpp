@@ -35,6 +35,11 @@ std::filesystem::path PathFromUtf8(const std::string& utf8Path) {
     return std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end()));
 }
 
+std::string Utf8FromPath(const std::filesystem::path& path) {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 std::string WithXmlExtension(const std::string& utf8Path) {
     const std::filesystem::path name = PathFromUtf8(utf8Path).filename();
     if (name.empty() || name == "." || name == "..") return utf8Path;  // a folder, not a file

@@ -9,6 +9,9 @@ namespace file {
 // The path a UTF-8 name stands for, whatever the locale's narrow encoding.
 std::filesystem::path PathFromUtf8(const std::string& utf8Path);
 
+// The UTF-8 name of a path, whatever the locale's narrow encoding.
+std::string Utf8FromPath(const std::filesystem::path& path);
+
 // Appends ".xml" when the file name has no extension, so the "*.xml" load dialog finds it.
 std::string WithXmlExtension(const std::string& utf8Path);
 

@@ -79,6 +79,11 @@ std::filesystem::perms NewFilePermissions();
 // is wholly old or wholly new whenever anyone looks.
 bool PutInPlaceOf(const std::filesystem::path& replacement, const std::filesystem::path& target);
 
+// The folder where programs keep the user's own data: on Linux $XDG_DATA_HOME when it is an
+// absolute path, else ~/.local/share; on Windows %LOCALAPPDATA%. Nothing when the environment
+// names neither.
+std::optional<std::filesystem::path> UserDataFolder();
+
 // Makes the renames done in `folder` survive a power cut. Best effort: some file systems can't.
 void SyncFolder(const std::filesystem::path& folder);
 

@@ -145,4 +145,15 @@ void SyncFolder(const fs::path& folder) {
     ::close(descriptor);
 }
 
+std::optional<fs::path> UserDataFolder() {
+    // The XDG rule: a relative XDG_DATA_HOME is to be ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+        return fs::path(data);
+    }
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute()) {
+        return fs::path(home) / ".local" / "share";
+    }
+    return std::nullopt;
+}
+
 }  // namespace file

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "file/OsFile.h"
@@ -139,6 +140,15 @@ void SyncFolder(const fs::path& folder) {
     if (handle == INVALID_HANDLE_VALUE) return;
     ::FlushFileBuffers(handle);
     ::CloseHandle(handle);
+}
+
+std::optional<fs::path> UserDataFolder() {
+    // Wide, so that a user name with any letters works.
+    if (const wchar_t* local = ::_wgetenv(L"LOCALAPPDATA");
+        local && fs::path(local).is_absolute()) {
+        return fs::path(local);
+    }
+    return std::nullopt;
 }
 
 }  // namespace file

@@ -2,9 +2,13 @@
 // board thread; their outcomes come back here and are shown. "Enumerate", the board choice,
 // "Get", "Put", the poll, and "Exit" waiting for a write.
 #include <wx/datetime.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 
 #include "board/StatusTexts.h"
+#include "file/Backups.h"
 #include "frame/ControlSetters.h"
+#include "frame/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
 
 #include <utility>
@@ -91,6 +95,7 @@ void ZUV_IrudFrm::ShowBoardOutcome(BoardRequest request, const board::BoardOutco
     lastSerial_ = outcome.serial;
     const model::ConfigImage before = image;
     if (board::ApplyToImage(outcome, image)) {
+        backupOf_.reset();  // the window shows what a board holds now
         UpdateButtons();
         // The poll's read after a replug replaces the configuration, but does not count as kept.
         changes_.Replaced(
@@ -144,7 +149,27 @@ void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
+    // A backup belongs to its own board: onto another only when the user says so.
+    if (backupOf_ && *backupOf_ != file::SafeSerialName(lastSerial_)) {
+        bool write = false;
+        {
+            const DialogScope noChangesUnderTheDialog(*this);
+            write = confirmOtherBoard(wxString::FromUTF8(*backupOf_), wxString(lastSerial_));
+        }
+        if (!write) {
+            failureShown_ = false;
+            ShowStatus(frame::kNotWrittenText);
+            return;
+        }
+    }
     AskBoard([this](board::BoardSession& session) { session.Put(image); });
+}
+
+bool ZUV_IrudFrm::AskToWriteBackupElsewhere(const wxString& from, const wxString& to) {
+    wxMessageDialog question(this, wxString::Format(_(frame::kOtherBoardQuestion), from, to),
+                             GetTitle(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    question.SetYesNoLabels(_(frame::kWriteAnswer), _(frame::kDontWriteAnswer));
+    return question.ShowModal() == wxID_YES;
 }
 
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {

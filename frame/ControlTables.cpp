@@ -253,12 +253,6 @@ std::vector<PageControl> ChannelPageOrder() {
     return order;
 }
 
-const char* KeyColumnName(int column) {
-    static constexpr const char* kNames[model::kEventColumns] = {
-        "UP or ON", "DOWN or OFF", "UP or ON", "DOWN or OFF", "ON", "OFF"};
-    return kNames[column - 1];
-}
-
 const char* KeyColumnTooltip(int column) {
     return kKeyColumnTooltips[column - 1];
 }

@@ -91,9 +91,7 @@ struct PageControl {
 // Tab visits them.
 std::vector<PageControl> ChannelPageOrder();
 
-// Tooltip of the key buttons of an event column (1..6).
+// Tooltip of the key buttons of an event column (1..6); keys::KeyColumnName names the column.
 const char* KeyColumnTooltip(int column);
-// The heading of an event column (1..6), as the column's box shows it: "UP or ON", ...
-const char* KeyColumnName(int column);
 
 }  // namespace frame

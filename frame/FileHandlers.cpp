@@ -2,6 +2,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "file/Backups.h"
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
 #include "frame/FileSystemPath.h"
@@ -13,6 +14,13 @@ namespace {
 // never asked about, and may be taken all the same (by a file, a folder or a link).
 bool TakenButNotAsked(const wxString& typed, const wxString& saved) {
     return saved != typed && wxFileName::Exists(saved, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+}
+
+// The board a file is a backup of, when it lies in that board's backup folder.
+std::optional<std::string> BackupOrigin(const std::string& utf8Path) {
+    const auto root = file::DefaultBackupRoot();
+    if (!root) return std::nullopt;
+    return file::BackupStore(*root).SerialOfBackup(file::PathFromUtf8(utf8Path));
 }
 
 }  // namespace
@@ -70,6 +78,7 @@ void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
     const model::ConfigImage before = image;
     const file::LoadResult result = file::LoadConfiguration(FileSystemPath(*path), image);
     if (result == file::LoadResult::Loaded) {
+        backupOf_ = BackupOrigin(FileSystemPath(*path));
         UpdateButtons();
         const std::string name = wxFileName(*path).GetFullName().utf8_string();
         changes_.Replaced(before, image, "load of " + name,

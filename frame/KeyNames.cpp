@@ -7,6 +7,7 @@
 
 #include "frame/ControlTables.h"
 #include "frame/KeyboardLayout.h"
+#include "keys/ChannelNames.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"
 #include "keys/LayoutNames.h"
@@ -25,7 +26,7 @@ const std::array<wxString, model::kKeySlots>& KeyButtonNamePrefixes() {
         for (int slot = 0; slot < model::kKeySlots; ++slot) {
             made[slot] =
                 wxString::Format(_("Channel %d, %s: "), model::ChannelOfSlot(slot),
-                                 wxGetTranslation(KeyColumnName(model::ColumnOfSlot(slot))));
+                                 wxGetTranslation(keys::KeyColumnName(model::ColumnOfSlot(slot))));
         }
         return made;
     }();
@@ -69,7 +70,7 @@ wxString KeyButtonName(int slot, const wxString& label) {
 
 std::string SlotName(int slot) {
     return "channel " + std::to_string(model::ChannelOfSlot(slot)) + ", " +
-           wxGetTranslation(KeyColumnName(model::ColumnOfSlot(slot))).utf8_string();
+           wxGetTranslation(keys::KeyColumnName(model::ColumnOfSlot(slot))).utf8_string();
 }
 
 }  // namespace frame

@@ -26,6 +26,13 @@ inline constexpr char kTestHelpText[] =
 inline constexpr char kTestFixedLayoutText[] =
     "The board's own key set is in use: keystrokes are listed without channels.";
 
+// The question before "Put" writes a backup of one board to another, and the answer "No".
+inline constexpr char kOtherBoardQuestion[] =
+    "This configuration is a backup of board %s. Write it to board %s?";
+inline constexpr char kWriteAnswer[] = "Write";
+inline constexpr char kDontWriteAnswer[] = "Cancel";
+inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";
+
 // The key map sheet: its page's help line and the outcomes of its commands.
 inline constexpr char kSheetHelpText[] =
     "The key map: each channel in use with the keystroke of each input, as it prints (Ctrl+P).";

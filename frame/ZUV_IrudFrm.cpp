@@ -3,6 +3,7 @@
 
 #include <wx/listctrl.h>
 
+#include "file/Backups.h"
 #include "frame/ControlTables.h"
 #include "frame/KeyboardLayout.h"
 #include "frame/Toolkit.h"
@@ -20,6 +21,12 @@ ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow*
           std::move(platform), [this](std::function<void()> call) { CallAfter(std::move(call)); },
           [this](BoardRequest request, const board::BoardOutcome& outcome) {
               OnBoardReport(request, outcome);
+          },
+          // A write never destroys the only copy of what the board held.
+          [](const std::wstring& serial, const model::ConfigImage& current) {
+              const auto root = file::DefaultBackupRoot();
+              return root &&
+                     file::BackupStore(*root).Keep(serial, current) != file::BackupResult::Failed;
           }) {
     promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
         if (dialog.ShowModal() != wxID_OK) return std::nullopt;

@@ -80,6 +80,13 @@ class ZUV_IrudFrm : public wxFrame {
     // the question in tests. By default the real question, AskToQuit.
     std::function<bool()> confirmQuit = [this] { return AskToQuit(); };
     bool AskToQuit();
+    // Asks whether a backup of board `from`, loaded from its backup folder, may be written to the
+    // board `to` (true); stands in for the question in tests. By default the real question.
+    using OtherBoardPrompt = std::function<bool(const wxString& from, const wxString& to)>;
+    OtherBoardPrompt confirmOtherBoard = [this](const wxString& from, const wxString& to) {
+        return AskToWriteBackupElsewhere(from, to);
+    };
+    bool AskToWriteBackupElsewhere(const wxString& from, const wxString& to);
     bool AskToReplace(const wxString& path);
 
     // Controls of one channel row.
@@ -353,6 +360,9 @@ class ZUV_IrudFrm : public wxFrame {
     wxTimer* writeWaitLimit_ = nullptr;
     // Serial number of the board last probed, kept after it is unplugged.
     std::wstring lastSerial_;
+    // The board (its backup folder's name) whose backup the window shows, loaded from that
+    // folder: "Put" asks before writing it to another board. Gone once a board is read.
+    std::optional<std::string> backupOf_;
 
     // Change history and unsaved state (ChangeHistory.cpp).
     // Records the change from the image of the last step to the image now as one step named

@@ -9,6 +9,7 @@
 #include "frame/ScreenFit.h"
 #include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "keys/ChannelNames.h"
 
 using namespace frame;
 
@@ -25,8 +26,6 @@ wxPoint RowPosition(Position first, int channel) {
 wxSize SizeOf(Extent e) {
     return {e.width, e.height};
 }
-
-const char* const kReductionItems[] = {"1:1", "1:2", "1:3", "1:4", "1:5", "1:6", "1:7", "1:8"};
 
 wxArrayString Translated(std::span<const char* const> items) {
     wxArrayString result;
@@ -174,9 +173,9 @@ void ZUV_IrudFrm::CreateChannelPage() {
                 return;
             }
             if (is(ControlClass::Choice, row.reduction)) {
-                made.reduction =
-                    makeChoice(ch, row.reduction, kReductionChoice, kReductionSize, kReductionItems,
-                               "Reduction of encoder pulses on this channel");
+                made.reduction = makeChoice(ch, row.reduction, kReductionChoice, kReductionSize,
+                                            keys::ReductionNames(),
+                                            "Reduction of encoder pulses on this channel");
                 return;
             }
             if (is(ControlClass::Choice, row.function)) {

@@ -4,4 +4,5 @@
 function(encoderboard_build_with_programs target)
     add_dependencies(encoder-board-tool ${target})
     add_dependencies(encoder-board-tool-demo ${target})
+    add_dependencies(encoder-board-cli ${target})
 endfunction()

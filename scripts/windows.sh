@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows x64 programs on Debian with the MinGW-w64 cross compiler, then the
 # installer and the portable zip, all into build-windows/:
-#   build-windows/app/encoder-board-tool.exe, build-windows/app/encoder-board-tool-demo.exe
+#   build-windows/app/encoder-board-tool.exe, build-windows/app/encoder-board-tool-demo.exe,
+#   build-windows/cli/encoder-board-cli.exe
 #   build-windows/encoder-board-tool-1.7-win64.exe (installer), ...-win64.zip (portable)
 # Installs the Debian packages it needs; the third-party libraries are built once and cached
 # (scripts/windows-libs.sh).
@@ -37,7 +38,7 @@ nice -n 10 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 nice -n 10 cmake --build build-windows -j "$jobs"
 
 # Only Windows' own DLLs may be needed: anything else would be missing on a user's machine.
-for program in build-windows/app/*.exe; do
+for program in build-windows/app/*.exe build-windows/cli/*.exe; do
     tests/support/check-windows-imports.sh "$program"
 done
 

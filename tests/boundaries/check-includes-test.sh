@@ -5,7 +5,7 @@ set -uo pipefail
 check=$(dirname "$0")/check-includes.sh
 tree=$(mktemp -d) || exit 2
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{model,keys,board,file,frame,app,tools/virtual-board}
+mkdir -p "$tree"/{model,keys,board,file,frame,app,cli,tools/virtual-board}
 
 # Allowed: wx base and xml in the logic folders, the GUI in frame/ and app/ and the key-event
 # file, hidapi in the hidapi platform, GTK in the GTK part of frame/.
@@ -23,6 +23,7 @@ printf '#include "keys/KeyLabel.h"\n#include "model/ConfigImage.h"\n' >>"$tree/f
 printf '#include "board/BoardLink.h"\n#include "file/ConfigFile.h"\n#include "keys/KeyLabel.h"\n' >>"$tree/frame/Ok.cpp"
 printf '#include "frame/ZUV_IrudFrm.h"\n#include "board/DemoBoards.h"\n' >>"$tree/app/Ok.cpp"
 printf '#include "tools/virtual-board/Options.h"\n#include "file/ConfigFile.h"\n#include "model/ConfigImage.h"\n' >"$tree/tools/virtual-board/Ok.cpp"
+printf '#include <wx/init.h>\n#include "board/BoardLink.h"\n#include "file/Backups.h"\n#include "keys/ChannelNames.h"\n' >"$tree/cli/Ok.cpp"
 # Breaches, one of each kind.
 printf '// saving\n#include <wx/filedlg.h>\n' >"$tree/file/Dialog.cpp"
 printf '#include "hidapi/hidapi.h"\n' >"$tree/board/BoardLink.cpp"
@@ -34,12 +35,16 @@ printf '#include "board/BoardLink.h"\n' >"$tree/file/Link.cpp"
 printf '#include "../frame/ControlIds.h"\n' >"$tree/keys/Ids.h"
 printf '#include "app/CommandLine.h"\n' >"$tree/frame/Line.cpp"
 printf '#include "board/BoardLink.h"\n' >"$tree/tools/virtual-board/Link.cpp"
+printf '#include "frame/KeyNames.h"\n' >"$tree/cli/Names.cpp"
+printf '#include <wx/app.h>\n' >"$tree/cli/Gui.cpp"
 
 output=$("$check" "$tree")
 status=$?
 expected='app/Look.h:1
 board/BoardLink.cpp:1
 board/Names.cpp:1
+cli/Gui.cpp:1
+cli/Names.cpp:1
 file/Dialog.cpp:2
 file/Link.cpp:1
 frame/Line.cpp:1

@@ -2,7 +2,7 @@
 # The folders' boundaries, checked on the program's sources under ROOT (tests may reach below the
 # seams on purpose and are not checked):
 #   - only app/ and frame/ (and the key-event files of keys/) use wx's GUI: elsewhere a wx
-#     header must be one of wxBase or wxXml;
+#     header must be one of wxBase or wxXml (cli/, the command line program, included);
 #   - only the hidapi platform of board/ includes hidapi.h;
 #   - only the GTK part of frame/ (its *Gtk.cpp files) includes GTK (or GDK, ATK);
 #   - each folder includes only its own headers and those of the folders below it (the table
@@ -29,18 +29,18 @@ sources() {
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "a wx GUI header outside app/ and frame/ (link wxBase and wxXml only)"
-done < <(sources model keys board file sheet tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
+done < <(sources model keys board file sheet cli tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"]wx/' |
     grep -vE "^[^:]+:[0-9]+:\s*#\s*include\s*[<\"]wx/($base_headers)\.h[>\"]")
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "hidapi.h outside the hidapi platform (board/HidapiPlatform*)"
-done < <(sources model keys board file sheet frame app tools | grep -v '^board/HidapiPlatform' |
+done < <(sources model keys board file sheet cli frame app tools | grep -v '^board/HidapiPlatform' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](hidapi/)?hidapi\.h[>"]')
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/*Gtk.cpp)"
-done < <(sources model keys board file sheet frame app tools | grep -vE '^frame/[A-Za-z]+Gtk\.cpp$' |
+done < <(sources model keys board file sheet cli frame app tools | grep -vE '^frame/[A-Za-z]+Gtk\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
 
 # Each folder, and the folders of ours it may include besides its own.
@@ -52,6 +52,7 @@ declare -A may_include=(
     [sheet]='model keys'
     [frame]='model keys board file sheet'
     [app]='frame model keys board file sheet'
+    [cli]='model keys board file sheet'
     [tools]='model file'
 )
 ours=$(tr ' ' '|' <<<"${!may_include[*]}")

@@ -56,6 +56,9 @@ TEST_F(BusyPollTest, APutClickedWhileThePollIsAtTheBoardIsCarriedOut) {
     Type(frame->WxEdit1, "33");
     HangAtTheBoard();  // the poll's request
     Click(frame->WxButton1);
+    // No poll after this one: a later " Device OK" would replace the write's text under test
+    // whenever the write takes longer than a tick (it reads the board and keeps a backup first).
+    frame->WxTimer1->Stop();
     hid->Release(only);
     ASSERT_TRUE(WaitFor("the board to hold the window's image",
                         [&] { return hid->Image(only) == frame->image; }));

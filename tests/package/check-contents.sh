@@ -35,14 +35,14 @@ dpkg-deb -x "$deb" "$work/root"
 dpkg-deb -e "$deb" "$work/control"
 (cd "$work/root" && find . -type f -o -type l) | sed 's|^\.||' | sort >"$work/files"
 # Anything else (a test or benchmark program, the virtual board) does not belong in the package.
-allowed='^(/usr/bin/encoder-board-tool(-demo)?|/lib/udev/rules\.d/70-encoder-board\.rules'
+allowed='^(/usr/bin/encoder-board-(tool(-demo)?|cli)|/lib/udev/rules\.d/70-encoder-board\.rules'
 allowed+='|/usr/share/applications/[^/]+\.desktop|/usr/share/metainfo/[^/]+\.metainfo\.xml'
 allowed+='|/usr/share/icons/hicolor/(scalable/apps/[^/]+\.svg|[0-9]+x[0-9]+/apps/[^/]+\.png)'
-allowed+='|/usr/share/man/man1/encoder-board-tool(-demo)?\.1\.gz'
+allowed+='|/usr/share/man/man1/encoder-board-(tool(-demo)?|cli)\.1\.gz'
 allowed+="|/usr/share/doc/$name/(copyright|changelog\.gz)|/usr/share/lintian/overrides/$name)\$"
 unexpected=$(grep -Ev "$allowed" "$work/files" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
-for program in encoder-board-tool encoder-board-tool-demo; do
+for program in encoder-board-tool encoder-board-tool-demo encoder-board-cli; do
     [ -x "$work/root/usr/bin/$program" ] || fail "/usr/bin/$program missing"
     gzip -t "$work/root/usr/share/man/man1/$program.1.gz" 2>/dev/null ||
         fail "man page of $program missing or not gzipped"

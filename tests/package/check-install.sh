@@ -73,7 +73,7 @@ mapfile -t added < <(installed_names | comm -13 "$work/names-before" - | grep -v
 dpkg -L "$name" | grep -vx '/\.' | sort >"$work/paths"
 
 echo "-- where the menu, udev and man look"
-for program in encoder-board-tool encoder-board-tool-demo; do
+for program in encoder-board-tool encoder-board-tool-demo encoder-board-cli; do
     [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not /usr/bin/$program"
     [ "$(man -w "$program" 2>/dev/null)" = "/usr/share/man/man1/$program.1.gz" ] ||
         fail "man does not find the page of $program"
@@ -96,6 +96,12 @@ class=$(sed -n 's/^StartupWMClass=//p' "$desktop" 2>/dev/null | head -n 1)
 "$root/tests/support/with-xvfb.sh" --screen 1280x800x24 \
     "$here/window-class.sh" "$(command -v "$command")" "$class" || fail "the menu's program"
 "$root/tests/app/exit-button.sh" /usr/bin/encoder-board-tool-demo || fail "the demo program"
+# A write leaves a backup in the user's data folder: user data, which purging must leave.
+XDG_DATA_HOME=$work/data encoder-board-cli --demo read --serial SIM-0001 "$work/sim.xml" &&
+    XDG_DATA_HOME=$work/data encoder-board-cli --demo write --all "$work/sim.xml" >/dev/null ||
+    fail "the command line program"
+backups=$(find "$work/data/encoder-board-tool/backups" -name '*.xml' 2>/dev/null | sort)
+[ -n "$backups" ] || fail "a write with the command line program left no backup"
 
 echo "-- apt-get purge $name"
 purge || fail "the package did not purge"
@@ -108,6 +114,8 @@ while read -r path; do
     fi
 done <"$work/paths"
 packages | diff "$work/packages-before" - || fail "the installed packages differ from before"
+[ "$(find "$work/data/encoder-board-tool/backups" -name '*.xml' 2>/dev/null | sort)" = "$backups" ] ||
+    fail "purging touched the backups in the user's data folder"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed, found, started and purged without a trace"

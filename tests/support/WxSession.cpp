@@ -1,5 +1,8 @@
 #include "tests/support/WxSession.h"
 
+#include "tests/support/TempFolder.h"
+#include "tests/support/UserDataFolder.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -25,6 +28,9 @@ WxSession::~WxSession() {
 
 int RunTestsInWxApp(int argc, char** argv, wxApp* app, bool initialise) {
     ::testing::InitGoogleTest(&argc, argv);
+    // A window's "Put" leaves a backup of the board's configuration: never in the real home.
+    const TempFolder userData;
+    const UserDataFolderAt backupsInTempFolder(userData.path());
     const WxSession wx(argc, argv, app, initialise);
     if (!wx.started()) return 1;
     // The tests run outside wx's main loop. wx dispatches the toolkit's queued messages only

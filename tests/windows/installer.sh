@@ -128,12 +128,13 @@ EOF
 }
 
 # The installed files in FOLDER (a Windows path), and the shortcuts in START_MENU of the Start
-# menu whose Programs folder is MENU: exactly the two programs', each starting its program.
+# menu whose Programs folder is MENU: exactly the two window programs', each starting its program
+# (the command line program has none: it runs from a terminal).
 check_installed() {
     local folder=$1 menu=$2 start_menu=$3 dir files shortcuts
     dir=$(unix_path "$folder")
     files=$(find "$dir" -mindepth 1 -printf '%P\n' 2>/dev/null | sort | paste -sd '|')
-    [ "$files" = "LICENSE.txt|THIRD-PARTY-NOTICES.txt|Uninstall.exe|encoder-board-tool-demo.exe|encoder-board-tool.exe" ] ||
+    [ "$files" = "LICENSE.txt|THIRD-PARTY-NOTICES.txt|Uninstall.exe|encoder-board-cli.exe|encoder-board-tool-demo.exe|encoder-board-tool.exe" ] ||
         fail "$folder holds: ${files:-nothing}"
     grep -q "MIT License" "$dir/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
     for library in wxWidgets Expat HIDAPI; do
@@ -212,12 +213,13 @@ check_entry HKCU "$user_folder" "$version" "$name"
 [ -z "$(entry HKLM)" ] || fail "installed for the current user, but registered under HKLM"
 [ ! -e "$(unix_path "$program_files")" ] || fail "installed for the current user, but into $program_files"
 [ ! -e "$common_menu/$name" ] || fail "installed for the current user, but in all users' Start menu"
-for program in encoder-board-tool encoder-board-tool-demo; do
+for program in encoder-board-tool encoder-board-tool-demo encoder-board-cli; do
     echo "$program.exe: \"$(version_string "$(unix_path "$user_folder")/$program.exe" FileDescription)\""
 done
 [ "$(version_string "$(unix_path "$user_folder")/encoder-board-tool.exe" FileDescription)" = "$name" ] &&
-    [ "$(version_string "$(unix_path "$user_folder")/encoder-board-tool-demo.exe" FileDescription)" = "$demo_name" ] ||
-    fail "the programs' FileDescriptions are not '$name' and '$demo_name'"
+    [ "$(version_string "$(unix_path "$user_folder")/encoder-board-tool-demo.exe" FileDescription)" = "$demo_name" ] &&
+    [ "$(version_string "$(unix_path "$user_folder")/encoder-board-cli.exe" FileDescription)" = "$name (Command Line)" ] ||
+    fail "the programs' FileDescriptions are not '$name', '$demo_name' and '$name (Command Line)'"
 
 echo "-- while the installed program runs"
 program=$(unix_path "$user_folder")/encoder-board-tool.exe

@@ -1,0 +1,142 @@
+#include "cli/Arguments.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cli {
+namespace {
+
+// What each command takes: its options and how many files.
+struct CommandRule {
+    const char* name;
+    Command command;
+    unsigned options;  // the Option bits it accepts
+    size_t fewestFiles;
+    size_t mostFiles;
+};
+
+enum Option : unsigned {
+    kSerial = 1u << 0,
+    kAll = 1u << 1,
+    kForce = 1u << 2,
+    kJson = 1u << 3,
+    kHtml = 1u << 4,
+    kCsv = 1u << 5,
+};
+
+// clang-format off
+constexpr std::array kCommands = {
+    //           name        command            options                   files
+    CommandRule{"list",    Command::List,    kJson,                           0, 0},
+    CommandRule{"read",    Command::Read,    kSerial,                         1, 1},
+    CommandRule{"write",   Command::Write,   kSerial | kAll | kForce,         1, 1},
+    CommandRule{"diff",    Command::Diff,    kSerial,                         1, 2},
+    CommandRule{"show",    Command::Show,    kSerial | kHtml | kCsv,          0, 1},
+    CommandRule{"backups", Command::Backups, kSerial,                         0, 0},
+};
+
+// The options without a value, and the member each sets.
+struct Flag {
+    const char* word;
+    Option option;
+    bool Arguments::*member;
+};
+constexpr std::array kFlags = {
+    Flag{"--all",   kAll,   &Arguments::all},
+    Flag{"--force", kForce, &Arguments::force},
+    Flag{"--json",  kJson,  &Arguments::json},
+    Flag{"--html",  kHtml,  &Arguments::html},
+    Flag{"--csv",   kCsv,   &Arguments::csv},
+};
+// clang-format on
+
+const CommandRule* RuleOf(const std::string& name) {
+    const auto rule = std::find_if(kCommands.begin(), kCommands.end(),
+                                   [&](const CommandRule& r) { return name == r.name; });
+    return rule == kCommands.end() ? nullptr : &*rule;
+}
+
+}  // namespace
+
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string> words) {
+    Arguments arguments;
+    const CommandRule* rule = nullptr;
+    unsigned given = 0;
+    bool onlyFiles = false;  // after "--" every word is a file
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (onlyFiles || word.empty() || word[0] != '-' || word == "-") {
+            if (!rule) {
+                rule = RuleOf(word);
+                if (!rule) return UsageError{"unknown command '" + word + "'"};
+                arguments.command = rule->command;
+            } else {
+                arguments.files.push_back(word);
+            }
+            continue;
+        }
+        if (word == "--") {
+            onlyFiles = true;
+        } else if (word == "--help" || word == "-h") {
+            arguments.command = Command::Help;
+            return arguments;
+        } else if (word == "--version") {
+            arguments.command = Command::Version;
+            return arguments;
+        } else if (word == "--demo") {
+            arguments.demo = true;
+        } else if (word == "--serial") {
+            if (i + 1 == words.size()) return UsageError{"--serial needs a serial number"};
+            arguments.serial = words[++i];
+            given |= kSerial;
+        } else {
+            const auto flag = std::find_if(kFlags.begin(), kFlags.end(),
+                                           [&](const Flag& f) { return word == f.word; });
+            if (flag == kFlags.end()) return UsageError{"unknown option '" + word + "'"};
+            arguments.*(flag->member) = true;
+            given |= flag->option;
+        }
+    }
+    if (!rule) return UsageError{"no command given"};
+    if ((given & ~rule->options) != 0) {
+        return UsageError{std::string("an option that '") + rule->name + "' does not take"};
+    }
+    if (arguments.files.size() < rule->fewestFiles || arguments.files.size() > rule->mostFiles) {
+        return UsageError{std::string("wrong number of files for '") + rule->name + "'"};
+    }
+    if (arguments.all && arguments.serial)
+        return UsageError{"--all and --serial exclude each other"};
+    if (arguments.html && arguments.csv) return UsageError{"--html and --csv exclude each other"};
+    // diff takes a board and a file, or two files.
+    if (rule->command == Command::Diff && arguments.files.size() == 2 && arguments.serial) {
+        return UsageError{"diff compares two files, or a board with one file"};
+    }
+    // show takes a file or a board.
+    if (rule->command == Command::Show && arguments.files.empty() == !arguments.serial) {
+        return UsageError{"show takes a file or --serial"};
+    }
+    return arguments;
+}
+
+std::string UsageText() {
+    return "usage: encoder-board-cli [--demo] COMMAND [OPTIONS] [FILE...]\n"
+           "\n"
+           "  list [--json]                       the boards plugged in\n"
+           "  read [--serial S] FILE              save a board's configuration as FILE\n"
+           "  write [--serial S | --all] [--force] FILE\n"
+           "                                      write FILE to a board or every board, and "
+           "verify\n"
+           "  diff [--serial S] FILE              what differs between a board and FILE\n"
+           "  diff FILE FILE                      what differs between two files\n"
+           "  show FILE | --serial S [--html | --csv]\n"
+           "                                      the key map as a table, or as HTML or CSV\n"
+           "  backups [--serial S]                the backups taken before writes, newest first\n"
+           "\n"
+           "  --demo      use two simulated boards instead of the real ones\n"
+           "  --help      this text;  --version  the version\n"
+           "\n"
+           "Exit status: 0 done, 1 differs (diff), 2 usage, 3 no board or board not found,\n"
+           "4 board failed, 5 file error.\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,104 @@
+#include "cli/Boards.h"
+
+#include <wx/string.h>
+
+#include <algorithm>
+
+#include "file/Backups.h"
+
+namespace cli {
+namespace {
+
+std::string Utf8(const std::wstring& text) {
+    return wxString(text).utf8_string();
+}
+
+// The serial number request is the one step before the five reports.
+std::string ReportName(int report) {
+    return report == 0 ? "the serial number request" : "report " + std::to_string(report);
+}
+
+}  // namespace
+
+Boards::Boards(const Context& context, bool demo, board::BeforeWrite beforeWrite)
+    : context_(context), link_(context.platform(demo), std::move(beforeWrite)) {}
+
+ExitCode Boards::Find() {
+    const board::BoardOutcome found = link_.HIDInit();
+    serials_ = found.entries.value_or(std::vector<std::wstring>{});
+    switch (found.result) {
+        case board::BoardResult::BoardsFound:
+            return ExitCode::Done;
+        case board::BoardResult::NoAccess:
+            context_.Complain(
+                "a board is plugged in but may not be opened: install the udev rule (see the "
+                "README)");
+            return ExitCode::NoBoard;
+        default:
+            context_.Complain("no board is plugged in");
+            return ExitCode::NoBoard;
+    }
+}
+
+std::string Boards::Serial(size_t board) const {
+    return Utf8(serials_[board]);
+}
+
+std::string Boards::BackupName(size_t board) const {
+    return file::SafeSerialName(serials_[board]);
+}
+
+std::string Boards::SerialList() const {
+    std::string list;
+    for (size_t board = 0; board < Count(); ++board) {
+        list += (board == 0 ? "" : ", ") + Serial(board);
+    }
+    return list;
+}
+
+std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, ExitCode& failure) {
+    failure = Find();
+    if (failure != ExitCode::Done) return std::nullopt;
+    if (!serial) {
+        if (Count() == 1) return 0;
+        context_.Complain(std::to_string(Count()) + " boards are plugged in (" + SerialList() +
+                          "): say which with --serial");
+        failure = ExitCode::Usage;
+        return std::nullopt;
+    }
+    for (size_t board = 0; board < Count(); ++board) {
+        if (Serial(board) == *serial) return board;
+    }
+    context_.Complain("no board with serial number '" + *serial + "' (plugged in: " + SerialList() +
+                      ")");
+    failure = ExitCode::NoBoard;
+    return std::nullopt;
+}
+
+bool Boards::Choose(size_t board) {
+    const board::BoardOutcome chosen = link_.SelectionSelected(static_cast<int>(board));
+    return chosen.selected == static_cast<int>(board);
+}
+
+std::string BoardFailureText(const board::BoardOutcome& outcome) {
+    using board::BoardResult;
+    switch (outcome.result) {
+        case BoardResult::ReadFailed:
+            return ReportName(outcome.failedReport) + " did not arrive whole";
+        case BoardResult::WriteFailed:
+            return ReportName(outcome.failedReport) + " was refused";
+        case BoardResult::ReadBeforeWriteFailed:
+            return "reading before the write failed at " + ReportName(outcome.failedReport) +
+                   ": nothing was written";
+        case BoardResult::WriteRefused:
+            return "no backup could be made: nothing was written";
+        case BoardResult::NoBoard:
+            return "the board is gone";
+        case BoardResult::InternalError:
+            return "internal error: " + outcome.error;
+        default:
+            return "the board did not do what was asked";
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,49 @@
+// The boards plugged in, found through the same board logic the window uses (BoardLink), and
+// the one board a command works on.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BoardLink.h"
+#include "cli/Context.h"
+#include "cli/ExitCode.h"
+
+namespace cli {
+
+class Boards {
+  public:
+    Boards(const Context& context, bool demo, board::BeforeWrite beforeWrite = {});
+
+    // Discovery. Done when at least one board opened; otherwise says why on `err`.
+    ExitCode Find();
+    size_t Count() const { return link_.Members.size(); }
+    // The UTF-8 serial number and the device path of a board found.
+    std::string Serial(size_t board) const;
+    // Its serial number as the name of its backup folder (file::SafeSerialName).
+    std::string BackupName(size_t board) const;
+    const std::string& Path(size_t board) const { return link_.Members[board]; }
+
+    // The board with serial number `serial`, or, without one, the only board plugged in. When
+    // there is none, or several and no serial number says which, says so on `err`.
+    std::optional<size_t> PickOne(const std::optional<std::string>& serial, ExitCode& failure);
+
+    // Makes a board found current, so that the link's Get and Put reach it. False when it
+    // is gone.
+    bool Choose(size_t board);
+    board::BoardLink& Link() { return link_; }
+
+  private:
+    std::string SerialList() const;
+
+    const Context& context_;
+    board::BoardLink link_;
+    std::vector<std::wstring> serials_;
+};
+
+// The one line that tells what a board operation's failure was, naming the report.
+std::string BoardFailureText(const board::BoardOutcome& outcome);
+
+}  // namespace cli

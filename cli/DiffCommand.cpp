@@ -1,0 +1,58 @@
+// diff: what differs between a board and a file, or between two files.
+#include <optional>
+
+#include "cli/Commands.h"
+#include "cli/ImageDiff.h"
+#include "cli/LoadFile.h"
+#include "cli/ReadOne.h"
+
+namespace cli {
+namespace {
+
+// A configuration to compare and the name it goes by.
+struct Side {
+    std::string name;
+    model::ConfigImage image{};
+};
+
+std::optional<Side> FromBoard(const Arguments& arguments, const Context& context,
+                              ExitCode& failure) {
+    const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
+    if (!read) return std::nullopt;
+    return Side{"board " + read->serial, read->image};
+}
+
+std::optional<Side> FromFile(const std::string& path, const Context& context, ExitCode& failure) {
+    const std::optional<model::ConfigImage> image = LoadFile(path, context);
+    if (!image) {
+        failure = ExitCode::FileError;
+        return std::nullopt;
+    }
+    return Side{path, *image};
+}
+
+}  // namespace
+
+ExitCode DiffConfigurations(const Arguments& arguments, const Context& context) {
+    ExitCode failure = ExitCode::Done;
+    const std::vector<std::string>& files = arguments.files;
+    // The files first: a file that does not load needs no board.
+    const std::optional<Side> after = FromFile(files.back(), context, failure);
+    if (!after) return failure;
+    const std::optional<Side> before = files.size() == 2 ? FromFile(files.front(), context, failure)
+                                                         : FromBoard(arguments, context, failure);
+    if (!before) return failure;
+
+    const std::vector<Difference> differences = Differences(before->image, after->image);
+    if (differences.empty()) {
+        context.out << before->name << " and " << after->name << " are the same\n";
+        return ExitCode::Done;
+    }
+    context.out << "--- " << before->name << "\n+++ " << after->name << '\n';
+    for (const Difference& d : differences) {
+        context.out << d.item << ": " << d.before << " -> " << d.after << '\n';
+    }
+    return ExitCode::Differs;
+}
+
+}  // namespace cli

@@ -1,0 +1,23 @@
+// What differs between two configurations, item by item, in the words the window shows: each
+// channel's function, reduction and flags, each key slot's keystroke, the timing, the key layout
+// and the firmware version.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ConfigImage.h"
+
+namespace cli {
+
+struct Difference {
+    std::string item;    // "channel 3, DOWN or OFF", "keystroke length", ...
+    std::string before;  // as `before` has it
+    std::string after;   // as `after` has it
+};
+
+// Empty exactly when the two images are equal: bytes no item names are listed by number.
+std::vector<Difference> Differences(const model::ConfigImage& before,
+                                    const model::ConfigImage& after);
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#include "cli/LoadFile.h"
+
+#include "file/ConfigFile.h"
+#include "file/FileStatus.h"
+
+namespace cli {
+
+std::optional<model::ConfigImage> LoadFile(const std::string& path, const Context& context) {
+    model::ConfigImage image{};
+    const file::LoadResult result = file::LoadConfiguration(path, image);
+    if (result == file::LoadResult::Loaded) return image;
+    // The window's words for what is wrong with the file, without the status bar's blank.
+    context.Complain(path + ":" + file::StatusText(result));
+    return std::nullopt;
+}
+
+}  // namespace cli

@@ -1,0 +1,21 @@
+// read: a board's whole configuration, saved as the same XML file the window saves.
+#include "cli/Commands.h"
+#include "cli/ReadOne.h"
+#include "file/ConfigFile.h"
+
+namespace cli {
+
+ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
+    ExitCode failure = ExitCode::Done;
+    const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
+    if (!read) return failure;
+    const std::string& path = arguments.files.front();
+    if (!file::SaveConfiguration(read->image, path)) {
+        context.Complain(path + ": can't save the configuration of " + read->serial);
+        return ExitCode::FileError;
+    }
+    context.out << read->serial << ": saved as " << path << '\n';
+    return ExitCode::Done;
+}
+
+}  // namespace cli

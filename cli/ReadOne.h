@@ -1,0 +1,24 @@
+// The whole configuration of the one board a command works on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/Arguments.h"
+#include "cli/Context.h"
+#include "cli/ExitCode.h"
+#include "model/ConfigImage.h"
+
+namespace cli {
+
+struct BoardRead {
+    std::string serial;
+    model::ConfigImage image{};
+};
+
+// The board `--serial` names, or the only one plugged in, read whole. Nothing when there is no
+// such board or it fails: then `err` says why, naming the board, and `failure` holds the status.
+std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context& context,
+                                      ExitCode& failure);
+
+}  // namespace cli

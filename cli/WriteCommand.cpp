@@ -1,0 +1,115 @@
+// write: a file to one board or to every board, each whole, after a backup of what the board
+// held, then read back and compared.
+#include <vector>
+
+#include "cli/Boards.h"
+#include "cli/Commands.h"
+#include "cli/LoadFile.h"
+#include "file/Backups.h"
+#include "file/FileNames.h"
+
+namespace cli {
+namespace {
+
+// What the backup before the last write came to.
+struct BackupNote {
+    file::BackupResult result = file::BackupResult::Failed;
+    std::filesystem::path folder;
+};
+
+struct WriteJob {
+    const Context& context;
+    const Arguments& arguments;
+    const model::ConfigImage& image;
+    const file::BackupStore& store;
+    const BackupNote& backup;
+    std::optional<std::string> backupOf;  // the board the file is a backup of
+};
+
+std::string BackupText(const WriteJob& job) {
+    if (job.backup.result == file::BackupResult::SameAsNewest) {
+        return "backup unchanged (same as the newest in " + file::Utf8FromPath(job.backup.folder) +
+               ")";
+    }
+    const std::vector<file::Backup> kept =
+        job.store.List(file::Utf8FromPath(job.backup.folder.filename()));
+    return "backup " + (kept.empty() ? std::string("?") : file::Utf8FromPath(kept.front().path));
+}
+
+ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
+    const std::string serial = boards.Serial(board);
+    const std::string& path = job.arguments.files.front();
+    if (job.backupOf && *job.backupOf != boards.BackupName(board) && !job.arguments.force) {
+        job.context.Complain(serial + ": " + path + " is a backup of board " + *job.backupOf +
+                             "; add --force to write it to this board");
+        return ExitCode::Usage;
+    }
+    if (!boards.Choose(board)) {
+        job.context.Complain(serial + ": the board is gone");
+        return ExitCode::NoBoard;
+    }
+    const board::BoardOutcome put = boards.Link().Put(job.image);
+    if (put.result == board::BoardResult::WriteRefused) {
+        job.context.Complain(serial + ": can't write a backup into " +
+                             file::Utf8FromPath(job.backup.folder) +
+                             ": nothing written to the board");
+        return ExitCode::FileError;
+    }
+    if (put.result != board::BoardResult::Written) {
+        job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(put));
+        return ExitCode::BoardFailed;
+    }
+    const board::BoardOutcome check = boards.Link().Get();
+    if (!check.image) {
+        job.context.Complain(serial + ": written, but reading it back: " + BoardFailureText(check));
+        return ExitCode::BoardFailed;
+    }
+    if (*check.image != job.image) {
+        job.context.Complain(serial + ": written, but the board holds another configuration");
+        return ExitCode::BoardFailed;
+    }
+    job.context.out << serial << ": written and verified; " << BackupText(job) << '\n';
+    return ExitCode::Done;
+}
+
+}  // namespace
+
+ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
+    const std::string& path = arguments.files.front();
+    const std::optional<model::ConfigImage> image = LoadFile(path, context);
+    if (!image) return ExitCode::FileError;
+    if (!context.backupRoot) {
+        context.Complain("no folder for backups (set XDG_DATA_HOME or HOME): nothing written");
+        return ExitCode::FileError;
+    }
+    const file::BackupStore store(*context.backupRoot);
+    BackupNote backup;
+    Boards boards(context, arguments.demo,
+                  [&](const std::wstring& serial, const model::ConfigImage& current) {
+                      backup = {store.Keep(serial, current), store.FolderOf(serial)};
+                      return backup.result != file::BackupResult::Failed;
+                  });
+
+    std::vector<size_t> targets;
+    ExitCode failure = ExitCode::Done;
+    if (arguments.all) {
+        failure = boards.Find();
+        for (size_t board = 0; failure == ExitCode::Done && board < boards.Count(); ++board) {
+            targets.push_back(board);
+        }
+    } else if (const auto board = boards.PickOne(arguments.serial, failure)) {
+        targets.push_back(*board);
+    }
+    const WriteJob job{context, arguments, *image,
+                       store,   backup,    store.SerialOfBackup(file::PathFromUtf8(path))};
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (targets.size() > 1) {
+            context.out << '[' << i + 1 << '/' << targets.size() << "] "
+                        << boards.Serial(targets[i]) << ": writing " << path << '\n';
+        }
+        failure = Worse(failure, WriteOne(job, boards, targets[i]));
+    }
+    return failure;
+}
+
+}  // namespace cli

@@ -1,0 +1,114 @@
+// The check before a write: the board's configuration is read whole and handed over (a backup is
+// made of it) before anything is sent; a failing read or a refusal sends nothing.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "board/BoardLink.h"
+#include "board/BoardWorker.h"
+#include "board/SimulatedHid.h"
+#include "board/StatusTexts.h"
+
+namespace board::test {
+namespace {
+
+using Call = SimulatedHid::Call;
+
+struct Seen {
+    std::wstring serial;
+    model::ConfigImage current{};
+    int sentBefore = -1;  // feature reports the board had accepted when the check ran
+};
+
+class BeforeWriteTest : public ::testing::Test {
+  protected:
+    BeforeWriteTest() {
+        board = sim.AddBoard(L"PANEL-7", model::PatternImage(5));
+        link.HIDInit();
+        sim.ResetCallCounts();
+    }
+
+    SimulatedHid sim;
+    int board;
+    std::optional<Seen> seen;
+    bool allow = true;
+    BoardLink link{sim.Share(), [this](const std::wstring& serial, const model::ConfigImage& now) {
+                       seen = Seen{serial, now, sim.Calls(Call::SendFeatureReport)};
+                       return allow;
+                   }};
+    const model::ConfigImage written = model::PatternImage(77);
+};
+
+TEST_F(BeforeWriteTest, GetsTheSerialAndTheWholeConfigurationBeforeAnyReportIsSent) {
+    const BoardOutcome outcome = link.Put(written);
+
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->serial, L"PANEL-7");
+    EXPECT_EQ(seen->current, model::PatternImage(5));
+    EXPECT_EQ(seen->sentBefore, 0);
+    EXPECT_EQ(outcome.result, BoardResult::Written);
+    EXPECT_EQ(sim.Image(board), written);
+}
+
+TEST_F(BeforeWriteTest, ARefusalWritesNothingAndSaysTheBackupFailed) {
+    allow = false;
+
+    const BoardOutcome outcome = link.Put(written);
+
+    EXPECT_EQ(outcome.result, BoardResult::WriteRefused);
+    EXPECT_EQ(outcome.Status(), kBackupFailed);
+    EXPECT_TRUE(IsFailure(outcome));
+    EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 0);
+    EXPECT_EQ(sim.Image(board), model::PatternImage(5));
+}
+
+// A read that fails anywhere makes no backup and no write: the board is failing.
+class ReadBeforeWriteFails : public BeforeWriteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReadBeforeWriteFails, NothingIsHandedOverNorWritten) {
+    const int failing = GetParam();
+    if (failing == 0) {
+        sim.InjectFault({.call = Call::GetSerialNumber});
+    } else {
+        sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
+    }
+
+    const BoardOutcome outcome = link.Put(written);
+
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(outcome.result, BoardResult::ReadBeforeWriteFailed);
+    EXPECT_EQ(outcome.failedReport, failing);
+    EXPECT_EQ(outcome.Status(), kDownloadFailed) << "reported as a failed write is";
+    EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 0);
+    EXPECT_EQ(sim.Image(board), model::PatternImage(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialRequestAndEachReport, ReadBeforeWriteFails,
+                         ::testing::Values(0, 1, 3, 5));
+
+TEST(BeforeWriteWorkerTest, RunsOnTheBoardThread) {
+    SimulatedHid sim;
+    sim.AddBoard(L"PANEL-8");
+    std::optional<std::thread::id> checkedOn;
+    std::promise<BoardResult> written;
+    BoardWorker worker(
+        sim.Share(), [&](BoardOutcome outcome) { written.set_value(outcome.result); },
+        [&](const std::wstring&, const model::ConfigImage&) {
+            checkedOn = std::this_thread::get_id();
+            return true;
+        });
+
+    worker.Start([](BoardLink& link) {
+        link.HIDInit();
+        return link.Put(model::PatternImage(3));
+    });
+
+    EXPECT_EQ(written.get_future().get(), BoardResult::Written);
+    ASSERT_TRUE(checkedOn);
+    EXPECT_NE(*checkedOn, std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace board::test

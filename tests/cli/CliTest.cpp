@@ -1,0 +1,315 @@
+// The command line program's logic, run in-process against simulated boards: every command and
+// every exit status, several boards, a board that fails a report and one that vanishes during a
+// write, and the backups a write leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/SimulatedHid.h"
+#include "cli/Cli.h"
+#include "cli/ExitCode.h"
+#include "file/Backups.h"
+#include "file/ConfigFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace cli {
+namespace {
+
+namespace fs = std::filesystem;
+using board::SimulatedHid;
+using Call = SimulatedHid::Call;
+
+const model::ConfigImage kOnBoardA = model::PatternImage(11);
+const model::ConfigImage kOnBoardB = model::PatternImage(22);
+const model::ConfigImage kInFile = model::PatternImage(33);
+
+// Public: the table's set-up steps reach into it.
+class CliTest : public ::testing::Test {
+  public:
+    CliTest() {
+        file::SaveConfiguration(kInFile, folder.File("panel.xml"));
+        file::SaveConfiguration(kOnBoardA, folder.File("same-as-a.xml"));
+        folder.Write("broken.xml", "<Arrays>");
+    }
+
+    // Boards "A" and "B", or only "A".
+    void PlugIn(int count) {
+        if (count >= 1) a = sim.AddBoard(L"A", kOnBoardA);
+        if (count >= 2) b = sim.AddBoard(L"B", kOnBoardB);
+    }
+
+    // Runs the program with `words`, "{}" standing for the test's folder.
+    ExitCode Run(std::vector<std::string> words) {
+        out.str("");
+        err.str("");
+        for (std::string& word : words) {
+            if (word.starts_with("{}/")) word = folder.File(word.substr(3));
+        }
+        const Context context{[this](bool) { return sim.Share(); }, backupRoot, out, err};
+        return static_cast<ExitCode>(cli::Run(words, context));
+    }
+
+    std::vector<file::Backup> Backups(const std::string& serial = {}) const {
+        return file::BackupStore(*backupRoot).List(serial);
+    }
+
+    SimulatedHid sim;
+    int a = -1, b = -1;
+    testsupport::TempFolder folder;
+    std::optional<fs::path> backupRoot = folder.path() / "backups";
+    std::ostringstream out, err;
+};
+
+// What the program says and how it ends, for every command and outcome.
+struct Case {
+    const char* name;
+    int boards;  // 0, 1 ("A") or 2 ("A" and "B")
+    std::function<void(CliTest&)> before;
+    std::vector<std::string> words;
+    ExitCode exit;
+    std::string saysOnOut;  // a piece of standard output, or ""
+    std::string saysOnErr;  // a piece of standard error, or ""
+};
+
+class CliCases : public CliTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CliCases, EndsWithItsStatusAndSaysWhy) {
+    const Case& c = GetParam();
+    PlugIn(c.boards);
+    if (c.before) c.before(*this);
+
+    EXPECT_EQ(Run(c.words), c.exit) << "out: " << out.str() << "\nerr: " << err.str();
+    EXPECT_NE(out.str().find(c.saysOnOut), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find(c.saysOnErr), std::string::npos) << err.str();
+    if (c.exit != ExitCode::Done && c.exit != ExitCode::Differs) {
+        EXPECT_FALSE(err.str().empty()) << "a failure is never silent";
+    }
+}
+
+void FailReport(CliTest& t, Call call, int report) {
+    t.sim.InjectFault({.call = call, .reportId = report, .times = SimulatedHid::kAlways});
+}
+
+// clang-format off
+const Case kCases[] = {
+    {"Help", 0, {}, {"--help"}, ExitCode::Done, "usage: encoder-board-cli", ""},
+    {"Version", 0, {}, {"--version"}, ExitCode::Done, "encoder-board-cli " ENCODERBOARD_VERSION, ""},
+    {"NoCommand", 0, {}, {}, ExitCode::Usage, "", "no command given"},
+    {"UnknownCommand", 0, {}, {"erase"}, ExitCode::Usage, "", "unknown command 'erase'"},
+    {"UnknownOption", 1, {}, {"list", "--fast"}, ExitCode::Usage, "", "unknown option '--fast'"},
+    {"OptionNotTaken", 1, {}, {"read", "--all", "{}/x.xml"}, ExitCode::Usage, "", "does not take"},
+    {"MissingFile", 1, {}, {"read"}, ExitCode::Usage, "", "wrong number of files"},
+    {"AllAndSerial", 2, {}, {"write", "--all", "--serial", "A", "{}/panel.xml"}, ExitCode::Usage, "",
+     "exclude each other"},
+    {"SerialWithoutValue", 1, {}, {"read", "{}/x.xml", "--serial"}, ExitCode::Usage, "",
+     "--serial needs"},
+
+    {"ListNoBoard", 0, {}, {"list"}, ExitCode::NoBoard, "", "no board is plugged in"},
+    {"ListTwo", 2, {}, {"list"}, ExitCode::Done, "\nB ", ""},
+    {"ListJson", 2, {}, {"list", "--json"}, ExitCode::Done, "{\"serial\": \"B\", \"firmware\": ", ""},
+    {"ListAccessRefused", 0, [](CliTest& t) { t.sim.RefuseAccess(t.sim.AddBoard(L"X")); },
+     {"list"}, ExitCode::NoBoard, "", ""},
+
+    {"ReadOne", 1, {}, {"read", "{}/read.xml"}, ExitCode::Done, "A: saved as ", ""},
+    {"ReadNoBoard", 0, {}, {"read", "{}/read.xml"}, ExitCode::NoBoard, "", "no board"},
+    {"ReadTwoWithoutSerial", 2, {}, {"read", "{}/read.xml"}, ExitCode::Usage, "",
+     "2 boards are plugged in (A, B): say which with --serial"},
+    {"ReadUnknownSerial", 2, {}, {"read", "--serial", "C", "{}/read.xml"}, ExitCode::NoBoard, "",
+     "no board with serial number 'C' (plugged in: A, B)"},
+    {"ReadFailingReport", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 3); },
+     {"read", "{}/read.xml"}, ExitCode::BoardFailed, "", "A: report 3 did not arrive whole"},
+    {"ReadIntoMissingFolder", 1, {}, {"read", "{}/no/such/folder/read.xml"}, ExitCode::FileError,
+     "", "no/such/folder/read.xml: can't save the configuration of A"},
+
+    {"WriteOne", 1, {}, {"write", "{}/panel.xml"}, ExitCode::Done, "A: written and verified",
+     ""},
+    {"WriteBySerial", 2, {}, {"write", "--serial", "B", "{}/panel.xml"}, ExitCode::Done,
+     "B: written and verified", ""},
+    {"WriteAll", 2, {}, {"write", "--all", "{}/panel.xml"}, ExitCode::Done, "[2/2] B: writing", ""},
+    {"WriteTwoWithoutSerial", 2, {}, {"write", "{}/panel.xml"}, ExitCode::Usage, "",
+     "say which with --serial"},
+    {"WriteMissingFile", 1, {}, {"write", "{}/none.xml"}, ExitCode::FileError, "",
+     "none.xml: Can't load file"},
+    {"WriteBrokenFile", 1, {}, {"write", "{}/broken.xml"}, ExitCode::FileError, "",
+     "broken.xml: Can't"},
+    {"WriteRefusedReport", 1, [](CliTest& t) { FailReport(t, Call::SendFeatureReport, 2); },
+     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "", "A: writing "},
+    {"WriteReadBeforeFails", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 4); },
+     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "",
+     "reading before the write failed at report 4: nothing was written"},
+    {"WriteVanishes", 1,
+     [](CliTest& t) { t.sim.Before(Call::SendFeatureReport, 3, [&t] { t.sim.Unplug(t.a); }); },
+     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "", "report 3 was refused"},
+    {"WriteVerifyFails", 1,
+     [](CliTest& t) {
+         // The read back, after the read before the write.
+         t.sim.Before(Call::GetFeatureReport, 6, [&t] {
+             t.sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 1});
+         });
+     },
+     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "", "written, but reading it back"},
+    {"WriteAllOneFails", 2,
+     [](CliTest& t) {
+         t.sim.InjectFault({.call = Call::SendFeatureReport, .reportId = 5,
+                            .times = SimulatedHid::kAlways, .device = t.b});
+     },
+     {"write", "--all", "{}/panel.xml"}, ExitCode::BoardFailed, "A: written and verified",
+     "B: writing"},
+    {"WriteBackupFolderBlocked", 1,
+     [](CliTest& t) {
+         t.folder.Write("blocked", "");
+         t.backupRoot = t.folder.path() / "blocked" / "backups";
+     },
+     {"write", "{}/panel.xml"}, ExitCode::FileError, "", "A: can't write a backup into "},
+    {"WriteNoDataFolder", 1, [](CliTest& t) { t.backupRoot.reset(); }, {"write", "{}/panel.xml"},
+     ExitCode::FileError, "", "no folder for backups"},
+
+    {"DiffBoardSame", 1, {}, {"diff", "{}/same-as-a.xml"}, ExitCode::Done, "are the same", ""},
+    {"DiffBoardDiffers", 1, {}, {"diff", "{}/panel.xml"}, ExitCode::Differs, "--- board A", ""},
+    {"DiffTwoFiles", 0, {}, {"diff", "{}/same-as-a.xml", "{}/panel.xml"}, ExitCode::Differs,
+     "+++ ", ""},
+    {"DiffBrokenFile", 1, {}, {"diff", "{}/broken.xml"}, ExitCode::FileError, "", "broken.xml"},
+    {"DiffNoBoard", 0, {}, {"diff", "{}/panel.xml"}, ExitCode::NoBoard, "", "no board"},
+    {"DiffFailingBoard", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 5); },
+     {"diff", "{}/panel.xml"}, ExitCode::BoardFailed, "", "report 5"},
+
+    {"ShowFile", 0, {}, {"show", "{}/panel.xml"}, ExitCode::Done, "panel.xml", ""},
+    {"ShowBoard", 2, {}, {"show", "--serial", "B"}, ExitCode::Done, "B", ""},
+    {"ShowHtml", 0, {}, {"show", "--html", "{}/panel.xml"}, ExitCode::Done, "<title>Key map</title>", ""},
+    {"ShowCsv", 0, {}, {"show", "--csv", "{}/panel.xml"}, ExitCode::Done, "\r\n", ""},
+    {"ShowNeitherFileNorBoard", 1, {}, {"show"}, ExitCode::Usage, "", "show takes a file or --serial"},
+    {"ShowFileAndBoard", 1, {}, {"show", "--serial", "A", "{}/panel.xml"}, ExitCode::Usage, "",
+     "show takes a file or --serial"},
+    {"ShowHtmlAndCsv", 0, {}, {"show", "--html", "--csv", "{}/panel.xml"}, ExitCode::Usage, "",
+     "exclude each other"},
+    {"ShowBrokenFile", 0, {}, {"show", "{}/broken.xml"}, ExitCode::FileError, "", "broken.xml"},
+    {"ShowFailingBoard", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 2); },
+     {"show", "--serial", "A"}, ExitCode::BoardFailed, "", "A: report 2"},
+    {"ShowUnknownBoard", 1, {}, {"show", "--serial", "Z"}, ExitCode::NoBoard, "", "'Z'"},
+
+    {"BackupsNone", 0, {}, {"backups"}, ExitCode::Done, "", "no backups in"},
+    {"BackupsNoDataFolder", 0, [](CliTest& t) { t.backupRoot.reset(); }, {"backups"},
+     ExitCode::FileError, "", "no folder for backups"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CliCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ReadSavesTheBoardsConfigurationAsTheWindowSavesIt) {
+    PlugIn(2);
+    ASSERT_EQ(Run({"read", "--serial", "B", "{}/b.xml"}), ExitCode::Done);
+
+    EXPECT_EQ(folder.Read("b.xml"), file::ConfigurationXml(kOnBoardB));
+}
+
+TEST_F(CliTest, WriteAllWritesEveryBoardAndBacksUpWhatEachHeld) {
+    PlugIn(2);
+    ASSERT_EQ(Run({"write", "--all", "{}/panel.xml"}), ExitCode::Done);
+
+    EXPECT_EQ(sim.Image(a), kInFile);
+    EXPECT_EQ(sim.Image(b), kInFile);
+    ASSERT_EQ(Backups("A").size(), 1u);
+    ASSERT_EQ(Backups("B").size(), 1u);
+    model::ConfigImage kept{};
+    file::LoadConfiguration(Backups("B").front().path.string(), kept);
+    EXPECT_EQ(kept, kOnBoardB);
+    EXPECT_NE(out.str().find(Backups("B").front().path.string()), std::string::npos)
+        << "names the backup: " << out.str();
+}
+
+TEST_F(CliTest, ABoardThatStillHoldsItsNewestBackupGetsNoSecondOne) {
+    PlugIn(1);
+    ASSERT_EQ(Run({"write", "{}/panel.xml"}), ExitCode::Done);  // keeps what A held
+    ASSERT_EQ(Run({"write", "{}/panel.xml"}), ExitCode::Done);  // keeps the file's, now A's
+    EXPECT_EQ(out.str().find("backup unchanged"), std::string::npos) << out.str();
+    ASSERT_EQ(Run({"write", "{}/panel.xml"}), ExitCode::Done);  // A still holds that
+
+    EXPECT_NE(out.str().find("backup unchanged"), std::string::npos) << out.str();
+    const std::vector<file::Backup> kept = Backups("A");
+    ASSERT_EQ(kept.size(), 2u);
+    model::ConfigImage oldest{};
+    file::LoadConfiguration(kept.back().path.string(), oldest);
+    EXPECT_EQ(oldest, kOnBoardA);
+}
+
+TEST_F(CliTest, AFailedWriteLeavesNoBackupAndTheBoardAsItWas) {
+    PlugIn(1);
+    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2});
+    ASSERT_EQ(Run({"write", "{}/panel.xml"}), ExitCode::BoardFailed);
+
+    EXPECT_TRUE(Backups().empty());
+    EXPECT_TRUE(sim.Received(a).empty());
+}
+
+TEST_F(CliTest, ABackupGoesBackOntoItsOwnBoardButAnotherOnlyWithForce) {
+    PlugIn(2);
+    ASSERT_EQ(Run({"write", "--serial", "A", "{}/panel.xml"}), ExitCode::Done);
+    const std::string backupOfA = Backups("A").front().path.string();
+
+    EXPECT_EQ(Run({"write", "--serial", "B", backupOfA}), ExitCode::Usage);
+    EXPECT_NE(err.str().find("is a backup of board A; add --force"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(sim.Image(b), kOnBoardB);
+
+    EXPECT_EQ(Run({"write", "--serial", "B", "--force", backupOfA}), ExitCode::Done);
+    EXPECT_EQ(sim.Image(b), kOnBoardA);
+    EXPECT_EQ(Run({"write", "--serial", "A", backupOfA}), ExitCode::Done);
+    EXPECT_EQ(sim.Image(a), kOnBoardA);
+}
+
+TEST_F(CliTest, BackupsListsNewestFirstWithTimeAndPath) {
+    PlugIn(2);
+    Run({"write", "--serial", "A", "{}/panel.xml"});
+    Run({"write", "--serial", "B", "{}/panel.xml"});
+    Run({"write", "--serial", "A", "{}/same-as-a.xml"});
+
+    ASSERT_EQ(Run({"backups"}), ExitCode::Done);
+    const std::vector<file::Backup> all = Backups();
+    ASSERT_EQ(all.size(), 3u);
+    std::string expected;
+    for (const file::Backup& backup : all) {
+        expected += backup.time + " UTC  " + backup.serial + "  " + backup.path.string() + "\n";
+    }
+    EXPECT_EQ(out.str(), expected);
+    ASSERT_EQ(Run({"backups", "--serial", "B"}), ExitCode::Done);
+    EXPECT_EQ(out.str().find(" A "), std::string::npos) << out.str();
+}
+
+TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
+    model::ConfigImage before{}, after{};
+    before.Configuration[model::kFunctionByte + 2] = 1;  // channel 3: single encoder
+    after.Configuration[model::kFunctionByte + 2] = 16;  // pushbutton
+    after.Configuration[model::kReductionByte + 2] = 3;
+    model::SetChannelFlag(after, model::kOverrunFlagsByte, 10, true);
+    before.Modifier[model::SlotOf(3, 2)] = model::kModCtrl;
+    before.UsageID[model::SlotOf(3, 2)] = 0x3E;  // F5
+    after.UsageID[model::SlotOf(3, 2)] = 0x3F;   // F6
+    after.Configuration[model::kLengthByte] = 12;
+    after.Configuration[model::kFixedLayoutByte] = 1;
+    after.Modifier[model::SlotOf(16, 6)] = 0x08;  // a modifier bit the window does not show
+    after.Configuration[36] = 9;                  // a byte no setting uses
+    file::SaveConfiguration(before, folder.File("before.xml"));
+    file::SaveConfiguration(after, folder.File("after.xml"));
+
+    ASSERT_EQ(Run({"diff", "{}/before.xml", "{}/after.xml"}), ExitCode::Differs);
+
+    EXPECT_EQ(out.str(), "--- " + folder.File("before.xml") + "\n+++ " + folder.File("after.xml") +
+                             "\n"
+                             "channel 3 function: Single Encoder -> Pushbutton\n"
+                             "channel 3 reduction: not set -> 1:3\n"
+                             "channel 3, column 2, DOWN or OFF: ctl+F5 -> F6\n"
+                             "channel 10 overrun: off -> on\n"
+                             "channel 16, column 6, OFF: not set (stored as 0 0) -> not set "
+                             "(stored as 8 0)\n"
+                             "keystroke length: 0 ms -> 12 ms\n"
+                             "fixed key layout: not in use -> in use\n"
+                             "byte 36: 0 -> 9\n");
+}
+
+}  // namespace
+}  // namespace cli
