@@ -140,9 +140,13 @@ void FitItemsIn(wxChoice* choice) {
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     // The toolkit's button and combo box accessibles give a name set here precedence over their
-    // label or chosen item.
-    if (AtkObject* accessible = AccessibleOf(control)) {
-        atk_object_set_name(accessible, name.utf8_str());
+    // label or chosen item. A list sits in a scrolled window: the list itself, which takes the
+    // focus, is named too.
+    for (GtkWidget* widget :
+         {static_cast<GtkWidget*>(control->GetHandle()), control->GetConnectWidget()}) {
+        if (AtkObject* accessible = widget ? gtk_widget_get_accessible(widget) : nullptr) {
+            atk_object_set_name(accessible, name.utf8_str());
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 // start a capture.
 #include <wx/listbox.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "frame/ZUV_IrudFrm.h"
 #include "keys/KeyGroups.h"
 #include "model/Keystrokes.h"
@@ -67,6 +71,15 @@ TEST_F(KeyMenuTest, AKeypadKeyWithCtrlIsChosenThenClearedAndBothUndone) {
     const model::ConfigImage before = frame->image;
     wxString preview;
     frame->promptForKey = [&](frame::KeyChooser& chooser) {
+#ifdef __WXGTK__
+        // Screen readers name the two lists.
+        for (const auto& [list, name] :
+             {std::pair{chooser.groups, "Group"}, std::pair{chooser.keyList, "Key"}}) {
+            // The list itself, which a screen reader lands on with the focus.
+            AtkObject* accessible = gtk_widget_get_accessible(list->GetConnectWidget());
+            EXPECT_STREQ(atk_object_get_name(accessible), name);
+        }
+#endif
         // The dialog starts at the slot's keystroke.
         EXPECT_EQ(chooser.Usage(), before.UsageID[slot]);
         EXPECT_EQ(chooser.Modifier(), before.Modifier[slot]);
