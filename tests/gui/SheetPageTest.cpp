@@ -8,6 +8,11 @@
 
 #include <filesystem>
 
+#ifdef __WXMSW__
+#include <windows.h>
+#undef Yield
+#endif
+
 #include "frame/StatusTexts.h"
 #include "tests/support/Input.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +49,17 @@ wxPreviewFrame* ShownPreview() {
     return nullptr;
 }
 
+// Windows lays a printout out on the default printer's pages: where there is no printer at all
+// (Wine has none) no preview can open, and the window says so.
+bool PrinterToPreviewOn() {
+#ifdef __WXMSW__
+    DWORD length = 0;
+    return GetDefaultPrinterW(nullptr, &length) || GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+#else
+    return true;  // GTK previews without a printer
+#endif
+}
+
 class SheetPageTest : public WindowTest {
   protected:
     void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
@@ -66,6 +82,14 @@ class SheetPageTest : public WindowTest {
         wxKeyEvent event = KeyEventOf(wxEVT_CHAR_HOOK, frame, 'P', kP, wxMOD_CONTROL);
         frame->HandleWindowEvent(event);
         Yield();
+    }
+    // True when no preview can open: then "Print…" must say so, and the test ends there.
+    bool NoPrinterSaysSo() {
+        if (PrinterToPreviewOn()) return false;
+        Click(frame->sheetPage->PrintButton());
+        EXPECT_TRUE(WaitForStatus(*frame, frame::kSheetPreviewFailedText));
+        EXPECT_EQ(ShownPreview(), nullptr);
+        return true;
     }
     ::testing::AssertionResult PreviewOpensAndCloses() {
         if (!WaitFor("the print preview to open", [] { return ShownPreview() != nullptr; })) {
@@ -114,6 +138,7 @@ TEST_F(SheetPageTest, PageShowsTheSheetOfTheImageAndFollowsEdits) {
 }
 
 TEST_F(SheetPageTest, PrintButtonOpensThePreviewAndItCloses) {
+    if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     ShowPage(kSheetPage);
     const wxString status = frame->StatusText();
     Click(frame->sheetPage->PrintButton());
@@ -126,6 +151,7 @@ TEST_F(SheetPageTest, PrintButtonOpensThePreviewAndItCloses) {
 }
 
 TEST_F(SheetPageTest, AFullImageFitsOnePortraitPage) {
+    if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     // Every channel switches, every key the longest label there is.
     for (int channel = 1; channel <= model::kChannels; ++channel) {
         frame->image.Configuration[channel - 1] = model::FunctionCodeFromIndex(model::SWITCHES);
@@ -145,6 +171,7 @@ TEST_F(SheetPageTest, AFullImageFitsOnePortraitPage) {
 }
 
 TEST_F(SheetPageTest, CtrlPOpensThePreviewFromEveryPageButTheTestPage) {
+    if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     for (int page : {kChannelPage, kParametersPage, kSheetPage}) {
         ShowPage(page);
         HookCtrlP();
@@ -172,6 +199,7 @@ TEST_F(SheetPageTest, RealCtrlPIsAWaitingKeyButtonsKeyAndOtherwiseOpensThePrevie
     Yield();
     EXPECT_EQ(ShownPreview(), nullptr) << "the key went to the button alone";
 
+    if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     sim.Char('p', wxMOD_CONTROL);
     EXPECT_TRUE(PreviewOpensAndCloses());
 }
