@@ -20,8 +20,9 @@ ldflags=$(dpkg-buildflags --get LDFLAGS)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-# The programs; their icons, man pages and changelog are built with them.
-cmake --build "$build" --target encoder-board-tool encoder-board-tool-demo
+# The programs, the window's and the command line's; their icons, man pages and changelog are
+# built with them.
+cmake --build "$build" --target encoder-board-tool encoder-board-tool-demo encoder-board-cli
 
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)

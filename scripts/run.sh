@@ -13,7 +13,7 @@ $headless && groups+=(headless)
 scripts/install-deps.sh "${groups[@]}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build build --target encoder-board-tool encoder-board-tool-demo
+cmake --build build --target encoder-board-tool encoder-board-tool-demo encoder-board-cli
 
 program=build/app/encoder-board-tool
 [ "${1:-}" = "--demo" ] && program=build/app/encoder-board-tool-demo
