@@ -24,6 +24,10 @@ const std::array<ZUV_IrudFrm::TimingField, 2> ZUV_IrudFrm::kTimingFields{{
      "pause"},
 }};
 
+size_t ZUV_IrudFrm::TimingIndex(const TimingField& field) {
+    return static_cast<size_t>(&field - kTimingFields.data());
+}
+
 void ZUV_IrudFrm::TimingTextUpdated(const TimingField& field) {
     const std::optional<uint8_t> value =
         model::TimingOfText((this->*field.edit)->GetValue().utf8_string());
@@ -37,7 +41,7 @@ void ZUV_IrudFrm::OnTimingFocusLost(wxFocusEvent& event) {
     event.Skip();
     for (const TimingField& field : kTimingFields) {
         wxTextCtrl* edit = this->*field.edit;
-        if (event.GetEventObject() != edit || !timingRefused_[&field - kTimingFields.data()]) {
+        if (event.GetEventObject() != edit || !timingRefused_[TimingIndex(field)]) {
             continue;
         }
         edit->ChangeValue(Decimal(image.Configuration[field.byte]));
@@ -46,7 +50,7 @@ void ZUV_IrudFrm::OnTimingFocusLost(wxFocusEvent& event) {
 }
 
 void ZUV_IrudFrm::MarkTimingRefused(const TimingField& field, bool refused) {
-    const auto index = static_cast<size_t>(&field - kTimingFields.data());
+    const size_t index = TimingIndex(field);
     if (timingRefused_[index] == refused) return;
     timingRefused_[index] = refused;
     wxTextCtrl* edit = this->*field.edit;
@@ -70,7 +74,7 @@ void ZUV_IrudFrm::PaintRefusedTimings(wxPaintEvent& event) {
     dc.SetPen(wxPen(colours.refusedValue, kRefusedFrameWidth));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     for (const TimingField& field : kTimingFields) {
-        if (!timingRefused_[&field - kTimingFields.data()]) continue;
+        if (!timingRefused_[TimingIndex(field)]) continue;
         const wxRect around = (this->*field.edit)->GetRect().Inflate(kRefusedFrameWidth / 2 + 1);
         dc.DrawRectangle(around);
     }

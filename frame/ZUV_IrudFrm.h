@@ -324,6 +324,8 @@ class ZUV_IrudFrm : public wxFrame {
         const char* mergeKey;
     };
     static const std::array<TimingField, 2> kTimingFields;
+    // A field's place in kTimingFields, which indexes timingRefused_.
+    static size_t TimingIndex(const TimingField& field);
     void TimingTextUpdated(const TimingField& field);
     void OnTimingFocusLost(wxFocusEvent& event);
     void MarkTimingRefused(const TimingField& field, bool refused);
