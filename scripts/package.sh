@@ -17,8 +17,11 @@ export DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
+# Without precompiled headers: the one build in which every file of the programs reads its
+# headers itself, which proves that each includes what it uses.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
 # The programs, the window's and the command line's; their icons, man pages and changelog are
 # built with them.

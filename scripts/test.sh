@@ -2,13 +2,14 @@
 # Builds and runs the whole test suite: unit and GUI tests, the same under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the XML loader fuzzer, the end-to-end tests through a real kernel,
 # the Debian package (built, checked, installed and purged again), the Windows programs
-# (cross-built, tested under Wine, their installer installed and removed), and the benchmarks,
-# Linux's and the same under Wine (which report, never fail). Needs no display: GUI tests start
-# their own.
+# (cross-built, tested under Wine, their installer installed and removed). The benchmarks are
+# built, not run: tests/bench/run.sh runs them. Needs no display: GUI tests start their own.
+# Ends with each step's time and the total against the budget of a cold run on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=2
+budget_min=45
 
 # Each step's wall time, printed as a table when the command ends, passed or failed.
 step_names=() step_seconds=() step_name="" step_began=0
@@ -33,7 +34,9 @@ step_table() {
         printf '%6d s  %s%s\n' "${step_seconds[$i]}" "${step_names[$i]}" \
             "$([ $status -ne 0 ] && [ "${step_names[$i]}" = "$failed" ] && echo '  (FAILED)')"
     done
-    printf '%6d s  all (%d min %02d s)\n' "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60))
+    printf '%6d s  all (%d min %02d s of a budget of %d min on a cold 2-core machine%s)\n' \
+        "$SECONDS" $((SECONDS / 60)) $((SECONDS % 60)) "$budget_min" \
+        "$([ $SECONDS -gt $((budget_min * 60)) ] && echo ': OVER BUDGET')"
     if [ $status -eq 0 ]; then
         echo "All test steps passed."
     else
@@ -90,9 +93,6 @@ step "Windows: installer installed, started and removed under Wine"
 tests/windows/run.sh installer
 step "Windows: the board path under Wine in the lab's guest"
 tests/windows/run.sh e2e
-
-step "Benchmarks (reported, not asserted)"
-tests/bench/run.sh
 
 end_step
 (cd build && ctest -N | tail -1)

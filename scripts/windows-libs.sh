@@ -220,8 +220,13 @@ from_source() {
     [ -e "$prefix/.complete" ] || source=$(fetch_source "$name" "$version")
     cached "$prefix" "$builder" "$source"
 }
-# The quick ones first; wx takes most of the time.
+# wx needs expat and takes most of the time, much of it in its configure script on one
+# processor: the others are built meanwhile.
 from_source "$expat" build_expat expat "$expat_version"
+wx_out=$(mktemp)
+trap 'kill "$wx_pid" 2>/dev/null; rm -f "$wx_out"' EXIT
+from_source "$wx" build_wx wxwidgets3.2 "$wx_version" >"$wx_out" &
+wx_pid=$!
 from_source "$hidapi" build_hidapi hidapi "$hidapi_version"
 cached "$gtest" build_gtest
 # A cache last filled before the benchmark library was part of it, with no archive to ask now.
@@ -230,4 +235,6 @@ if [ -n "${benchmark_version:-}" ]; then
 else
     log "no version of Google benchmark seen yet: the Windows benchmarks are left out"
 fi
-from_source "$wx" build_wx wxwidgets3.2 "$wx_version"
+# Its failure has named the library and its log.
+wait "$wx_pid" || exit 1
+cat "$wx_out"

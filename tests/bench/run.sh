@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of build/ and, where scripts/windows.sh built them, the same programs of
 # build-windows/ under Wine, each Windows figure right after its Linux one (the window's on a
-# virtual display). They report, never fail: a benchmark that fails is named and the run goes on.
+# virtual display), then the transfer through a real kernel (tests/e2e/run.sh --bench, in the
+# lab's guest where this machine has no uhid). They report, never fail: a benchmark that fails
+# is named and the run goes on. Not a step of the test command, which builds them all: run it
+# after scripts/test.sh, or after a build of build/ (and scripts/windows.sh).
 # Usage: tests/bench/run.sh
 set -uo pipefail
 cd "$(dirname "$0")/../.." || exit 2
@@ -26,3 +29,4 @@ for bench in $benches; do
     echo "-- $bench"
     "${runner[@]}" "$bench" "${args[@]}" || echo "(benchmark failed: $bench)"
 done
+tests/e2e/run.sh --bench build || echo "(benchmark failed: the transfer through the kernel)"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fuzzes the configuration file loader at depth, for longer than the test command's minute: the
+# Fuzzes the configuration file loader at depth, for longer than the test command's smoke test: the
 # seeds, the large ones (files of the largest size, packed with what costs wx's parser the most)
 # and whatever earlier deep runs found, for SECONDS seconds (default 3600), with every input held
 # to the test's one-second timeout. Not a step of the test command: run it by hand, for example
-# before a release. The large seeds stay out of the test's own minute, which they would fill.
+# before a release. The large seeds stay out of the test command's run, which they would slow down.
 # Prints libFuzzer's final figures (executions, coverage, corpus) and each finding's file;
 # exits 1 if there is any finding.
 # The one-second limit is wall time: on a busy machine a process that waits for the processor can
@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-3600}
-# A build of its own: the test command's fuzz build keeps its minute.
+# A build of its own: the test command's fuzz build keeps its number of inputs.
 build=${2:-build-fuzz-deep}
 
 # The fuzz test as the test command runs it (tests/fuzz/CMakeLists.txt), longer and with more
@@ -21,6 +21,7 @@ build=${2:-build-fuzz-deep}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DENCODERBOARD_FUZZ=ON -DENCODERBOARD_BUILD_TESTS=OFF -DENCODERBOARD_BUILD_BENCHMARKS=OFF \
     -DENCODERBOARD_WARNINGS_AS_ERRORS=ON -DENCODERBOARD_FUZZ_SECONDS="$seconds" \
+    -DENCODERBOARD_FUZZ_RUNS=-1 \
     -DENCODERBOARD_FUZZ_TIMEOUT="${TIMEOUT:-1}" \
     -DENCODERBOARD_FUZZ_MORE_SEEDS="$PWD/tests/fuzz/large-seeds" >/dev/null
 cmake --build "$build" -j 2 --target file_fuzzer

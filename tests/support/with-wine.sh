@@ -5,9 +5,13 @@
 # Windows programs end their lines with CR LF: the CRs are dropped, so the output reads as a
 # Linux program's (GoogleTest's test listing included). The output comes when the program has
 # ended.
+# A program on a display has a prefix to itself (Wine's desktop belongs to one display): the
+# first of the cache's prefixes that no other such run holds, made when all are held, so that
+# GUI tests on displays of their own run side by side.
 # Usage: with-wine.sh PROGRAM.exe [ARG...]
-# Environment: WINEPREFIX to use another prefix (made on first use all the same); by default it
-# sits in the Windows build's cache, $ENCODERBOARD_WINDOWS_CACHE (see scripts/windows-libs.sh).
+# Environment: WINEPREFIX to use another prefix (made on first use all the same; then one program
+# on a display at a time); by default the prefixes sit in the Windows build's cache,
+# $ENCODERBOARD_WINDOWS_CACHE (see scripts/windows-libs.sh).
 # ENCODERBOARD_WINE_PREFIX_PROVED=1 skips the proof below, for a caller that made the prefix with
 # this script moments ago on the same files (the lab's guest, which boots anew each run, and
 # where an extra Wine start before the tests changes which boards Wine's HID stack shows).
@@ -23,7 +27,13 @@ dpi=${ENCODERBOARD_WINE_DPI:-}
 case "$dpi" in
     '' | *[!0-9]*) dpi= ;;
 esac
-export WINEPREFIX=${WINEPREFIX:-$cache/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}${dpi:+-dpi$dpi}}
+if [ -n "${WINEPREFIX:-}" ]; then
+    given_prefix=yes
+else
+    given_prefix=no
+    WINEPREFIX=$cache/wineprefix-${wine_version//[^A-Za-z0-9.+-]/_}${dpi:+-dpi$dpi}
+fi
+export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
 # No Mono or Gecko: nothing of ours needs .NET or a browser engine, and Wine would offer to
@@ -56,15 +66,25 @@ make_prefix() {
     wineserver --wait >>"$WINEPREFIX.log" 2>&1 || true
     touch "$WINEPREFIX/.complete"
 }
-boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
-proof="$WINEPREFIX/.starts-$(id -u)-$boot"
-if [ ! -e "$proof" ] && [ "${ENCODERBOARD_WINE_PREFIX_PROVED:-0}" != 1 ]; then
+# A copy of the shared prefix, seconds instead of the half minute that making one takes. Wine
+# replaces its registry files whole, so a copy taken while the shared prefix runs is whole too.
+copy_shared_prefix() {
+    rm -rf "$WINEPREFIX"
+    cp -a "$shared_prefix" "$WINEPREFIX"
+    rm -f "$WINEPREFIX"/.starts-*
+}
+# Makes WINEPREFIX with MAKER unless it is proved on this boot already.
+ready_prefix() {
+    local maker=$1 boot proof
+    boot=$(cat /proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown)
+    proof="$WINEPREFIX/.starts-$(id -u)-$boot"
+    [ ! -e "$proof" ] || return 0
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
     flock 9
     if [ ! -e "$proof" ]; then
         if [ ! -e "$WINEPREFIX/.complete" ] || ! prefix_starts; then
-            make_prefix
+            "$maker"
             if ! prefix_starts; then
                 echo "with-wine: Wine starts no program in the new prefix $WINEPREFIX; Wine says:" >&2
                 WINEDEBUG=err+all wine cmd /c exit 3 </dev/null 2>&1 | tail -n 40 >&2 || true
@@ -75,6 +95,26 @@ if [ ! -e "$proof" ] && [ "${ENCODERBOARD_WINE_PREFIX_PROVED:-0}" != 1 ]; then
         touch "$proof"
     fi
     exec 9>&-
+}
+
+if [ "${ENCODERBOARD_WINE_PREFIX_PROVED:-0}" != 1 ]; then
+    ready_prefix make_prefix
+fi
+# A run on a display takes a prefix of its own, and holds its lock (descriptor 7) until it ends:
+# the first free one of the numbered copies of the shared prefix. Wine's processes inherit the
+# lock, so a prefix whose server outlived its run is not taken either.
+if [ -n "${DISPLAY:-}" ] && [ "$given_prefix" = no ]; then
+    shared_prefix=$WINEPREFIX
+    for slot in $(seq 1 64); do
+        exec 7>"$shared_prefix-display$slot.in-use"
+        if flock -n 7; then
+            WINEPREFIX=$shared_prefix-display$slot
+            break
+        fi
+        exec 7>&-
+    done
+    [ "$WINEPREFIX" != "$shared_prefix" ] || { echo "with-wine: no free Wine prefix" >&2; exit 2; }
+    ready_prefix copy_shared_prefix
 fi
 
 output=$(mktemp -d "${TMPDIR:-/tmp}/with-wine.XXXXXX")
@@ -82,7 +122,7 @@ trap 'rm -rf "$output"' EXIT
 if [ -n "${DISPLAY:-}" ]; then
     # Wine's desktop belongs to the X display it was made on: a program on another display
     # (each GUI test has a virtual display of its own) needs Wine started afresh, and nothing
-    # of it may outlive that display. So on a display, one program at a time per prefix.
+    # of it may outlive that display. So on a display, one program at a time per prefix (above).
     stop_wine() { wineserver --kill >/dev/null 2>&1 && wineserver --wait >/dev/null 2>&1; }
     stop_wine || true
     trap 'stop_wine; rm -rf "$output"' EXIT
