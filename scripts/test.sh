@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 jobs=2
+# Tests run two per build job: most of a GUI test's time is spent waiting for its display, for
+# Wine or for a board, not computing.
+test_jobs=$((2 * jobs))
 budget_min=45
 
 # Each step's wall time, printed as a table when the command ends, passed or failed.
@@ -55,7 +58,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DENCODERBOARD_BU
     -DENCODERBOARD_BUILD_BENCHMARKS=ON -DENCODERBOARD_WARNINGS_AS_ERRORS=ON \
     -DENCODERBOARD_BUILD_VIRTUAL_BOARD=ON >/dev/null
 cmake --build build -j "$jobs"
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$test_jobs")
 
 step "Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENCODERBOARD_SANITIZE=ON \
@@ -66,7 +69,7 @@ cmake --build build-asan -j "$jobs"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest --output-on-failure -j "$jobs")
+(cd build-asan && ctest --output-on-failure -j "$test_jobs")
 unset LSAN_OPTIONS ASAN_OPTIONS UBSAN_OPTIONS
 
 step "Fuzz the configuration file loader"

@@ -202,7 +202,7 @@ TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
 TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     VirtualBoardProcess board(scratch_, "E2E-LOCKED");
     const auto seen = testsupport::TextFromChild(testsupport::kWithoutRoot, [] {
-        board::BoardLink link(board::MakeHidapiPlatform());
+        board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
         const board::BoardOutcome outcome = link.Enumerate();
         return outcome.Status() + (outcome.boardPresent ? "|present" : "|absent");
     });

@@ -5,6 +5,7 @@
 
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
+#include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/Window.h"
 
@@ -33,7 +34,7 @@ class GuiHangE2e : public ::testing::Test {
         board_ = std::make_unique<e2e::VirtualBoardProcess>(
             scratch_, "E2E-HANG", std::vector<std::string>{"--no-answer", report});
         frame = ShowWindow(
-            board::MakeHidapiPlatform(),
+            e2e::TestBoardsOnly(board::MakeHidapiPlatform()),
             [&](ZUV_IrudFrm& window) { window.pollIntervalMs = pollIntervalMs; }, seconds(60));
     }
 

@@ -6,6 +6,7 @@
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
 #include "file/ConfigFile.h"
+#include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
@@ -34,7 +35,7 @@ class GuiRoundE2e : public ::testing::Test {
         // overwrite the status texts under test, however slow the guest. The first activation
         // discovers and reads the board: seconds in an emulated guest.
         frame = ShowWindow(
-            board::MakeHidapiPlatform(),
+            e2e::TestBoardsOnly(board::MakeHidapiPlatform()),
             [](ZUV_IrudFrm& window) { window.pollIntervalMs = kQuietPollMs; }, seconds(30));
     }
 

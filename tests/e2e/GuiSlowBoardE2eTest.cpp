@@ -8,6 +8,7 @@
 
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
+#include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tests/support/Window.h"
 
@@ -36,7 +37,7 @@ class GuiSlowBoardE2e : public ::testing::Test {
             scratch_, "E2E-SLOW", std::vector<std::string>{"--reply-delay", kReplyDelayMs});
         // The default poll stays: it is what keeps the board busy.
         frame = ShowWindow(
-            board::MakeHidapiPlatform(), [](ZUV_IrudFrm&) {}, seconds(60));
+            e2e::TestBoardsOnly(board::MakeHidapiPlatform()), [](ZUV_IrudFrm&) {}, seconds(60));
     }
 
     void TearDown() override {

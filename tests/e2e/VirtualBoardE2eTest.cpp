@@ -9,6 +9,7 @@
 #include "board/HidapiPlatform.h"
 #include "board/StatusTexts.h"
 #include "file/ConfigFile.h"
+#include "tests/e2e/support/TestBoardsOnly.h"
 #include "tests/e2e/support/VirtualBoardProcess.h"
 #include "tools/virtual-board/VirtualBoard.h"
 
@@ -33,7 +34,7 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     ASSERT_TRUE(file::SaveConfiguration(PatternImage(12), start));
     VirtualBoardProcess board(scratch_, "E2E-XML", {"--load", start, "--save", saved});
 
-    board::BoardLink link(board::MakeHidapiPlatform());
+    board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
     const board::BoardOutcome read = link.Enumerate();
     ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(12));
@@ -79,7 +80,7 @@ TEST_F(VirtualBoardE2e, ASlowBoardAnswersEveryRequestWholeAndInOrder) {
     VirtualBoardProcess board(scratch_, "E2E-SLOW-LINK",
                               {"--pattern", "21", "--reply-delay", "200"});
 
-    board::BoardLink link(board::MakeHidapiPlatform());
+    board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
     const board::BoardOutcome read = link.Enumerate();
     ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(21));

@@ -18,7 +18,8 @@ for part in "$@"; do
     case "$part" in
         libraries) scripts/windows-libs.sh >/dev/null ;;
         build) scripts/windows.sh ;;
-        tests) (cd build-windows && ctest --output-on-failure -j "$jobs") ;;
+        # Two per job: under Wine a test waits more than it computes.
+        tests) (cd build-windows && ctest --output-on-failure -j $((2 * jobs))) ;;
         installer) tests/windows/installer.sh build-windows ;;
         e2e) tests/windows/e2e.sh build-windows ;;
         *)
