@@ -19,6 +19,18 @@ using e2e::VirtualBoardProcess;
 using model::PatternImage;
 using std::chrono::milliseconds;
 
+// The kernel's name of the HID device behind a hidraw node ("0003:04D8:FE7A.0007"), empty when
+// there is no such node: unique while the machine runs, whereas the node of a board that
+// unplugged may go at once to another test's board.
+std::string DeviceBehind(const std::string& node) {
+    std::error_code error;
+    const std::filesystem::path device =
+        std::filesystem::canonical(std::filesystem::path("/sys/class/hidraw") /
+                                       std::filesystem::path(node).filename() / "device",
+                                   error);
+    return error ? std::string() : device.filename().string();
+}
+
 class VirtualBoardE2e : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -47,8 +59,10 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     link.Close();
     std::filesystem::remove(saved);
     const std::string node = board.Node();
+    const std::string device = DeviceBehind(node);
+    ASSERT_FALSE(device.empty()) << node;
     EXPECT_EQ(board.Stop(), 0);
-    EXPECT_FALSE(std::filesystem::exists(node)) << "the board must unplug when it stops";
+    EXPECT_NE(DeviceBehind(node), device) << "the board must unplug when it stops";
     model::ConfigImage atExit{};
     ASSERT_EQ(file::LoadConfiguration(saved, atExit), file::LoadResult::Loaded);
     EXPECT_EQ(atExit, PatternImage(13));
@@ -68,8 +82,10 @@ TEST_F(VirtualBoardE2e, EveryStopSignalUnplugsAndSavesOnExit) {
         VirtualBoardProcess board(scratch_, std::string("E2E-") + stop.name,
                                   {"--pattern", "31", "--save", saved});
         const std::string node = board.Node();
+        const std::string device = DeviceBehind(node);
+        ASSERT_FALSE(device.empty()) << node;
         EXPECT_EQ(board.Stop(stop.signal), 0);
-        EXPECT_FALSE(std::filesystem::exists(node)) << "the board must unplug when it stops";
+        EXPECT_NE(DeviceBehind(node), device) << "the board must unplug when it stops";
         model::ConfigImage atExit{};
         ASSERT_EQ(file::LoadConfiguration(saved, atExit), file::LoadResult::Loaded);
         EXPECT_EQ(atExit, PatternImage(31));
