@@ -224,7 +224,7 @@ from_source() {
 # processor: the others are built meanwhile.
 from_source "$expat" build_expat expat "$expat_version"
 wx_out=$(mktemp)
-trap 'kill "$wx_pid" 2>/dev/null; rm -f "$wx_out"' EXIT
+trap 'kill "$wx_pid" 2>/dev/null || true; rm -f "$wx_out"' EXIT
 from_source "$wx" build_wx wxwidgets3.2 "$wx_version" >"$wx_out" &
 wx_pid=$!
 from_source "$hidapi" build_hidapi hidapi "$hidapi_version"

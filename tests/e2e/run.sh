@@ -5,8 +5,6 @@
 #   - else in the lab's QEMU guest (../shared/lab beside the checkout), which has uhid; the lab
 #     is set up first when its cache is missing;
 #   - else not at all: it says why and exits 0.
-# The tests run two per processor: each sees only its own boards, and most of their time is the
-# boards' and the window's waiting.
 # Usage: tests/e2e/run.sh [--bench] BUILD_DIR
 set -uo pipefail
 
@@ -28,15 +26,15 @@ run_bench() {
 
 run_here() {
     [ "$bench_only" = no ] || { run_bench; return; }
-    local failed=0 count jobs=$((2 * $(nproc)))
+    local failed=0 count
     count=$(ctest --test-dir "$build" -N -L '^e2e$' | awk '/Total Tests:/ { print $3 }')
     [ "${count:-0}" -gt 0 ] || { echo "e2e: no end-to-end tests in $build: build it first" >&2; return 1; }
-    ctest --test-dir "$build" -L '^e2e$' -j "$jobs" --output-on-failure || failed=1
+    ctest --test-dir "$build" -L '^e2e$' --output-on-failure || failed=1
 
     # The GUI round: the real window under a virtual display, against a virtual board.
     count=$(ctest --test-dir "$build" -N -L '^e2e-gui$' | awk '/Total Tests:/ { print $3 }')
     if [ "${count:-0}" -gt 0 ]; then
-        ctest --test-dir "$build" -L '^e2e-gui$' -j "$jobs" --output-on-failure || failed=1
+        ctest --test-dir "$build" -L '^e2e-gui$' --output-on-failure || failed=1
     else
         echo "e2e: no GUI round (label e2e-gui) in this build"
     fi
