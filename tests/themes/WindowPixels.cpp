@@ -94,20 +94,28 @@ Pixels WindowShot(wxTopLevelWindow* window) {
 }
 
 std::optional<Pixels> SettledShot(wxTopLevelWindow* window) {
+    // Two shots a few milliseconds apart can both precede a repaint that the toolkit has yet to
+    // draw on a busy machine: the picture must stay the same for a while, with the window's
+    // events handled meanwhile.
+    constexpr auto kStillFor = std::chrono::milliseconds(150);
     window->Update();
     std::optional<Pixels> last;
+    auto lastSince = std::chrono::steady_clock::now();
     std::optional<Pixels> settled;
     if (!testsupport::WaitFor(
-            "two shots of the window in a row to be the same",
+            "the shot of the window to stay the same for 150 ms",
             [&] {
                 Pixels now = WindowShot(window);
-                if (last && last->rgb == now.rgb)
-                    settled = std::move(now);
-                else
+                const auto at = std::chrono::steady_clock::now();
+                if (!last || last->rgb != now.rgb) {
                     last = std::move(now);
+                    lastSince = at;
+                } else if (at - lastSince >= kStillFor) {
+                    settled = std::move(now);
+                }
                 return settled.has_value();
             },
-            std::chrono::milliseconds(3000)))
+            std::chrono::milliseconds(5000)))
         return std::nullopt;
     return settled;
 }

@@ -18,8 +18,8 @@ namespace themes {
 // The window's pixels as they are on the display now.
 Pixels WindowShot(wxTopLevelWindow* window);
 
-// Waits, with a bound, until two shots in a row are the same (nothing left to paint), and
-// returns the last. Nothing when the window kept changing.
+// Waits, with a bound, until the shot stays the same for a while (nothing left to paint), and
+// returns it. Nothing when the window kept changing.
 std::optional<Pixels> SettledShot(wxTopLevelWindow* window);
 
 // Saves `picture` as a PNG file; false on failure.
