@@ -21,6 +21,8 @@ declare -A under_wine=(
 )
 for bench in $benches; do
     [ -x "$bench" ] || continue
+    # Through the kernel, at the end.
+    case "$bench" in */e2e_transfer_bench) continue ;; esac
     runner=() args=(--benchmark_min_time=0.05)
     case "$bench" in *.exe) runner=(tests/support/with-wine.sh) ;; esac
     case "$bench" in *gui*) runner=(tests/support/with-xvfb.sh "${runner[@]}") ;; esac
