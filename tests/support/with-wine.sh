@@ -71,7 +71,6 @@ make_prefix() {
 copy_shared_prefix() {
     rm -rf "$WINEPREFIX"
     cp -a "$shared_prefix" "$WINEPREFIX"
-    rm -f "$WINEPREFIX"/.starts-*
 }
 # Makes WINEPREFIX with MAKER unless it is proved on this boot already.
 ready_prefix() {

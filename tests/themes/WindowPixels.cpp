@@ -101,23 +101,19 @@ std::optional<Pixels> SettledShot(wxTopLevelWindow* window) {
     window->Update();
     std::optional<Pixels> last;
     auto lastSince = std::chrono::steady_clock::now();
-    std::optional<Pixels> settled;
     if (!testsupport::WaitFor(
             "the shot of the window to stay the same for 150 ms",
             [&] {
                 Pixels now = WindowShot(window);
                 const auto at = std::chrono::steady_clock::now();
-                if (!last || last->rgb != now.rgb) {
-                    last = std::move(now);
-                    lastSince = at;
-                } else if (at - lastSince >= kStillFor) {
-                    settled = std::move(now);
-                }
-                return settled.has_value();
+                if (last && last->rgb == now.rgb) return at - lastSince >= kStillFor;
+                last = std::move(now);
+                lastSince = at;
+                return false;
             },
             std::chrono::milliseconds(5000)))
         return std::nullopt;
-    return settled;
+    return last;
 }
 
 bool SavePng(const Pixels& picture, const wxString& path) {
