@@ -5,8 +5,8 @@
 
 #include "frame/ControlTables.h"
 #include "frame/KeyNames.h"
-#include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "frame/platform/Toolkit.h"
 
 using namespace frame;
 

@@ -5,8 +5,10 @@
 #include "file/Backups.h"
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
-#include "frame/FileSystemPath.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "frame/platform/FileSystemPath.h"
+
+using namespace frame;
 
 namespace {
 

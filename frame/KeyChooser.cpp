@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 
 #include "frame/KeyNames.h"
-#include "frame/Toolkit.h"
+#include "frame/platform/Toolkit.h"
 #include "keys/KeyGroups.h"
 
 namespace frame {

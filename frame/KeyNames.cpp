@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "frame/ControlTables.h"
-#include "frame/KeyboardLayout.h"
+#include "frame/platform/KeyboardLayout.h"
 #include "keys/ChannelNames.h"
 #include "keys/KeyLabel.h"
 #include "keys/KeyTables.h"

@@ -5,7 +5,7 @@
 
 #include <wx/panel.h>
 
-#include "frame/KeyPressList.h"
+#include "frame/platform/KeyPressList.h"
 #include "model/ConfigImage.h"
 
 class wxButton;

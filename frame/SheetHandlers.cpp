@@ -3,10 +3,10 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
-#include "frame/FileSystemPath.h"
 #include "frame/KeyNames.h"
 #include "frame/SheetExport.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "frame/platform/FileSystemPath.h"
 
 using namespace frame;
 

@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 
 #include "frame/StatusTexts.h"
-#include "frame/Toolkit.h"
+#include "frame/platform/Toolkit.h"
 
 namespace frame {
 

@@ -5,8 +5,8 @@
 
 #include "file/Backups.h"
 #include "frame/ControlTables.h"
-#include "frame/KeyboardLayout.h"
-#include "frame/Toolkit.h"
+#include "frame/platform/KeyboardLayout.h"
+#include "frame/platform/Toolkit.h"
 
 #include <utility>
 

@@ -25,7 +25,7 @@
 #include "board/BoardSession.h"
 #include "frame/KeyChooser.h"
 #include "frame/KeyTestPage.h"
-#include "frame/LayoutScale.h"
+#include "frame/platform/Toolkit.h"
 #include "frame/SheetPage.h"
 #include "frame/WindowColours.h"
 #include "model/ChangeTracker.h"

@@ -7,8 +7,9 @@
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/ScreenFit.h"
-#include "frame/Toolkit.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "frame/platform/LayoutScale.h"
+#include "frame/platform/Toolkit.h"
 #include "keys/ChannelNames.h"
 
 using namespace frame;

@@ -5,7 +5,7 @@ set -uo pipefail
 check=$(dirname "$0")/check-includes.sh
 tree=$(mktemp -d) || exit 2
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree"/{model,keys,board,file,frame,app,cli,tools/virtual-board}
+mkdir -p "$tree"/{model,keys,board,file,frame/platform,app,cli,tools/virtual-board}
 
 # Allowed: wx base and xml in the logic folders, the GUI in frame/ and app/ and the key-event
 # file, hidapi in the hidapi platform, GTK in the GTK part of frame/.
@@ -14,13 +14,13 @@ printf '#include <wx/event.h>\n' >"$tree/keys/KeyEventMsw.cpp"
 printf '#include <wx/button.h>\n' >"$tree/frame/Ok.cpp"
 printf '#include <wx/frame.h>\n' >"$tree/app/Ok.cpp"
 printf '#include <hidapi.h>\n' >"$tree/board/HidapiPlatform.cpp"
-printf '#include <gtk/gtk.h>\n' >"$tree/frame/ToolkitGtk.cpp"
+printf '#include <gtk/gtk.h>\n#include "frame/platform/Toolkit.h"\n' >"$tree/frame/platform/ToolkitGtk.cpp"
 # Allowed: each folder its own headers and those of the folders below it.
 printf '#include "model/History.h"\n' >"$tree/model/Ok.cpp"
 printf '#include "keys/KeyTables.h"\n#include "model/ConfigImage.h"\n' >"$tree/keys/Ok.cpp"
 printf '#include "board/ReportMap.h"\n#include "model/ConfigImage.h"\n' >"$tree/board/Ok.cpp"
 printf '#include "keys/KeyLabel.h"\n#include "model/ConfigImage.h"\n' >>"$tree/file/Ok.cpp"
-printf '#include "board/BoardLink.h"\n#include "file/ConfigFile.h"\n#include "keys/KeyLabel.h"\n' >>"$tree/frame/Ok.cpp"
+printf '#include "board/BoardLink.h"\n#include "file/ConfigFile.h"\n#include "keys/KeyLabel.h"\n#include "frame/platform/Toolkit.h"\n' >>"$tree/frame/Ok.cpp"
 printf '#include "frame/ZUV_IrudFrm.h"\n#include "board/DemoBoards.h"\n' >>"$tree/app/Ok.cpp"
 printf '#include "tools/virtual-board/Options.h"\n#include "file/ConfigFile.h"\n#include "model/ConfigImage.h"\n' >"$tree/tools/virtual-board/Ok.cpp"
 printf '#include <wx/init.h>\n#include "board/BoardLink.h"\n#include "file/Backups.h"\n#include "keys/ChannelNames.h"\n' >"$tree/cli/Ok.cpp"
@@ -34,6 +34,7 @@ printf '#include <file/FileNames.h>\n' >"$tree/board/Names.cpp"
 printf '#include "board/BoardLink.h"\n' >"$tree/file/Link.cpp"
 printf '#include "../frame/ControlIds.h"\n' >"$tree/keys/Ids.h"
 printf '#include "app/CommandLine.h"\n' >"$tree/frame/Line.cpp"
+printf '#include "frame/KeyGrid.h"\n' >"$tree/frame/platform/ToolkitMsw.cpp"
 printf '#include "board/BoardLink.h"\n' >"$tree/tools/virtual-board/Link.cpp"
 printf '#include "frame/KeyNames.h"\n' >"$tree/cli/Names.cpp"
 printf '#include <wx/app.h>\n' >"$tree/cli/Gui.cpp"
@@ -48,6 +49,7 @@ cli/Names.cpp:1
 file/Dialog.cpp:2
 file/Link.cpp:1
 frame/Line.cpp:1
+frame/platform/ToolkitMsw.cpp:1
 keys/Ids.h:1
 model/Image.cpp:2
 tools/virtual-board/Link.cpp:1'

@@ -4,9 +4,10 @@
 #   - only app/ and frame/ (and the key-event files of keys/) use wx's GUI: elsewhere a wx
 #     header must be one of wxBase or wxXml (cli/, the command line program, included);
 #   - only the hidapi platform of board/ includes hidapi.h;
-#   - only the GTK part of frame/ (its *Gtk.cpp files) includes GTK (or GDK, ATK);
+#   - only the GTK part of frame/ (its platform/*Gtk.cpp files) includes GTK (or GDK, ATK);
 #   - each folder includes only its own headers and those of the folders below it (the table
-#     `may_include`). tools/ (the virtual board) takes the model and the file format, the two it
+#     `may_include`); frame/platform/, the window's seams to toolkit and system, counts as a folder
+#     of its own below the rest of frame/. tools/ (the virtual board) takes the model and the file format, the two it
 #     needs to load and save a board's image, and nothing of the board link or the window.
 # Prints each breach as FILE:LINE: what, and exits 1 if there is any.
 # Usage: check-includes.sh ROOT
@@ -39,8 +40,8 @@ done < <(sources model keys board file sheet cli frame app tools | grep -v '^boa
     xargs -r grep -nE '^\s*#\s*include\s*[<"](hidapi/)?hidapi\.h[>"]')
 
 while IFS= read -r hit; do
-    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/*Gtk.cpp)"
-done < <(sources model keys board file sheet cli frame app tools | grep -vE '^frame/[A-Za-z]+Gtk\.cpp$' |
+    breach "$(cut -d: -f1,2 <<<"$hit")" "GTK outside the GTK part of frame/ (frame/platform/*Gtk.cpp)"
+done < <(sources model keys board file sheet cli frame app tools | grep -vE '^frame/platform/[A-Za-z]+Gtk\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"](gtk|gdk|atk)/')
 
 # Each folder, and the folders of ours it may include besides its own.
@@ -50,7 +51,8 @@ declare -A may_include=(
     [board]='model'
     [file]='model keys'
     [sheet]='model keys'
-    [frame]='model keys board file sheet'
+    [frame/platform]='model keys'
+    [frame]='frame/platform model keys board file sheet'
     [app]='frame model keys board file sheet'
     [cli]='model keys board file sheet'
     [tools]='model file'
@@ -59,14 +61,14 @@ ours=$(tr ' ' '|' <<<"${!may_include[*]}")
 
 # A header of ours is named from the root ("model/ConfigImage.h"); a relative "../" name is
 # taken as the folder it reaches.
-include_of_ours='^(([a-z]+)/[^:]*:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\.?/)*([a-z]+)/'
+include_of_ours='^(((frame/platform|[a-z]+)/)[^:]*:[0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](\.\.?/)*(frame/platform/|[a-z]+/)'
 while IFS= read -r hit; do
     [[ $hit =~ $include_of_ours ]] || continue
-    from=${BASH_REMATCH[2]} to=${BASH_REMATCH[4]}
+    from=${BASH_REMATCH[3]} to=${BASH_REMATCH[5]%/}
     [ "$to" = "$from" ] && continue
     [[ " ${may_include[$from]} " == *" $to "* ]] && continue
     breach "${BASH_REMATCH[1]}" "$from/ includes $to/ (it may include: $from${may_include[$from]:+ ${may_include[$from]}})"
-done < <(sources "${!may_include[@]}" |
+done < <(sources model keys board file sheet frame app cli tools |
     xargs -r grep -nE "^\s*#\s*include\s*[<\"](\.\.?/)*($ours)/")
 
 if [ $breaches -gt 0 ]; then

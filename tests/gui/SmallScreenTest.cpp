@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "frame/LayoutScale.h"
+#include "frame/platform/LayoutScale.h"
 #include "frame/ScreenFit.h"
-#include "frame/Toolkit.h"
+#include "frame/platform/Toolkit.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -30,7 +30,7 @@ class SmallScreenTest : public WindowTest {
     }
     // The frame's size at this run's text size, whether or not the screen holds it.
     wxSize WantedSize() const {
-        const double scale = UserTextScale(frame).layout;
+        const double scale = frame::UserTextScale(frame).layout;
         return wxSize(frame::Scaled(1146, scale), frame::Scaled(660, scale));
     }
 };

@@ -14,7 +14,7 @@
 
 #include "board/DemoBoards.h"
 #include "frame/ControlTables.h"
-#include "frame/LayoutScale.h"
+#include "frame/platform/LayoutScale.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;

@@ -1,7 +1,7 @@
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 
-#include "frame/KeyPressList.h"
+#include "frame/platform/KeyPressList.h"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "frame/KeyboardLayout.h"
+#include "frame/platform/KeyboardLayout.h"
 
 namespace frame {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "frame/KeyboardLayout.h"
+#include "frame/platform/KeyboardLayout.h"
 
 #ifdef GDK_WINDOWING_X11
 #include <X11/XKBlib.h>

@@ -1,4 +1,4 @@
-#include "frame/LayoutScale.h"
+#include "frame/platform/LayoutScale.h"
 
 #include <wx/bookctrl.h>
 #include <wx/dataview.h>

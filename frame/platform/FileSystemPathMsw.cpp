@@ -1,4 +1,6 @@
-#include "frame/FileSystemPath.h"
+#include "frame/platform/FileSystemPath.h"
+
+namespace frame {
 
 // Windows names files in UTF-16, which the file code makes from UTF-8.
 std::string FileSystemPath(const wxString& path) {
@@ -8,3 +10,5 @@ std::string FileSystemPath(const wxString& path) {
 wxString FromFileSystemPath(const std::string& path) {
     return wxString::FromUTF8(path);
 }
+
+}  // namespace frame

@@ -1,4 +1,6 @@
-#include "frame/FileSystemPath.h"
+#include "frame/platform/FileSystemPath.h"
+
+namespace frame {
 
 // The file system takes bytes in the locale's file name encoding, which wx converts to and from.
 std::string FileSystemPath(const wxString& path) {
@@ -9,3 +11,5 @@ std::string FileSystemPath(const wxString& path) {
 wxString FromFileSystemPath(const std::string& path) {
     return wxString(path.c_str(), *wxConvFileName);
 }
+
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "frame/Toolkit.h"
+#include "frame/platform/Toolkit.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -10,6 +10,8 @@
 #include <string>
 
 #include <gtk/gtk.h>
+
+namespace frame {
 
 namespace {
 
@@ -45,7 +47,7 @@ constexpr double kDesignDotsPerInch = 96.0;
 
 }  // namespace
 
-frame::TextScale UserTextScale(wxWindow*) {
+TextScale UserTextScale(wxWindow*) {
     double resolution = kDesignDotsPerInch;
     if (GdkScreen* screen = gdk_screen_get_default()) {
         // The desktop's text scaling and GDK_DPI_SCALE both show here; -1 when unset.
@@ -155,3 +157,5 @@ void SetAccessibleDescription(wxWindow* control, const wxString& description) {
         atk_object_set_description(accessible, description.utf8_str());
     }
 }
+
+}  // namespace frame

@@ -1,6 +1,6 @@
 // The test page's list of key presses. It is a list the toolkit draws itself, so that screen
-// readers read its rows and hear of a new one: GTK's tree view (KeyPressListDataView.cpp), the
-// Windows list view (KeyPressListReport.cpp).
+// readers read its rows and hear of a new one: GTK's tree view (KeyPressListOther.cpp), the
+// Windows list view (KeyPressListMsw.cpp).
 #pragma once
 
 #include <wx/gdicmn.h>

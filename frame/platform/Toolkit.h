@@ -5,17 +5,19 @@
 
 #include <wx/string.h>
 
-#include "frame/LayoutScale.h"
+#include "frame/platform/LayoutScale.h"
 
 class wxButton;
 class wxChoice;
 class wxFrame;
 class wxWindow;
 
+namespace frame {
+
 // How much larger than the layout's design the user's text is: on GTK the screen's resolution
 // (the desktop's text scaling) and a desktop font above the usual size, on Windows the display's
 // scaling.
-frame::TextScale UserTextScale(wxWindow* window);
+TextScale UserTextScale(wxWindow* window);
 
 // Small dialog font and compact controls, so that every control fits the fixed layout. The font
 // grows by `fontScale`.
@@ -48,3 +50,5 @@ void SetAccessibleName(wxWindow* control, const wxString& name);
 
 // What accessibility tools read as `control`'s description: on a key button, how to end a wait.
 void SetAccessibleDescription(wxWindow* control, const wxString& description);
+
+}  // namespace frame

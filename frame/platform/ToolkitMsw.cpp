@@ -14,7 +14,10 @@
 #include <wx/access.h>
 #endif
 
-#include "frame/Toolkit.h"
+#include "frame/platform/LayoutScale.h"
+#include "frame/platform/Toolkit.h"
+
+namespace frame {
 
 namespace {
 
@@ -31,7 +34,7 @@ void FitEveryChoiceIn(wxWindow* root) {
 
 }  // namespace
 
-frame::TextScale UserTextScale(wxWindow* window) {
+TextScale UserTextScale(wxWindow* window) {
     // Windows scales the fonts' points with the display; the positions are pixels.
     return {window->GetDPIScaleFactor(), 1.0};
 }
@@ -156,3 +159,5 @@ void SetAccessibleDescription(wxWindow* control, const wxString& description) {
 void SetAccessibleName(wxWindow*, const wxString&) {}
 void SetAccessibleDescription(wxWindow*, const wxString&) {}
 #endif
+
+}  // namespace frame

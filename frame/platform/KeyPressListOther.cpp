@@ -1,7 +1,7 @@
 #include <wx/dataview.h>
 #include <wx/intl.h>
 
-#include "frame/KeyPressList.h"
+#include "frame/platform/KeyPressList.h"
 
 namespace frame {
 

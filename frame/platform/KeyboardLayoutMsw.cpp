@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "frame/KeyboardLayout.h"
+#include "frame/platform/KeyboardLayout.h"
 
 namespace frame {
 

@@ -4,9 +4,11 @@
 #include <wx/font.h>
 #include <wx/frame.h>
 
-#include "frame/Toolkit.h"
+#include "frame/platform/Toolkit.h"
 
-frame::TextScale UserTextScale(wxWindow*) {
+namespace frame {
+
+TextScale UserTextScale(wxWindow*) {
     return {};
 }
 
@@ -31,3 +33,5 @@ void FitItemsIn(wxChoice*) {}
 void SetAccessibleName(wxWindow*, const wxString&) {}
 
 void SetAccessibleDescription(wxWindow*, const wxString&) {}
+
+}  // namespace frame
