@@ -59,7 +59,7 @@ void ZUV_IrudFrmApp::ReportCurrentException() const {
     auto* frame = dynamic_cast<ZUV_IrudFrm*>(GetTopWindow());
     if (!frame || frame->IsBeingDeleted()) return;
     try {
-        frame->ShowStatus(text);
+        frame->status().Show(text);
     } catch (...) {
         // Standard error has the report; a second failure must not end the program either.
     }

@@ -213,7 +213,7 @@ constexpr ControlRun kChannelPageOrder[] = {
 
 }  // namespace
 
-std::span<const ChannelRowControls, model::kChannels> ChannelRows() {
+std::span<const ChannelRowControls, model::kChannels> ChannelRowTable() {
     return kChannelRows;
 }
 

@@ -56,7 +56,7 @@ inline constexpr Extent kFunctionSize{118, 23};
 inline constexpr Extent kKeyButtonSize{128, 23};
 
 // Channel rows, channel 1 first.
-std::span<const ChannelRowControls, model::kChannels> ChannelRows();
+std::span<const ChannelRowControls, model::kChannels> ChannelRowTable();
 
 // Channel (1..16) whose control of `family` has window ID `id`, or 0.
 int ChannelOf(int id, NumberedControl ChannelRowControls::*family);

@@ -8,6 +8,7 @@
 
 #include "frame/StatusTexts.h"
 #include "frame/platform/Toolkit.h"
+#include "sheet/KeyMapSheet.h"
 
 namespace frame {
 
@@ -20,8 +21,9 @@ constexpr int kPrintMarginMm = 10;
 
 }  // namespace
 
-SheetPage::SheetPage(wxWindow* notebook, const wxColour& background)
-    : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "SheetPage") {
+SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Document& document)
+    : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "SheetPage"),
+      document_(document) {
     SetBackgroundColour(background);
     new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
                      wxDefaultSize, 0, "SheetHelp");
@@ -40,11 +42,23 @@ SheetPage::SheetPage(wxWindow* notebook, const wxColour& background)
 
 SheetPage::~SheetPage() = default;
 
-void SheetPage::ShowSheet(const std::string& html) {
-    view_->SetPage(wxString::FromUTF8(html));
+void SheetPage::DocumentChanged() {
+    stale_ = true;
+    // Laying out the sheet's HTML costs more than all else a change does: only for a page shown.
+    if (IsShownOnScreen()) ShowSheet();
 }
 
-bool SheetPage::PreviewSheet(const std::string& html) {
+void SheetPage::PageShown() {
+    if (stale_) ShowSheet();
+}
+
+void SheetPage::ShowSheet() {
+    stale_ = false;
+    view_->SetPage(wxString::FromUTF8(sheet::RenderHtml(document_.Sheet())));
+}
+
+bool SheetPage::Print() {
+    const std::string html = sheet::RenderHtml(document_.Sheet());
     if (!printer_) {
         printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Key map"), wxGetTopLevelParent(this));
         printer_->SetStandardFonts(kPrintFontPoints);

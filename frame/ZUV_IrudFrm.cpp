@@ -1,12 +1,15 @@
-// Window lifecycle: construction, event routing, first activation, the status bar, closing.
+// Window lifecycle: construction of the parts, event routing, first activation, the refresh
+// after a change, closing.
 #include "frame/ZUV_IrudFrm.h"
 
-#include <wx/listctrl.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
 
-#include "file/Backups.h"
 #include "frame/ControlTables.h"
+#include "frame/SheetExport.h"
+#include "frame/StatusTexts.h"
 #include "frame/platform/KeyboardLayout.h"
-#include "frame/platform/Toolkit.h"
+#include "model/Keystrokes.h"
 
 #include <utility>
 
@@ -15,50 +18,60 @@ using namespace frame;
 ZUV_IrudFrm::ZUV_IrudFrm(std::unique_ptr<board::HidPlatform> platform, wxWindow* parent,
                          wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style),
-      // Outcomes come from the board thread; the window shows them on its own.
-      boards(
-          std::move(platform), [this](std::function<void()> call) { CallAfter(std::move(call)); },
-          [this](BoardRequest request, const board::BoardOutcome& outcome) {
-              OnBoardReport(request, outcome);
-          },
-          // A write never destroys the only copy of what the board held.
-          [](const std::wstring& serial, const model::ConfigImage& current) {
-              const auto root = file::DefaultBackupRoot();
-              return root &&
-                     file::BackupStore(*root).Keep(serial, current) != file::BackupResult::Failed;
-          }) {
-    promptForPath = [](wxFileDialog& dialog) -> std::optional<wxString> {
-        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-        return dialog.GetPath();
-    };
+    : wxFrame(parent, id, title, pos, size, style) {
     CreateGUIControls();
-    NameChannelControls();
     // Key presses for a waiting key button arrive here; it takes the focus on a key click.
     keyCatcher = new wxWindow(clientPanel, wxID_ANY, wxPoint(0, 0), wxSize(1, 1), wxWANTS_CHARS,
                               "KeyCatcher");
     // Only a key button's click gives it the focus; Tab never stops on a window nobody sees.
     keyCatcher->DisableFocusFromKeyboard();
-    waitingNotice_ = new wxTimer(this, wxWindow::NewControlId());
-    writeWaitLimit_ = new wxTimer(this, wxWindow::NewControlId());
+    CreateParts(std::move(platform));
+    ShowHistory();  // the caption, and Undo and Redo as the empty history has them
     BindEvents();
 }
 
 ZUV_IrudFrm::~ZUV_IrudFrm() {
     // No outcome may reach a window that is gone.
-    boards.Stop(board::BoardWorker::kStopWait);
+    board_->Stop();
     frame::WatchKeyboardLayout(nullptr);
     delete WxTimer1;
-    delete waitingNotice_;
-    delete writeWaitLimit_;
+}
+
+void ZUV_IrudFrm::CreateParts(std::unique_ptr<board::HidPlatform> platform) {
+    status_ = std::make_unique<StatusLine>(WxStatusBar1);
+    board_ = std::make_unique<BoardPanel>(
+        *this, std::move(platform), document_, *status_,
+        BoardPanel::Controls{Selection, WxButton5, WxButton3, WxButton1, WxTimer1},
+        BoardPanel::WindowSide{[this](bool boardPresent) {
+                                   if (boardPresent) {
+                                       // The read failed: "Put" writes the image, so the window
+                                       // shows all it holds.
+                                       UpdateButtons();
+                                   } else {
+                                       // No board: the rows stay empty, and the timing defaults the
+                                       // image holds show.
+                                       WxStaticText6->SetLabel("-.-.-.-");
+                                       timings_->Show();
+                                   }
+                               },
+                               [this] { return CloseUnlessTheUserStays(); }});
+    keys_ = std::make_unique<KeyGrid>(*this, document_, *status_, *board_, colours,
+                                      KeyGrid::Controls{keyButtons, keyCatcher, WxButton71},
+                                      [this] { return closing_; });
+    channels_ = std::make_unique<ChannelRows>(rows, document_, *keys_);
+    timings_ = std::make_unique<TimingFields>(std::array{WxEdit1, WxEdit2}, document_, colours);
+    files_ =
+        std::make_unique<FileCommands>(*this, document_, *status_, *board_,
+                                       FileCommands::Dialogs{WxSaveFileDialog1, WxOpenFileDialog1});
+    document_.changed = [this](Document::Change change) { ShowChange(change); };
 }
 
 void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_CLOSE_WINDOW, &ZUV_IrudFrm::OnClose, this);
     Bind(wxEVT_ACTIVATE, &ZUV_IrudFrm::ZUV_IrudFrmActivate, this);
     for (wxWindow* target : std::initializer_list<wxWindow*>{this, clientPanel, keyCatcher}) {
-        target->Bind(wxEVT_KEY_DOWN, &ZUV_IrudFrm::OnKeyDown, this);
-        target->Bind(wxEVT_KEY_UP, &ZUV_IrudFrm::OnKeyUp, this);
+        target->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) { keys_->KeyDown(event); });
+        target->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) { event.Skip(); });
     }
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton71Click, this, ID_WXBUTTON71);
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::UndoClick, this, wxID_UNDO);
@@ -72,28 +85,36 @@ void ZUV_IrudFrm::BindEvents() {
     Bind(wxEVT_BUTTON, &ZUV_IrudFrm::WxButton5Click, this, ID_WXBUTTON5);
     Bind(wxEVT_CHOICE, &ZUV_IrudFrm::SelectionSelected, this, ID_SELECTION);
     Bind(wxEVT_TIMER, &ZUV_IrudFrm::WxTimer1Timer0, this, ID_WXTIMER1);
-    Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWaitingNotice, this, waitingNotice_->GetId());
-    Bind(wxEVT_TIMER, &ZUV_IrudFrm::OnWriteWaitLimit, this, writeWaitLimit_->GetId());
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit1Updated, this, ID_WXEDIT1);
     Bind(wxEVT_TEXT, &ZUV_IrudFrm::WxEdit2Updated, this, ID_WXEDIT2);
-    for (const TimingField& field : kTimingFields) {
-        (this->*field.edit)->Bind(wxEVT_KILL_FOCUS, &ZUV_IrudFrm::OnTimingFocusLost, this);
-    }
-    WxEdit1->GetParent()->Bind(wxEVT_PAINT, &ZUV_IrudFrm::PaintRefusedTimings, this);
     // Keys named by what they type follow a switch of the keyboard layout.
-    frame::WatchKeyboardLayout([this] { CallAfter(&ZUV_IrudFrm::RenameLayoutKeys); });
+    frame::WatchKeyboardLayout([this] {
+        CallAfter([this] {
+            keys_->RenameLayoutKeys();
+            sheetPage->DocumentChanged();
+        });
+    });
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
-    sheetPage->PrintButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetPrintClick, this);
-    sheetPage->ExportButton()->Bind(wxEVT_BUTTON, &ZUV_IrudFrm::SheetExportClick, this);
-    for (const ChannelRowControls& row : ChannelRows()) {
-        Bind(wxEVT_CHOICE, &ZUV_IrudFrm::FunctionChoiceSelected, this, row.function.id);
-        Bind(wxEVT_CHOICE, &ZUV_IrudFrm::ReductionChoiceSelected, this, row.reduction.id);
-        Bind(wxEVT_CHECKBOX, &ZUV_IrudFrm::FlagCheckBoxClick, this, row.phaseB.id);
-        Bind(wxEVT_CHECKBOX, &ZUV_IrudFrm::FlagCheckBoxClick, this, row.overrun.id);
+    Notebook1->pageShows = [this](wxWindow* page) { PageShows(page); };
+    sheetPage->PrintButton()->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintSheet(); });
+    sheetPage->ExportButton()->Bind(wxEVT_BUTTON,
+                                    [this](wxCommandEvent&) { files_->ExportSheet(); });
+    for (const ChannelRowControls& row : ChannelRowTable()) {
+        const auto forward = [this](void (frame::ChannelRows::*handle)(int)) {
+            return [this, handle](wxCommandEvent& event) { (*channels_.*handle)(event.GetId()); };
+        };
+        Bind(wxEVT_CHOICE, forward(&frame::ChannelRows::FunctionSelected), row.function.id);
+        Bind(wxEVT_CHOICE, forward(&frame::ChannelRows::ReductionSelected), row.reduction.id);
+        Bind(wxEVT_CHECKBOX, forward(&frame::ChannelRows::FlagClicked), row.phaseB.id);
+        Bind(wxEVT_CHECKBOX, forward(&frame::ChannelRows::FlagClicked), row.overrun.id);
     }
     for (const KeyButtonControl& key : KeyButtons()) {
-        Bind(wxEVT_BUTTON, &ZUV_IrudFrm::KeyButtonClick, this, key.id);
-        Bind(wxEVT_CONTEXT_MENU, &ZUV_IrudFrm::KeyButtonMenu, this, key.id);
+        Bind(
+            wxEVT_BUTTON, [this](wxCommandEvent& event) { keys_->Click(event.GetId()); }, key.id);
+        Bind(
+            wxEVT_CONTEXT_MENU,
+            [this](wxContextMenuEvent& event) { keys_->Menu(event.GetId(), event.GetPosition()); },
+            key.id);
     }
 }
 
@@ -101,7 +122,134 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::FirstActivation); });
+    board_->Start();
+}
+
+void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
+    board_->Enumerate();
+}
+
+void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
+    board_->Choose(Selection->GetSelection());
+}
+
+void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
+    board_->Get();
+}
+
+void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
+    board_->Put();
+}
+
+void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
+    board_->Poll();
+}
+
+void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {
+    files_->Save();
+}
+
+void ZUV_IrudFrm::WxButton2Click(wxCommandEvent&) {
+    files_->Load();
+}
+
+void ZUV_IrudFrm::WxEdit1Updated(wxCommandEvent&) {
+    timings_->TextUpdated(0);
+}
+
+void ZUV_IrudFrm::WxEdit2Updated(wxCommandEvent&) {
+    timings_->TextUpdated(1);
+}
+
+void ZUV_IrudFrm::WxButton71Click(wxCommandEvent&) {
+    keys_->ToggleLayout();
+}
+
+void ZUV_IrudFrm::UndoClick(wxCommandEvent&) {
+    // While a key button waits, every key press is its key; a click still undoes.
+    Restore(document_.Undo(), kUndoneText);
+}
+
+void ZUV_IrudFrm::RedoClick(wxCommandEvent&) {
+    Restore(document_.Redo(), kRedoneText);
+}
+
+void ZUV_IrudFrm::Restore(const std::optional<std::string>& step, const char* done) {
+    if (step) status_->Show(done + wxString::FromUTF8(*step));
+}
+
+void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
+    // The test page lists every key, shortcuts included.
+    if (TestPageShown() && testPage->TakeKey(event, document_.Image())) return;
+    // A waiting key button takes every key, shortcuts included.
+    if (keys_->KeyButton() == 0) {
+        const int modifiers = event.GetModifiers();
+        const int key = event.GetKeyCode();
+        if (modifiers == wxMOD_CONTROL && key == 'P') {
+            PrintSheet();
+            return;
+        }
+        const bool undo = modifiers == wxMOD_CONTROL && key == 'Z';
+        const bool redo = (modifiers == wxMOD_CONTROL && key == 'Y') ||
+                          (modifiers == (wxMOD_CONTROL | wxMOD_SHIFT) && key == 'Z');
+        if (undo || redo) {
+            Restore(undo ? document_.Undo() : document_.Redo(), undo ? kUndoneText : kRedoneText);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void ZUV_IrudFrm::PrintSheet() {
+    if (!sheetPage->Print()) status_->Show(SheetStatusText(SheetOutcome::PreviewFailed), true);
+}
+
+void ZUV_IrudFrm::ShowChange(Document::Change change) {
+    if (change == Document::Change::Whole) UpdateButtons();
+    ShowHistory();
+    keys_->ShowSameKeystrokes();
+    testPage->ShowFixedLayoutNotice(model::FixedLayoutInUse(document_.Image()));
+    sheetPage->DocumentChanged();
+}
+
+void ZUV_IrudFrm::UpdateButtons() {
+    channels_->ShowAll();
+    timings_->Show();
+    keys_->FollowImageLayout();
+    WxStaticText6->SetLabel(model::FirmwareText(document_.Image()));
+}
+
+void ZUV_IrudFrm::ShowHistory() {
+    const wxString title = _("Keyboard Configuration Utility");
+    const wxString caption = document_.HasUnsavedChanges() ? kUnsavedMark + title : title;
+    if (GetTitle() != caption) SetTitle(caption);
+    const wxString source = document_.SourceText();
+    if (sourceLine->GetLabel() != source) sourceLine->SetLabel(source);
+    const model::ChangeTracker& history = document_.History();
+    undoButton->Enable(history.CanUndo());
+    redoButton->Enable(history.CanRedo());
+    undoButton->SetToolTip(history.CanUndo() ? _("Undo: ") + wxString::FromUTF8(history.UndoName())
+                                             : _("Nothing to undo"));
+    redoButton->SetToolTip(history.CanRedo() ? _("Redo: ") + wxString::FromUTF8(history.RedoName())
+                                             : _("Nothing to redo"));
+}
+
+void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
+    event.Skip();
+    PageShows(Notebook1->GetCurrentPage());
+}
+
+void ZUV_IrudFrm::PageShows(wxWindow* page) {
+    if (page == sheetPage) sheetPage->PageShown();
+    // On the test page key presses are listed, never captured: a wait started before ends here.
+    if (page == testPage) {
+        keys_->CancelWaiting();
+        testPage->FocusList();
+    }
+}
+
+bool ZUV_IrudFrm::TestPageShown() const {
+    return testPage != nullptr && Notebook1->GetCurrentPage() == testPage;
 }
 
 void ZUV_IrudFrm::Shutdown() {
@@ -109,10 +257,7 @@ void ZUV_IrudFrm::Shutdown() {
     // The window goes at once; a board that hangs is waited for a moment at most, then left to
     // the operating system.
     Hide();
-    WxTimer1->Stop();
-    waitingNotice_->Stop();
-    writeWaitLimit_->Stop();
-    boards.Stop(board::BoardWorker::kStopWait);
+    board_->Stop();
     if (WxOpenFileDialog1) WxOpenFileDialog1->Destroy();
     if (WxSaveFileDialog1) WxSaveFileDialog1->Destroy();
     WxOpenFileDialog1 = WxSaveFileDialog1 = nullptr;
@@ -127,41 +272,22 @@ void ZUV_IrudFrm::OnClose(wxCloseEvent& event) {
         return;
     }
     event.Veto();
-    Quit();
+    board_->Quit();
 }
 
 void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
-    Quit();
+    board_->Quit();
 }
 
-void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
-    event.Skip();
-    // On the test page key presses are listed, never captured: a wait started before ends here.
-    if (TestPageShown()) {
-        CancelWaiting();
-        testPage->FocusList();
-    }
+bool ZUV_IrudFrm::CloseUnlessTheUserStays() {
+    if (document_.HasUnsavedChanges() && !confirmQuit()) return false;
+    Shutdown();
+    return true;
 }
 
-bool ZUV_IrudFrm::TestPageShown() const {
-    return testPage != nullptr && Notebook1->GetCurrentPage() == testPage;
-}
-
-bool ZUV_IrudFrm::TakeTestKey(const wxKeyEvent& event) {
-    return TestPageShown() && testPage->TakeKey(event, image);
-}
-
-void ZUV_IrudFrm::ShowStatus(const wxString& text, bool failure) {
-    failureShown_ = failure;
-    if (failure) failureText_ = text;
-    PutStatusText(text);
-}
-
-void ZUV_IrudFrm::PutStatusText(const wxString& text) {
-    WxStatusBar1->SetStatusText(text, 0);
-    ExposeStatusText(WxStatusBar1, text);
-}
-
-wxString ZUV_IrudFrm::StatusText() const {
-    return WxStatusBar1->GetStatusText(0);
+bool ZUV_IrudFrm::AskToQuit() {
+    wxMessageDialog question(this, wxGetTranslation(kQuitQuestion), GetTitle(),
+                             wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    question.SetOKCancelLabels(wxGetTranslation(kQuitAnswer), wxGetTranslation(kStayAnswer));
+    return question.ShowModal() == wxID_OK;
 }

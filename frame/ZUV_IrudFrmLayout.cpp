@@ -47,8 +47,8 @@ void ZUV_IrudFrm::CreateGUIControls() {
     SetBackgroundColour(colours.frame);
     clientPanel->SetBackgroundColour(colours.frame);
 
-    Notebook1 = new wxNotebook(clientPanel, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
-                               wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
+    Notebook1 = new PageBook(clientPanel, ID_NOTEBOOK1, wxPoint(5, 87), wxSize(1090, 500),
+                             wxNB_DEFAULT | wxSIMPLE_BORDER | wxTRANSPARENT_WINDOW);
     Notebook1->SetBackgroundColour(colours.notebook);
 
     WxNoteBookPage1 = new wxPanel(Notebook1, ID_WXNOTEBOOKPAGE1, wxPoint(4, 26), wxSize(1082, 470),
@@ -68,7 +68,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     CreateParametersPage();
     testPage = new KeyTestPage(Notebook1, ThemeColours().page);
     Notebook1->AddPage(testPage, _("Test"));
-    sheetPage = new SheetPage(Notebook1, ThemeColours().page);
+    sheetPage = new SheetPage(Notebook1, ThemeColours().page, document_);
     Notebook1->AddPage(sheetPage, _("Sheet"));
     CreateTopBar();
 
@@ -85,17 +85,15 @@ void ZUV_IrudFrm::CreateGUIControls() {
     WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, "V " ENCODERBOARD_VERSION,
                                      wxPoint(810, 44), wxDefaultSize, 0, "WxStaticText7");
     WxStaticText7->SetToolTip(_("Version number of Configuration program"));
-    // The file dialogs are made on first use (SaveFileDialog, OpenFileDialog): a GTK file
-    // chooser costs as much to build as half of the window's controls.
+    // The file dialogs are made on first use (FileCommands).
     WxTimer1 = new wxTimer();
     WxTimer1->SetOwner(this, ID_WXTIMER1);
     SetStatusBar(WxStatusBar1);
-    ShowChangeState();  // the caption, and Undo and Redo as the empty history has them
     SetIcon(wxNullIcon);
     // Everything was made at the design's positions; larger text moves and sizes it all alike.
     ScaleChildren(this, textScale_.layout);
     // Fitted at their final size, in the font the display gives them.
-    for (const ChannelRow& row : rows) {
+    for (const frame::ChannelRow& row : rows) {
         FitItemsIn(row.function);
         FitItemsIn(row.reduction);
     }
@@ -160,8 +158,8 @@ void ZUV_IrudFrm::CreateChannelPage() {
         const auto is = [&c](ControlClass kind, const auto& control) {
             return c.kind == kind && c.number == control.number;
         };
-        for (const ChannelRowControls& row : ChannelRows()) {
-            ChannelRow& made = rows[row.channel - 1];
+        for (const ChannelRowControls& row : ChannelRowTable()) {
+            frame::ChannelRow& made = rows[row.channel - 1];
             const int ch = row.channel;
             if (is(ControlClass::CheckBox, row.phaseB)) {
                 made.phaseB = makeCheckBox(ch, row.phaseB, kPhaseBBox,
@@ -272,9 +270,9 @@ void ZUV_IrudFrm::CreateTopBar() {
     makeBox(ID_WXSTATICBOX6, _("Program"), wxPoint(650, 18), wxSize(104, 56));
     WxButton4 =
         makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize, _("Exit program"));
-    WxButton71 =
-        makeButton(71, ID_WXBUTTON71, KeyLayoutLabel(KeyLayoutLook::Start), wxPoint(885, 39),
-                   wxSize(128, 25), _("Toggle between fixed and custom key layout"));
+    WxButton71 = makeButton(71, ID_WXBUTTON71, KeyGrid::LayoutLabel(KeyGrid::LayoutLook::Start),
+                            wxPoint(885, 39), wxSize(128, 25),
+                            _("Toggle between fixed and custom key layout"));
     // Right of the toggle: the history of changes. Disabled until there is something to take back.
     const wxSize historySize(55, 25);
     undoButton = new wxButton(bar, wxID_UNDO, _("Undo"), wxPoint(1023, 39), historySize, 0,

@@ -86,7 +86,7 @@ class AppTest : public ::testing::Test {
         ASSERT_NE(frame, nullptr);
         frame->Raise();
         ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent, std::chrono::seconds(5)))
-            << "first activation; status " << frame->StatusText();
+            << "first activation; status " << frame->status().Text();
     }
     void TearDown() override {
         if (frame) frame->Destroy();
@@ -111,7 +111,7 @@ TEST_F(AppTest, AnExceptionFromAHandlerBecomesTheStatusText) {
     for (const Thrower& t : kThrowers) {
         doThrow = t.doThrow;
         Raise(id);
-        EXPECT_EQ(frame->StatusText(), wxString::FromUTF8(t.status)) << t.what;
+        EXPECT_EQ(frame->status().Text(), wxString::FromUTF8(t.status)) << t.what;
     }
 }
 
@@ -126,13 +126,13 @@ TEST_F(AppTest, TheMainLoopGoesOnAfterExceptions) {
         [&](wxTimerEvent&) {
             if (++ticks == 1) throw std::runtime_error("from a timer");
             timer.Stop();
-            afterTimer = frame->StatusText();
+            afterTimer = frame->status().Text();
             wxTheApp->ExitMainLoop();
         },
         timer.GetId());
     frame->CallAfter([] { throw std::runtime_error("from a queued call"); });
     frame->CallAfter([&] {
-        afterQueuedCall = frame->StatusText();
+        afterQueuedCall = frame->status().Text();
         timer.Start(1);
     });
 
@@ -149,7 +149,7 @@ TEST_F(AppTest, AFailedAssertionIsLoggedAndTheProgramGoesOn) {
     const std::string logged = testing::internal::GetCapturedStderr();
     EXPECT_NE(logged.find("checked by the test"), std::string::npos) << logged;
     EXPECT_NE(logged.find("AppTest.cpp:"), std::string::npos) << logged;
-    EXPECT_EQ(frame->StatusText(), board::kNoDevicesPresent);
+    EXPECT_EQ(frame->status().Text(), board::kNoDevicesPresent);
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ wxFrame* BareControlsFrame() {
 // Until the main window's first activation has ended on its board thread (at once elsewhere).
 void AwaitFirstActivation(wxFrame* frame) {
     auto* window = dynamic_cast<ZUV_IrudFrm*>(frame);
-    while (window && window->BoardOperationRunning()) {
+    while (window && window->board().Busy()) {
         wxTheApp->Yield(true);
         Yield();
     }
@@ -182,14 +182,21 @@ void BM_EventLoop_BoardHangs(benchmark::State& state) {
     MeasureEventLoopGaps(state, true);
 }
 
+// The window's document set to `image` with no step, as a test's starting point.
+void SetImage(ZUV_IrudFrm* frame, int shift) {
+    model::ConfigImage image = frame->document().Image();
+    FillFullImage(image, shift);
+    frame->document().Set(image);
+}
+
 // A refresh of a window that already shows an image, to another full image: every label changes.
 void BM_UpdateButtons_FullImage(benchmark::State& state) {
     ZUV_IrudFrm* frame = ShownWindow();
-    FillFullImage(frame->image, 0);
+    SetImage(frame, 0);
     frame->UpdateButtons();  // the first refresh of a window is measured on its own below
     int shift = 0;
     for (auto _ : state) {
-        FillFullImage(frame->image, shift ^= 1);
+        SetImage(frame, shift ^= 1);
         frame->UpdateButtons();
     }
     CloseWindow(frame);
@@ -200,7 +207,7 @@ void BM_UpdateButtons_FirstRefresh(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ZUV_IrudFrm* frame = ShownWindow();
-        FillFullImage(frame->image, 0);
+        SetImage(frame, 0);
         state.ResumeTiming();
         frame->UpdateButtons();
         state.PauseTiming();
@@ -239,18 +246,15 @@ void BM_Undo_FullImage(benchmark::State& state) {
     wxCommandEvent get(wxEVT_BUTTON, frame->WxButton3->GetId());
     frame->WxButton3->HandleWindowEvent(get);
     AwaitFirstActivation(frame);
-    if (frame->image != second) state.SkipWithError("the read did not arrive");
+    if (frame->document().Image() != second) state.SkipWithError("the read did not arrive");
     bool undo = true;
     for (auto _ : state) {
-        wxCommandEvent click(wxEVT_BUTTON);
-        if (undo) {
-            frame->UndoClick(click);
-        } else {
-            frame->RedoClick(click);
-        }
+        wxCommandEvent click(wxEVT_BUTTON, undo ? wxID_UNDO : wxID_REDO);
+        (undo ? frame->undoButton : frame->redoButton)->HandleWindowEvent(click);
         undo = !undo;
     }
-    if (frame->image != first && frame->image != second) state.SkipWithError("lost the images");
+    if (frame->document().Image() != first && frame->document().Image() != second)
+        state.SkipWithError("lost the images");
     devices.Release(board);
     CloseWindow(frame);
 }

@@ -35,7 +35,8 @@ class GuiHangE2e : public ::testing::Test {
             scratch_, "E2E-HANG", std::vector<std::string>{"--no-answer", report});
         frame = ShowWindow(
             e2e::TestBoardsOnly(board::MakeHidapiPlatform()),
-            [&](ZUV_IrudFrm& window) { window.pollIntervalMs = pollIntervalMs; }, seconds(60));
+            [&](ZUV_IrudFrm& window) { window.board().pollIntervalMs = pollIntervalMs; },
+            seconds(60));
     }
 
     unsigned GetsOf(int report) const { return board_->Status().log.getCount[report - 1]; }
@@ -47,9 +48,9 @@ class GuiHangE2e : public ::testing::Test {
 
 TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfiguration) {
     Start("3", kQuietPollMs);
-    ASSERT_EQ(frame->StatusText(), board::kUploadFailed) << "report 3 never arrived";
+    ASSERT_EQ(frame->status().Text(), board::kUploadFailed) << "report 3 never arrived";
     Type(frame->WxEdit1, "77");  // an edit the failed reads must not undo
-    const model::ConfigImage edited = frame->image;
+    const model::ConfigImage edited = frame->document().Image();
 
     Click(frame->WxButton3);
     ASSERT_TRUE(WaitForStatus(*frame, kWaiting, seconds(3)));
@@ -60,7 +61,7 @@ TEST_F(GuiHangE2e, GetFromABoardThatStopsAnsweringKeepsTheWindowAndTheConfigurat
 
     ASSERT_TRUE(WaitForStatus(*frame, board::kUploadFailed, seconds(30)));
     EXPECT_EQ(GetsOf(1), requestsOfReport1) << "nothing else started meanwhile";
-    EXPECT_EQ(frame->image, edited);
+    EXPECT_EQ(frame->document().Image(), edited);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "77");
     EXPECT_TRUE(frame->WxButton3->IsEnabled());
 }

@@ -36,7 +36,7 @@ class GuiRoundE2e : public ::testing::Test {
         // discovers and reads the board: seconds in an emulated guest.
         frame = ShowWindow(
             e2e::TestBoardsOnly(board::MakeHidapiPlatform()),
-            [](ZUV_IrudFrm& window) { window.pollIntervalMs = kQuietPollMs; }, seconds(30));
+            [](ZUV_IrudFrm& window) { window.board().pollIntervalMs = kQuietPollMs; }, seconds(30));
     }
 
     void TearDown() override {
@@ -49,7 +49,8 @@ class GuiRoundE2e : public ::testing::Test {
 
     // Answers the next file dialog with `path`, noting the file name it proposed.
     void AnswerFileDialogWith(const std::string& path) {
-        frame->promptForPath = [this, path](wxFileDialog& dialog) -> std::optional<wxString> {
+        frame->files().promptForPath = [this,
+                                        path](wxFileDialog& dialog) -> std::optional<wxString> {
             proposedName_ = dialog.GetFilename();
             return wxString::FromUTF8(path);
         };
@@ -64,16 +65,16 @@ class GuiRoundE2e : public ::testing::Test {
 
 TEST_F(GuiRoundE2e, ReadEditPutSaveAndLoadThroughTheKernel) {
     const model::ConfigImage start = board::DemoImage(0);
-    ZUV_IrudFrm::ChannelRow& row = frame->rows[kChannel - 1];
+    frame::ChannelRow& row = frame->rows[kChannel - 1];
     wxButton* column6 = frame->keyButtons[kColumn6Slot];
 
     // Start: the board is listed by its serial number, read, and shown.
-    ASSERT_EQ(frame->StatusText(), board::kUploadComplete);
+    ASSERT_EQ(frame->status().Text(), board::kUploadComplete);
     ASSERT_EQ(frame->Selection->GetCount(), 1u);
     EXPECT_EQ(frame->Selection->GetString(0), kSerial);
     EXPECT_EQ(frame->Selection->GetSelection(), 0);
     EXPECT_TRUE(frame->WxButton1->IsEnabled());
-    EXPECT_EQ(frame->image, start);
+    EXPECT_EQ(frame->document().Image(), start);
     EXPECT_EQ(frame->WxStaticText6->GetLabel(), model::FirmwareText(start));
     ASSERT_EQ(row.function->GetSelection(), model::SINGLE_ENCODER);
     EXPECT_FALSE(column6->IsEnabled());
@@ -84,42 +85,42 @@ TEST_F(GuiRoundE2e, ReadEditPutSaveAndLoadThroughTheKernel) {
     ClickWithPointer(column6);
     ASSERT_TRUE(WaitFor(
         "the column 6 key button to wait for a key",
-        [&] { return frame->KeyButton == kColumn6Slot + 1; }, seconds(5)));
+        [&] { return frame->keys().KeyButton() == kColumn6Slot + 1; }, seconds(5)));
     input_.Char(WXK_F5, wxMOD_CONTROL);
     ASSERT_TRUE(WaitFor(
-        "the key to be taken", [&] { return frame->KeyButton == 0; }, seconds(5)));
+        "the key to be taken", [&] { return frame->keys().KeyButton() == 0; }, seconds(5)));
     EXPECT_EQ(column6->GetLabel(), " ctl+F5");
 
     model::ConfigImage edited = start;
     edited.Configuration[kChannel - 1] = model::FunctionCodeFromIndex(kSwitchesIndex);
     edited.Modifier[kColumn6Slot] = model::kModCtrl;
     edited.UsageID[kColumn6Slot] = 0x3E;  // F5
-    ASSERT_EQ(frame->image, edited);
+    ASSERT_EQ(frame->document().Image(), edited);
 
     // "Put": the board now holds exactly the window's image.
     Click(frame->WxButton1);
     ASSERT_TRUE(WaitForBoard(*frame, seconds(30)));
-    EXPECT_EQ(frame->StatusText(), board::kDownloadComplete);
+    EXPECT_EQ(frame->status().Text(), board::kDownloadComplete);
     EXPECT_EQ(board_->Status().image, edited);
 
     // "Save", proposing the board's serial number as the file name.
     const std::string saved = scratch_.File("round.xml");
     AnswerFileDialogWith(saved);
     Click(frame->WxButton6);
-    EXPECT_EQ(frame->StatusText(), file::kSaveDoneText);
+    EXPECT_EQ(frame->status().Text(), file::kSaveDoneText);
     EXPECT_EQ(proposedName_, wxString(kSerial) + ".xml");
 
     // Change the window away from the saved configuration.
     Choose(row.function, model::kNoFunctionIndex);
     Type(frame->WxEdit1, "99");
-    ASSERT_NE(frame->image, edited);
+    ASSERT_NE(frame->document().Image(), edited);
     ASSERT_FALSE(column6->IsEnabled());
 
     // "Load" brings back the saved configuration into the image and every control it touches.
     AnswerFileDialogWith(saved);
     Click(frame->WxButton2);
-    EXPECT_EQ(frame->StatusText(), file::StatusText(file::LoadResult::Loaded));
-    EXPECT_EQ(frame->image, edited);
+    EXPECT_EQ(frame->status().Text(), file::StatusText(file::LoadResult::Loaded));
+    EXPECT_EQ(frame->document().Image(), edited);
     EXPECT_EQ(row.function->GetSelection(), kSwitchesIndex);
     EXPECT_TRUE(column6->IsEnabled());
     EXPECT_EQ(column6->GetLabel(), " ctl+F5");

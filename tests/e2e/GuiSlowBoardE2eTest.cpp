@@ -74,8 +74,7 @@ TEST_F(GuiSlowBoardE2e, EveryPutClickIsCarriedOut) {
         // waits); a click at any other moment must be carried out all the same.
         static_cast<void>(WaitFor(
             "a board operation to run with Put enabled",
-            [&] { return frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
-            seconds(5)));
+            [&] { return frame->board().Busy() && frame->WxButton1->IsEnabled(); }, seconds(5)));
         ASSERT_TRUE(WaitFor(
             "Put to be enabled", [&] { return frame->WxButton1->IsEnabled(); }, kWriteLimit));
         const SetCounts before = Sets();
@@ -92,18 +91,17 @@ TEST_F(GuiSlowBoardE2e, AnEditDuringAPutKeepsTheUnsavedMark) {
     // test's business.
     ASSERT_TRUE(WaitFor(
         "no board operation to run and Put to be enabled",
-        [&] { return !frame->BoardOperationRunning() && frame->WxButton1->IsEnabled(); },
-        kWriteLimit));
-    const model::ConfigImage atClick = frame->image;
+        [&] { return !frame->board().Busy() && frame->WxButton1->IsEnabled(); }, kWriteLimit));
+    const model::ConfigImage atClick = frame->document().Image();
     const SetCounts before = Sets();
     Click(frame->WxButton1);
     Type(frame->WxEdit2, "42");  // the write has reached report 1 at most
-    ASSERT_NE(frame->image, atClick);
+    ASSERT_NE(frame->document().Image(), atClick);
 
     ASSERT_TRUE(WaitForWholeWrite(before));
     ASSERT_TRUE(WaitForStatus(*frame, board::kDownloadComplete, kWriteLimit));
     EXPECT_EQ(board_->Status().image, atClick) << "the board holds the image of the click";
-    EXPECT_TRUE(frame->HasUnsavedChanges()) << "the edit never reached the board";
+    EXPECT_TRUE(frame->document().HasUnsavedChanges()) << "the edit never reached the board";
     EXPECT_TRUE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();
 
     bool asked = false;

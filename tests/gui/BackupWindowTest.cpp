@@ -24,8 +24,8 @@ using Call = board::SimulatedHid::Call;
 class BackupWindowTest : public WindowTest {
   protected:
     void Prepare(ZUV_IrudFrm& window) override {
-        window.pollIntervalMs = kQuietPollMs;
-        window.confirmOtherBoard = [this](const wxString& from, const wxString& to) {
+        window.board().pollIntervalMs = kQuietPollMs;
+        window.board().confirmOtherBoard = [this](const wxString& from, const wxString& to) {
             asked.push_back(from + " -> " + to);
             return writeToOtherBoard;
         };
@@ -43,7 +43,7 @@ class BackupWindowTest : public WindowTest {
         return image;
     }
     void Load(const std::filesystem::path& path) {
-        frame->promptForPath = [path](wxFileDialog&) -> std::optional<wxString> {
+        frame->files().promptForPath = [path](wxFileDialog&) -> std::optional<wxString> {
             return wxString::FromUTF8(path.string());
         };
         Click(frame->WxButton2);
@@ -62,8 +62,8 @@ TEST_F(BackupWindowTest, PutKeepsWhatTheBoardHeldBeforeWriting) {
     Edit();
     ClickAndWait(frame->WxButton1);
 
-    EXPECT_EQ(frame->StatusText(), board::kDownloadComplete);
-    EXPECT_EQ(hid->Image(second), frame->image);
+    EXPECT_EQ(frame->status().Text(), board::kDownloadComplete);
+    EXPECT_EQ(hid->Image(second), frame->document().Image());
     const std::vector<file::Backup> kept = Backups("SIM-B");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(Loaded(kept[0].path), board::DemoImage(1));
@@ -75,7 +75,7 @@ TEST_F(BackupWindowTest, ABackupFolderThatCantBeWrittenStopsTheWrite) {
     Edit();
     ClickAndWait(frame->WxButton1);
 
-    EXPECT_EQ(frame->StatusText(), board::kBackupFailed);
+    EXPECT_EQ(frame->status().Text(), board::kBackupFailed);
     EXPECT_EQ(hid->Image(second), board::DemoImage(1)) << "nothing written";
     EXPECT_TRUE(hid->Received(second).empty());
 }
@@ -85,7 +85,7 @@ TEST_F(BackupWindowTest, AFailedReadBeforeTheWriteKeepsNothingAndWritesNothing) 
     Edit();
     ClickAndWait(frame->WxButton1);
 
-    EXPECT_EQ(frame->StatusText(), board::kDownloadFailed);
+    EXPECT_EQ(frame->status().Text(), board::kDownloadFailed);
     EXPECT_TRUE(Backups("SIM-B").empty());
     EXPECT_TRUE(hid->Received(second).empty());
 }
@@ -101,13 +101,13 @@ TEST_F(BackupWindowTest, ABackupGoesOntoAnotherBoardOnlyWhenTheUserSaysSo) {
 
     ClickAndWait(frame->WxButton1);
     EXPECT_EQ(asked, std::vector<wxString>{"SIM-B -> SIM-A"});
-    EXPECT_EQ(frame->StatusText(), frame::kNotWrittenText);
+    EXPECT_EQ(frame->status().Text(), frame::kNotWrittenText);
     EXPECT_EQ(hid->Image(first), board::DemoImage(0));
 
     writeToOtherBoard = true;
     ClickAndWait(frame->WxButton1);
     EXPECT_EQ(asked.size(), 2u);
-    EXPECT_EQ(frame->StatusText(), board::kDownloadComplete);
+    EXPECT_EQ(frame->status().Text(), board::kDownloadComplete);
     EXPECT_EQ(hid->Image(first), board::DemoImage(1));
 }
 

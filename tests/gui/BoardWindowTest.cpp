@@ -15,7 +15,7 @@ namespace {
 // test, however slow the machine; the poll has tests of its own below.
 class TwoBoardsTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddDevice(0x046D, 0xC077);  // a mouse
         first = sim.AddBoard(L"SIM-A", board::DemoImage(0));
@@ -37,7 +37,7 @@ class OneBoardTest : public WindowTest {
 using NoBoardTest = WindowTest;
 
 TEST_F(NoBoardTest, StartsInTheNoBoardState) {
-    EXPECT_EQ(frame->StatusText(), " No devices present");
+    EXPECT_EQ(frame->status().Text(), " No devices present");
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_FALSE(frame->WxButton1->IsEnabled());
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
@@ -50,8 +50,8 @@ TEST_F(TwoBoardsTest, StartReadsTheLastBoardAndShowsIt) {
     EXPECT_EQ(frame->Selection->GetString(0), "SIM-A");
     EXPECT_EQ(frame->Selection->GetString(1), "SIM-B");
     EXPECT_EQ(frame->Selection->GetSelection(), 1);
-    EXPECT_EQ(frame->image, hid->Image(second));
-    EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
+    EXPECT_EQ(frame->document().Image(), hid->Image(second));
+    EXPECT_EQ(frame->status().Text(), " Configuration upload complete");
     EXPECT_TRUE(frame->WxButton3->IsEnabled());
     EXPECT_TRUE(frame->WxButton1->IsEnabled());
     EXPECT_TRUE(frame->WxTimer1->IsRunning());
@@ -62,13 +62,13 @@ TEST_F(TwoBoardsTest, StartReadsTheLastBoardAndShowsIt) {
 }
 
 TEST_F(TwoBoardsTest, ChoosingTheOtherBoardThenGetReadsIt) {
-    const model::ConfigImage shown = frame->image;
+    const model::ConfigImage shown = frame->document().Image();
     Choose(frame->Selection, 0);
     ASSERT_TRUE(WaitForBoard(*frame));
-    EXPECT_EQ(frame->image, shown) << "choosing a board does not read it";
+    EXPECT_EQ(frame->document().Image(), shown) << "choosing a board does not read it";
     ClickAndWait(frame->WxButton3);
-    EXPECT_EQ(frame->image, hid->Image(first));
-    EXPECT_EQ(frame->StatusText(), " Configuration upload complete");
+    EXPECT_EQ(frame->document().Image(), hid->Image(first));
+    EXPECT_EQ(frame->status().Text(), " Configuration upload complete");
     EXPECT_EQ(hid->OpenHandles(), 1);
 }
 
@@ -76,14 +76,14 @@ TEST_F(TwoBoardsTest, PutWritesTheEditedImage) {
     Choose(frame->rows[3].function, 5);
     Type(frame->WxEdit2, "42");
     ClickAndWait(frame->WxButton1);
-    EXPECT_EQ(frame->StatusText(), " Configuration download complete");
-    EXPECT_EQ(hid->Image(second), frame->image);
+    EXPECT_EQ(frame->status().Text(), " Configuration download complete");
+    EXPECT_EQ(hid->Image(second), frame->document().Image());
     EXPECT_EQ(hid->Image(second).Configuration[3], 0x20);
     EXPECT_EQ(hid->Image(second).Configuration[41], 42);
 
     hid->InjectFault({board::SimulatedHid::Call::SendFeatureReport, 4});
     ClickAndWait(frame->WxButton1);
-    EXPECT_EQ(frame->StatusText(), " Configuration download failed");
+    EXPECT_EQ(frame->status().Text(), " Configuration download failed");
 }
 
 TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {
@@ -92,7 +92,7 @@ TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {
     hid->SetImage(second, changed);
     ClickAndWait(frame->WxButton5);
     EXPECT_EQ(frame->Selection->GetCount(), 2u);
-    EXPECT_EQ(frame->image.Configuration[40], 77);
+    EXPECT_EQ(frame->document().Image().Configuration[40], 77);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "77");
     EXPECT_EQ(hid->OpenHandles(), 1);
 }
@@ -105,7 +105,7 @@ TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_FALSE(frame->WxButton1->IsEnabled());
     EXPECT_EQ(frame->Selection->GetCount(), 0u);
-    EXPECT_EQ(frame->image.Configuration[40], 99) << "the user's edits are kept";
+    EXPECT_EQ(frame->document().Image().Configuration[40], 99) << "the user's edits are kept";
     EXPECT_EQ(hid->OpenHandles(), 0);
 
     model::ConfigImage changed = hid->Image(only);
@@ -115,7 +115,7 @@ TEST_F(OneBoardTest, PollNoticesUnplugAndReplug) {
     ASSERT_TRUE(WaitFor(
         "the replugged board in the board choice",
         [&] { return frame->Selection->GetCount() == 1u; }, std::chrono::seconds(2)));
-    EXPECT_EQ(frame->image, hid->Image(only));
+    EXPECT_EQ(frame->document().Image(), hid->Image(only));
     EXPECT_EQ(frame->WxEdit2->GetValue(), "33");
     EXPECT_TRUE(frame->WxButton3->IsEnabled());
     EXPECT_EQ(hid->OpenHandles(), 1);
@@ -131,7 +131,7 @@ struct BrokenRead {
 
 class BrokenReadTest : public OneBoardTest, public ::testing::WithParamInterface<BrokenRead> {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
 };
 
 const BrokenRead kBrokenReads[] = {
@@ -149,14 +149,14 @@ const BrokenRead kBrokenReads[] = {
 TEST_P(BrokenReadTest, LeavesTheConfigurationByteForByteAfterGetAndAfterEnumerate) {
     Choose(frame->rows[2].function, model::SWITCHES);  // an unsaved edit
     Type(frame->WxEdit2, "42");
-    const model::ConfigImage edited = frame->image;
+    const model::ConfigImage edited = frame->document().Image();
     hid->SetImage(only, board::DemoImage(1));
     GetParam().breakIt(*hid, only);
 
     for (wxButton* button : {frame->WxButton3, frame->WxButton5}) {
         ClickAndWait(button);
-        EXPECT_EQ(frame->StatusText(), board::kUploadFailed) << button->GetName();
-        EXPECT_EQ(frame->image, edited) << button->GetName();
+        EXPECT_EQ(frame->status().Text(), board::kUploadFailed) << button->GetName();
+        EXPECT_EQ(frame->document().Image(), edited) << button->GetName();
         EXPECT_EQ(frame->rows[2].function->GetSelection(), model::SWITCHES);
         EXPECT_EQ(frame->WxEdit2->GetValue(), "42");
     }
@@ -171,8 +171,8 @@ namespace {
 class HangingBoardTest : public OneBoardTest {
   protected:
     void Prepare(ZUV_IrudFrm& window) override {
-        window.pollIntervalMs = 20;  // ticks fall due many times during a hang
-        window.waitingNoticeMs = 200;
+        window.board().pollIntervalMs = 20;  // ticks fall due many times during a hang
+        window.board().waitingNoticeMs = 200;
     }
     void TearDown() override {
         hid->Release(only);
@@ -203,7 +203,8 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
     // The window goes on handling events: a timer of its own fires and an edit reaches the image.
     EXPECT_TRUE(EventLoopAnswers());
     Choose(frame->rows[0].function, model::SWITCHES);
-    EXPECT_EQ(frame->image.Configuration[0], model::FunctionCodeFromIndex(model::SWITCHES));
+    EXPECT_EQ(frame->document().Image().Configuration[0],
+              model::FunctionCodeFromIndex(model::SWITCHES));
 
     // Poll ticks are skipped while the board hangs, and requests pile nothing up: however
     // often asked, one "Get" and one "Enumerate" wait.
@@ -216,18 +217,19 @@ TEST_F(HangingBoardTest, TheWindowAnswersLocksTheBoardControlsAndPilesNothingUp)
         "15 poll ticks", [&] { return ticks.count() >= 15; }, std::chrono::seconds(5)));
     EXPECT_EQ(hid->TotalCalls(), callsBefore);
     EXPECT_EQ(hid->WaitingCalls(), 1);
-    EXPECT_EQ(frame->StatusText(), " Waiting for the board ...");
+    EXPECT_EQ(frame->status().Text(), " Waiting for the board ...");
 
     // The board answers again: the hanging request ends, the waiting ones run, and the board
     // is used as before. Their reads replace the edit, as every read does.
     hid->ResetCallCounts();
     hid->Release(only);
     const auto listings = [&] { return hid->Calls(board::SimulatedHid::Call::ListInterfaces); };
-    ASSERT_TRUE(WaitFor("Enumerate to run and the board's image to show",
-                        [&] { return listings() > 0 && frame->image == hid->Image(only); }));
+    ASSERT_TRUE(WaitFor("Enumerate to run and the board's image to show", [&] {
+        return listings() > 0 && frame->document().Image() == hid->Image(only);
+    }));
     // The poll speaks again once the waiting requests have run.
     ASSERT_TRUE(WaitFor("the poll's \" Device OK\" with the board controls enabled", [&] {
-        return frame->StatusText() == board::kDeviceOk && frame->WxButton5->IsEnabled();
+        return frame->status().Text() == board::kDeviceOk && frame->WxButton5->IsEnabled();
     }));
     for (wxWindow* control : BoardControls(*frame)) {
         EXPECT_TRUE(control->IsEnabled()) << control->GetName();
@@ -241,7 +243,7 @@ TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
     // Whichever request hung (a poll tick or "Get"), the other one still runs after it; the
     // controls come back once nothing waits.
     ASSERT_TRUE(WaitFor("\" No devices present\" with nothing left waiting", [&] {
-        return frame->StatusText() == board::kNoDevicesPresent && !frame->BoardOperationRunning();
+        return frame->status().Text() == board::kNoDevicesPresent && !frame->board().Busy();
     }));
     EXPECT_FALSE(frame->WxButton3->IsEnabled());
     EXPECT_TRUE(frame->WxButton5->IsEnabled());
@@ -250,7 +252,7 @@ TEST_F(HangingBoardTest, ABoardUnpluggedWhileHangingIsHandledByThePoll) {
     hid->Replug(only);
     ASSERT_TRUE(WaitFor("the replugged board in the board choice",
                         [&] { return frame->Selection->GetCount() == 1u; }));
-    EXPECT_EQ(frame->image, hid->Image(only));
+    EXPECT_EQ(frame->document().Image(), hid->Image(only));
 }
 
 TEST_F(HangingBoardTest, ClosingDuringTheHangClosesTheWindowAtOnce) {

@@ -48,42 +48,42 @@ TEST_F(CaptureTest, KeysAndModifiersAreStoredAndLabelled) {
     };
     for (const auto& c : cases) {
         Click(Slot(7));
-        ASSERT_EQ(frame->KeyButton, 8);
+        ASSERT_EQ(frame->keys().KeyButton(), 8);
         Press(frame, c.keyCode, c.raw, c.modifiers);
-        EXPECT_EQ(frame->KeyButton, 0);
-        EXPECT_EQ(frame->image.Modifier[7], c.modifier) << c.label;
-        EXPECT_EQ(frame->image.UsageID[7], c.usage) << c.label;
+        EXPECT_EQ(frame->keys().KeyButton(), 0);
+        EXPECT_EQ(frame->document().Image().Modifier[7], c.modifier) << c.label;
+        EXPECT_EQ(frame->document().Image().UsageID[7], c.usage) << c.label;
         EXPECT_EQ(Slot(7)->GetLabel(), c.label);
-        EXPECT_EQ(frame->GetKeyInfo(7), c.label) << "the stored slot labels the same";
+        EXPECT_EQ(frame->keys().Label(7), c.label) << "the stored slot labels the same";
         EXPECT_FALSE(Waiting(7));
     }
 }
 
 TEST_F(CaptureTest, SecondClickCancels) {
     Slot(3)->SetLabel(" X");
-    const model::ConfigImage before = frame->image;
+    const model::ConfigImage before = frame->document().Image();
     Click(Slot(3));
     EXPECT_TRUE(Waiting(3));
     Click(Slot(3));
     EXPECT_FALSE(Waiting(3));
-    EXPECT_EQ(frame->KeyButton, 0);
+    EXPECT_EQ(frame->keys().KeyButton(), 0);
     EXPECT_EQ(Slot(3)->GetLabel(), " X");
-    EXPECT_EQ(frame->image, before);
+    EXPECT_EQ(frame->document().Image(), before);
 }
 
 TEST_F(CaptureTest, WaitMovesToAnotherButton) {
     Click(Slot(0));
     Click(Slot(20));
-    EXPECT_EQ(frame->KeyButton, 21);
+    EXPECT_EQ(frame->keys().KeyButton(), 21);
     Press(frame, 'A', kA);
-    EXPECT_EQ(frame->image.UsageID[20], 0x04);
-    EXPECT_EQ(frame->image.UsageID[0], 0x00);
+    EXPECT_EQ(frame->document().Image().UsageID[20], 0x04);
+    EXPECT_EQ(frame->document().Image().UsageID[0], 0x00);
     EXPECT_FALSE(Waiting(20));
     EXPECT_TRUE(Waiting(0)) << "the first button keeps the waiting colour";
     Click(Slot(0));
     EXPECT_FALSE(Waiting(0));
-    EXPECT_EQ(frame->KeyButton, 0);
-    EXPECT_EQ(frame->image.UsageID[0], 0x00);
+    EXPECT_EQ(frame->keys().KeyButton(), 0);
+    EXPECT_EQ(frame->document().Image().UsageID[0], 0x00);
 }
 
 TEST_F(CaptureTest, ModifierAloneKeepsWaitingAndIdleKeysChangeNothing) {
@@ -91,13 +91,13 @@ TEST_F(CaptureTest, ModifierAloneKeepsWaitingAndIdleKeysChangeNothing) {
     Press(frame, WXK_SHIFT, kShift, wxMOD_SHIFT);
     Press(frame, WXK_CONTROL, kCtrl, wxMOD_CONTROL);
     Press(frame, WXK_CONTROL, kRightCtrl, wxMOD_CONTROL);
-    EXPECT_EQ(frame->KeyButton, 96);
+    EXPECT_EQ(frame->keys().KeyButton(), 96);
     Press(frame, WXK_SPACE, kSpace);
-    EXPECT_EQ(frame->image.Modifier[95], 0x00);
-    EXPECT_EQ(frame->image.UsageID[95], 0x2C);
+    EXPECT_EQ(frame->document().Image().Modifier[95], 0x00);
+    EXPECT_EQ(frame->document().Image().UsageID[95], 0x2C);
     EXPECT_EQ(Slot(95)->GetLabel(), " Spc");
 
-    const model::ConfigImage before = frame->image;
+    const model::ConfigImage before = frame->document().Image();
     Press(frame, 'A', kA);
-    EXPECT_EQ(frame->image, before);
+    EXPECT_EQ(frame->document().Image(), before);
 }

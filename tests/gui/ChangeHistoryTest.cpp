@@ -17,7 +17,7 @@ const wxString kTitle = "Keyboard Configuration Utility";
 
 class ChangeHistoryTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         board = sim.AddBoard(L"SIM-0001", board::DemoImage(0));
     }
@@ -26,7 +26,7 @@ class ChangeHistoryTest : public WindowTest {
     using WindowTest::hid;
     // Answers the next file dialog with `path`.
     void Answer(const std::string& path) {
-        frame->promptForPath = [path](wxFileDialog&) -> std::optional<wxString> {
+        frame->files().promptForPath = [path](wxFileDialog&) -> std::optional<wxString> {
             return wxString::FromUTF8(path);
         };
     }
@@ -77,21 +77,21 @@ const StepCase kSteps[] = {
 TEST_F(ChangeHistoryTest, EveryKindOfChangeIsOneStepThatUndoAndRedoWalk) {
     for (const StepCase& step : kSteps) {
         SCOPED_TRACE(step.what);
-        const model::ConfigImage before = frame->image;
+        const model::ConfigImage before = frame->document().Image();
         step.act(*this, *frame);
-        const model::ConfigImage after = frame->image;
+        const model::ConfigImage after = frame->document().Image();
         ASSERT_NE(before, after);
         EXPECT_TRUE(frame->undoButton->IsEnabled());
         EXPECT_EQ(frame->undoButton->GetToolTipText(), wxString("Undo: ") + step.what);
         EXPECT_FALSE(frame->redoButton->IsEnabled());
 
         Click(frame->undoButton);
-        EXPECT_EQ(frame->image, before);
-        EXPECT_EQ(frame->StatusText(), wxString(" Undone: ") + step.what);
+        EXPECT_EQ(frame->document().Image(), before);
+        EXPECT_EQ(frame->status().Text(), wxString(" Undone: ") + step.what);
         EXPECT_EQ(frame->redoButton->GetToolTipText(), wxString("Redo: ") + step.what);
         Click(frame->redoButton);
-        EXPECT_EQ(frame->image, after);
-        EXPECT_EQ(frame->StatusText(), wxString(" Redone: ") + step.what);
+        EXPECT_EQ(frame->document().Image(), after);
+        EXPECT_EQ(frame->status().Text(), wxString(" Redone: ") + step.what);
         EXPECT_FALSE(frame->redoButton->IsEnabled());
         EXPECT_EQ(frame->WxEdit1->GetValue(), wxString::Format("%u", after.Configuration[40]))
             << "the window shows the image";
@@ -100,7 +100,7 @@ TEST_F(ChangeHistoryTest, EveryKindOfChangeIsOneStepThatUndoAndRedoWalk) {
 
 TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
     Tick(frame->rows[5].overrun, true);  // the user's edit
-    const model::ConfigImage edited = frame->image;
+    const model::ConfigImage edited = frame->document().Image();
     hid->Unplug(board);
     frame->WxTimer1->Start(20);
     ASSERT_TRUE(WaitFor("the unplugged board to leave the board choice",
@@ -108,14 +108,14 @@ TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
     hid->SetImage(board, board::DemoImage(1));
     hid->Replug(board);
     ASSERT_TRUE(WaitFor(
-        "the replugged board's image to show", [&] { return frame->image == board::DemoImage(1); },
-        std::chrono::seconds(2)));
+        "the replugged board's image to show",
+        [&] { return frame->document().Image() == board::DemoImage(1); }, std::chrono::seconds(2)));
     frame->WxTimer1->Stop();
     ASSERT_TRUE(WaitForBoard(*frame));
 
     Click(frame->undoButton);
-    EXPECT_EQ(frame->image, edited);
-    EXPECT_EQ(frame->StatusText(), " Undone: read from board SIM-0001");
+    EXPECT_EQ(frame->document().Image(), edited);
+    EXPECT_EQ(frame->status().Text(), " Undone: read from board SIM-0001");
 }
 
 TEST_F(ChangeHistoryTest, AReadThatChangedNothingIsNoStepAndANewChangeDropsTheRedo) {
@@ -205,10 +205,10 @@ TEST_F(ChangeHistoryTest, ShortcutsUndoAndRedoUnlessAKeyButtonWaits) {
 
     const int slot = model::SlotOf(1, 1);
     ClickWithPointer(input, frame->keyButtons[slot]);
-    ASSERT_TRUE(
-        WaitFor("the key button to wait for a key", [&] { return frame->KeyButton == slot + 1; }));
+    ASSERT_TRUE(WaitFor("the key button to wait for a key",
+                        [&] { return frame->keys().KeyButton() == slot + 1; }));
     input.Char('z', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->KeyButton == 0; }));
+    ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->keys().KeyButton() == 0; }));
     EXPECT_EQ(frame->keyButtons[slot]->GetLabel(), " ctl+Z");
     EXPECT_TRUE(box->GetValue()) << "nothing was undone";
 }
@@ -228,7 +228,7 @@ TEST_F(ChangeHistoryTest, SlotsInUseWithTheSameKeystrokeAreMarkedAsTheyChange) {
 
     Click(frame->keyButtons[right]);
     PressKey(KeyReceiver(frame), WXK_UP, kUp);  // the same key as channel 1's
-    ASSERT_EQ(frame->image.UsageID[right], frame->image.UsageID[up]);
+    ASSERT_EQ(frame->document().Image().UsageID[right], frame->document().Image().UsageID[up]);
     EXPECT_TRUE(Marked(frame, up));
     EXPECT_TRUE(Marked(frame, right));
     EXPECT_TRUE(frame->keyButtons[up]->GetToolTipText().EndsWith(

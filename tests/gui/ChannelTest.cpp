@@ -19,7 +19,7 @@ class ChannelTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        FillKeys(frame->image);
+        SetInImage(frame, FillKeys);
     }
     wxButton* Key(int channel, int column) {
         return frame->keyButtons[model::SlotOf(channel, column)];
@@ -38,52 +38,54 @@ TEST_F(ChannelTest, FunctionRuleOfEveryFunction) {
         {3, 0x08, 0b001111, true},  {4, 0x10, 0b010101, false}, {5, 0x20, 0b111111, false},
         {6, 0x00, 0b000000, false},
     };
-    frame->image.Configuration[16] = 8;    // channel 1 reduction 1:8
-    frame->image.Configuration[31] = 200;  // channel 16: shown as 1:1, kept as 200
+    SetInImage(frame, [&](model::ConfigImage& image) {
+        image.Configuration[16] = 8;    // channel 1 reduction 1:8
+        image.Configuration[31] = 200;  // channel 16: shown as 1:1, kept as 200
+    });
     for (int channel : {1, 16}) {
         for (const auto& c : cases) {
-            const model::ConfigImage before = frame->image;
+            const model::ConfigImage before = frame->document().Image();
             Choose(frame->rows[channel - 1].function, c.index);
-            EXPECT_EQ(frame->image.Configuration[channel - 1], c.code);
+            EXPECT_EQ(frame->document().Image().Configuration[channel - 1], c.code);
             for (int column = 1; column <= 6; ++column) {
                 const bool used = c.columns & (1u << (column - 1));
                 const int slot = model::SlotOf(channel, column);
                 EXPECT_EQ(Key(channel, column)->IsEnabled(), used) << c.index << "/" << column;
                 EXPECT_EQ(Key(channel, column)->GetLabel(),
-                          used ? frame->GetKeyInfo(slot) : wxString(" "));
+                          used ? frame->keys().Label(slot) : wxString(" "));
             }
             wxChoice* reduction = frame->rows[channel - 1].reduction;
             EXPECT_EQ(reduction->IsEnabled(), c.reduction);
             EXPECT_EQ(reduction->GetSelection(), c.reduction ? (channel == 1 ? 7 : 0) : -1);
             model::ConfigImage expected = before;
             expected.Configuration[channel - 1] = c.code;
-            EXPECT_EQ(frame->image, expected) << "only the function byte changes";
+            EXPECT_EQ(frame->document().Image(), expected) << "only the function byte changes";
             EXPECT_TRUE(frame->rows[channel - 1].phaseB->IsEnabled());
         }
     }
-    EXPECT_EQ(frame->image.Configuration[31], 200);
+    EXPECT_EQ(frame->document().Image().Configuration[31], 200);
 }
 
 TEST_F(ChannelTest, NoFunctionThenEncoderAgainShowsTheOldValues) {
-    frame->image.Configuration[16] = 3;
+    SetInImage(frame, [&](model::ConfigImage& image) { image.Configuration[16] = 3; });
     Choose(frame->rows[0].function, 6);
-    EXPECT_EQ(frame->image.Configuration[16], 3);
+    EXPECT_EQ(frame->document().Image().Configuration[16], 3);
     Choose(frame->rows[0].function, 0);
     EXPECT_EQ(frame->rows[0].reduction->GetSelection(), 2);
-    EXPECT_EQ(Key(1, 1)->GetLabel(), frame->GetKeyInfo(0));
+    EXPECT_EQ(Key(1, 1)->GetLabel(), frame->keys().Label(0));
 }
 
 TEST_F(ChannelTest, ReductionFlagsAndTimingWriteTheirBytes) {
     Choose(frame->rows[8].function, 0);
     Choose(frame->rows[8].reduction, 4);  // WxChoice17 "1:5"
-    EXPECT_EQ(frame->image.Configuration[24], 5);
+    EXPECT_EQ(frame->document().Image().Configuration[24], 5);
     Tick(frame->rows[8].phaseB, true);
-    EXPECT_EQ(frame->image.Configuration[33], 0x01);
+    EXPECT_EQ(frame->document().Image().Configuration[33], 0x01);
     Tick(frame->rows[15].overrun, true);
-    EXPECT_EQ(frame->image.Configuration[44], 0x80);
+    EXPECT_EQ(frame->document().Image().Configuration[44], 0x80);
     Tick(frame->rows[0].overrun, true);
     Tick(frame->rows[0].overrun, false);
-    EXPECT_EQ(frame->image.Configuration[43], 0x00);
+    EXPECT_EQ(frame->document().Image().Configuration[43], 0x00);
 }
 
 TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
@@ -106,7 +108,8 @@ TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
         const wxString usualTip = field.edit->GetToolTipText();
         for (const Case& c : cases) {
             Type(field.edit, c.text);
-            EXPECT_EQ(frame->image.Configuration[field.byte], c.stored) << '"' << c.text << '"';
+            EXPECT_EQ(frame->document().Image().Configuration[field.byte], c.stored)
+                << '"' << c.text << '"';
             EXPECT_EQ(field.edit->GetValue(), c.text) << "the text stays as typed";
             EXPECT_EQ(field.edit->GetToolTipText(), c.refused ? "1 ... 250" : usualTip)
                 << '"' << c.text << '"';
@@ -123,7 +126,7 @@ TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
 }
 
 TEST_F(ChannelTest, UpdateButtonsShowsAWholeImage) {
-    model::ConfigImage& image = frame->image;
+    model::ConfigImage image = frame->document().Image();
     for (int c = 0; c < 16; ++c) image.Configuration[c] = 0x20;  // all switches
     image.Configuration[2] = 0x03;                               // invalid code
     image.Configuration[16 + 3] = 0;
@@ -135,16 +138,17 @@ TEST_F(ChannelTest, UpdateButtonsShowsAWholeImage) {
     image.Configuration[46] = 12;
     image.Configuration[47] = 34;
     image.Configuration[35] = 0x5A;  // bytes the program does not interpret
+    frame->document().Set(image);
     const model::ConfigImage before = image;
     frame->UpdateButtons();
-    EXPECT_EQ(frame->image, before) << "a refresh never changes the image";
+    EXPECT_EQ(frame->document().Image(), before) << "a refresh never changes the image";
     EXPECT_EQ(frame->rows[0].function->GetSelection(), 5);
     EXPECT_EQ(frame->rows[2].function->GetSelection(), wxNOT_FOUND);
     for (int column = 1; column <= 6; ++column) {
         EXPECT_FALSE(Key(3, column)->IsEnabled());
         EXPECT_TRUE(Key(16, column)->IsEnabled());
     }
-    EXPECT_EQ(Key(14, 5)->GetLabel(), frame->GetKeyInfo(77));
+    EXPECT_EQ(Key(14, 5)->GetLabel(), frame->keys().Label(77));
     for (int ch = 1; ch <= 16; ++ch) {
         EXPECT_EQ(frame->rows[ch - 1].phaseB->GetValue(), ch == 1 || ch == 8 || ch == 9);
         EXPECT_EQ(frame->rows[ch - 1].overrun->GetValue(), ch == 2);
@@ -155,10 +159,14 @@ TEST_F(ChannelTest, UpdateButtonsShowsAWholeImage) {
 }
 
 TEST_F(ChannelTest, GetKeyInfoShowsOnlyTheThreeModifierBits) {
-    frame->image.Modifier[5] = 0x07;
-    frame->image.UsageID[5] = 0x04;
-    EXPECT_EQ(frame->GetKeyInfo(5), " alt+ctl+shft+A");
-    frame->image.Modifier[5] = 0x08;
-    frame->image.UsageID[5] = 0x00;
-    EXPECT_EQ(frame->GetKeyInfo(5), " ");
+    SetInImage(frame, [&](model::ConfigImage& image) {
+        image.Modifier[5] = 0x07;
+        image.UsageID[5] = 0x04;
+    });
+    EXPECT_EQ(frame->keys().Label(5), " alt+ctl+shft+A");
+    SetInImage(frame, [&](model::ConfigImage& image) {
+        image.Modifier[5] = 0x08;
+        image.UsageID[5] = 0x00;
+    });
+    EXPECT_EQ(frame->keys().Label(5), " ");
 }

@@ -46,7 +46,8 @@ class FileWindowTest : public WindowTest {
     }
     // The next dialog answers `path`, or is cancelled when `path` is empty.
     void Answer(const std::filesystem::path& path) {
-        frame->promptForPath = [this, path](wxFileDialog& dialog) -> std::optional<wxString> {
+        frame->files().promptForPath = [this,
+                                        path](wxFileDialog& dialog) -> std::optional<wxString> {
             shownWithName = ProposedName(dialog);
             if (path.empty()) return std::nullopt;
             return wxString::FromUTF8(path.string());
@@ -54,7 +55,7 @@ class FileWindowTest : public WindowTest {
     }
     // Every question whether to replace a file is answered `replace`, and noted.
     void AnswerReplace(bool replace) {
-        frame->confirmReplace = [this, replace](const wxString& path) {
+        frame->files().confirmReplace = [this, replace](const wxString& path) {
             askedToReplace.push_back(path);
             return replace;
         };
@@ -81,7 +82,7 @@ std::ostream& operator<<(std::ostream& out, const SerialCase& c) {
 
 class FileWithBoardTest : public FileWindowTest, public testing::WithParamInterface<SerialCase> {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddBoard(GetParam().serial, board::DemoImage(0));
     }
@@ -90,12 +91,12 @@ class FileWithBoardTest : public FileWindowTest, public testing::WithParamInterf
 }  // namespace
 
 TEST_F(FileWindowTest, SaveThenLoadGivesTheImageAndWindowBack) {
-    frame->image = board::DemoImage(1);
+    frame->document().Set(board::DemoImage(1));
     frame->UpdateButtons();
-    const model::ConfigImage saved = frame->image;
+    const model::ConfigImage saved = frame->document().Image();
     Answer(folder / "panel");  // no extension: ".xml" is added
     Click(frame->WxButton6);
-    EXPECT_EQ(frame->StatusText(), " Configuration file saved");
+    EXPECT_EQ(frame->status().Text(), " Configuration file saved");
     ASSERT_TRUE(std::filesystem::exists(folder / "panel.xml"));
     EXPECT_EQ(shownWithName, "") << "no board seen: no name proposed";
 
@@ -103,8 +104,8 @@ TEST_F(FileWindowTest, SaveThenLoadGivesTheImageAndWindowBack) {
     Type(frame->WxEdit1, "123");
     Answer(folder / "panel.xml");
     Click(frame->WxButton2);
-    EXPECT_EQ(frame->StatusText(), " Configuration file successfully loaded");
-    EXPECT_EQ(frame->image, saved);
+    EXPECT_EQ(frame->status().Text(), " Configuration file successfully loaded");
+    EXPECT_EQ(frame->document().Image(), saved);
     EXPECT_EQ(frame->rows[0].function->GetSelection(), model::Encoder(saved.Configuration[0]));
     EXPECT_EQ(frame->WxEdit1->GetValue(),
               wxString::Format("%u", unsigned{saved.Configuration[40]}));
@@ -122,34 +123,34 @@ TEST_F(FileWindowTest, FailedLoadsChangeNeitherImageNorWindow) {
         {"<Arrays><Configuration><c0>1</c0></Configuration></Arrays>",
          " Incorrect number of elements in node 'Configuration'"},
     };
-    frame->image = board::DemoImage(0);
+    frame->document().Set(board::DemoImage(0));
     frame->UpdateButtons();
-    const model::ConfigImage before = frame->image;
+    const model::ConfigImage before = frame->document().Image();
     const wxString key = frame->keyButtons[0]->GetLabel();
     for (const auto& c : cases) {
         Write(folder / "broken.xml", c.file);
         Answer(folder / "broken.xml");
         Click(frame->WxButton2);
-        EXPECT_EQ(frame->StatusText(), c.status);
-        EXPECT_EQ(frame->image, before) << c.file;
+        EXPECT_EQ(frame->status().Text(), c.status);
+        EXPECT_EQ(frame->document().Image(), before) << c.file;
         EXPECT_EQ(frame->keyButtons[0]->GetLabel(), key);
     }
 }
 
 TEST_F(FileWindowTest, CancelledDialogsSayAborted) {
-    const model::ConfigImage before = frame->image;
+    const model::ConfigImage before = frame->document().Image();
     Answer({});
     Click(frame->WxButton6);
-    EXPECT_EQ(frame->StatusText(), " Save File Aborted");
+    EXPECT_EQ(frame->status().Text(), " Save File Aborted");
     Click(frame->WxButton2);
-    EXPECT_EQ(frame->StatusText(), " Load File Aborted");
-    EXPECT_EQ(frame->image, before);
+    EXPECT_EQ(frame->status().Text(), " Load File Aborted");
+    EXPECT_EQ(frame->document().Image(), before);
 }
 
 TEST_F(FileWindowTest, SaveIntoAMissingFolderSaysSo) {
     Answer(folder / "no-such-folder" / "x.xml");
     Click(frame->WxButton6);
-    EXPECT_EQ(frame->StatusText(), " Can't save file");
+    EXPECT_EQ(frame->status().Text(), " Can't save file");
 }
 
 TEST_P(FileWithBoardTest, SaveProposesTheBoardsSerialNumberAsASafeName) {
@@ -188,7 +189,7 @@ TEST_F(FileWindowTest, ReplacesAFileOnlyWhenAskedAndAllowed) {
         {"TypedInFull",                  "panel.xml", "panel.xml", false,  false, true,  false},
     };
     // clang-format on
-    frame->image = board::DemoImage(1);
+    frame->document().Set(board::DemoImage(1));
     const std::string oldBytes = "the old file, kept byte for byte";
     const std::filesystem::path saved = folder / "panel.xml";
     for (const ReplaceCase& c : cases) {
@@ -201,7 +202,7 @@ TEST_F(FileWindowTest, ReplacesAFileOnlyWhenAskedAndAllowed) {
 
         Answer(folder / c.typed);
         Click(frame->WxButton6);
-        EXPECT_EQ(frame->StatusText(),
+        EXPECT_EQ(frame->status().Text(),
                   c.saved ? " Configuration file saved" : " Save File Aborted");
         const std::vector<wxString> asked{wxString::FromUTF8(saved.string())};
         EXPECT_EQ(askedToReplace, c.asked ? asked : std::vector<wxString>{});
@@ -210,7 +211,7 @@ TEST_F(FileWindowTest, ReplacesAFileOnlyWhenAskedAndAllowed) {
         }
         model::ConfigImage loaded{};
         EXPECT_EQ(file::LoadConfiguration(saved.string(), loaded) == file::LoadResult::Loaded &&
-                      loaded == frame->image,
+                      loaded == frame->document().Image(),
                   c.saved);
     }
 }
@@ -251,10 +252,10 @@ TEST_F(FileWindowTest, TheRealDialogCanBeCancelled) {
     });
     pressCancel.Start(50);
 #else
-    frame->CallAfter([this] { frame->OpenFileDialog().EndModal(wxID_CANCEL); });
+    frame->CallAfter([this] { frame->files().OpenFileDialog().EndModal(wxID_CANCEL); });
 #endif
     Click(frame->WxButton2);
-    EXPECT_EQ(frame->StatusText(), " Load File Aborted");
+    EXPECT_EQ(frame->status().Text(), " Load File Aborted");
 }
 
 #ifdef __WXGTK__
@@ -294,7 +295,7 @@ TEST_F(FileWindowTest, TheRealReplaceQuestionNamesTheFileAndTakesBothAnswers) {
          {std::pair{GTK_RESPONSE_NO, false}, {GTK_RESPONSE_YES, true}}) {
         ShownQuestion shown;
         frame->CallAfter([&] { shown = AnswerTheQuestion(response); });
-        EXPECT_EQ(frame->AskToReplace(wxString::FromUTF8((folder / "panel.xml").string())),
+        EXPECT_EQ(frame->files().AskToReplace(wxString::FromUTF8((folder / "panel.xml").string())),
                   replace);
         EXPECT_EQ(shown.text,
                   "A file named \u201Cpanel.xml\u201D already exists. Do you want to replace it?");
@@ -310,7 +311,7 @@ namespace {
 
 class FileAndBoardTest : public FileWindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = pollIntervalMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = pollIntervalMs; }
     void PlugIn(board::SimulatedHid& sim) override {
         board = sim.AddBoard(L"SIM-0009", board::DemoImage(0));
     }
@@ -341,16 +342,16 @@ TEST_F(FileAndBoardTest, ThePollPausesWhileADialogIsOpen) {
     bool pollStopped = false;
     int pollTicks = -1;
     int serialRequests = -1;
-    frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
+    frame->files().promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
         pollStopped = !frame->WxTimer1->IsRunning();
         EXPECT_TRUE(WaitFor("a poll sent before the dialog to end",
-                            [&] { return !frame->boards.AwaitingOutcome(); }));
+                            [&] { return !frame->board().AwaitingOutcome(); }));
         const int before = hid->Calls(board::SimulatedHid::Call::GetSerialNumber);
         // A timer of the poll's interval ticks meanwhile, so the poll had its chances to tick.
         const TimerTicks ticks(*frame->WxTimer1);
         wxTimer twin;
         const TimerTicks twinTicks(twin);
-        twin.Start(frame->pollIntervalMs);
+        twin.Start(frame->board().pollIntervalMs);
         EXPECT_TRUE(WaitFor(
             "15 ticks of a timer of the poll's interval", [&] { return twinTicks.count() >= 15; },
             std::chrono::seconds(5)));
@@ -369,18 +370,19 @@ TEST_F(FileAndBoardTest, ThePollPausesWhileADialogIsOpen) {
 
 TEST_F(FileAndQuietBoardTest, AReadEndingDuringTheSaveDialogShowsAfterTheSave) {
     Type(frame->WxEdit1, "99");
-    const model::ConfigImage edited = frame->image;
+    const model::ConfigImage edited = frame->document().Image();
     hid->Hang(board);
     Click(frame->WxButton3);
     ASSERT_TRUE(WaitFor("the Get to hang at the board", [&] { return hid->WaitingCalls() == 1; }));
 
     const std::filesystem::path target = folder / "during-read.xml";
     bool unchangedUnderTheDialog = false;
-    frame->promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
+    frame->files().promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
         hid->Release(board);
         EXPECT_TRUE(WaitFor("the read's outcome to reach the window",
-                            [&] { return !frame->boards.AwaitingOutcome(); }));
-        unchangedUnderTheDialog = frame->image == edited && frame->WxEdit1->GetValue() == "99";
+                            [&] { return !frame->board().AwaitingOutcome(); }));
+        unchangedUnderTheDialog =
+            frame->document().Image() == edited && frame->WxEdit1->GetValue() == "99";
         return wxString::FromUTF8(target.string());
     };
     Click(frame->WxButton6);
@@ -390,7 +392,9 @@ TEST_F(FileAndQuietBoardTest, AReadEndingDuringTheSaveDialogShowsAfterTheSave) {
     ASSERT_EQ(file::LoadConfiguration(target.string(), saved), file::LoadResult::Loaded);
     EXPECT_EQ(saved, edited) << "the file holds what the user saw";
     EXPECT_TRUE(WaitForBoard(*frame));
-    EXPECT_EQ(frame->image, hid->Image(board)) << "the read shows once the dialog is closed";
-    EXPECT_EQ(frame->StatusText(), " Configuration file saved") << "the save's own outcome stays";
-    EXPECT_FALSE(frame->HasUnsavedChanges()) << "the user asked for the read";
+    EXPECT_EQ(frame->document().Image(), hid->Image(board))
+        << "the read shows once the dialog is closed";
+    EXPECT_EQ(frame->status().Text(), " Configuration file saved")
+        << "the save's own outcome stays";
+    EXPECT_FALSE(frame->document().HasUnsavedChanges()) << "the user asked for the read";
 }

@@ -48,8 +48,7 @@ void OpenKeyMenu(wxButton* button) {
 class KeyMenuTest : public DemoBoardWindowTest {
   protected:
     void Undo() {
-        wxCommandEvent click(wxEVT_BUTTON, wxID_UNDO);
-        frame->UndoClick(click);
+        Click(frame->undoButton);
         Yield();
     }
     // The menu item the user picks; how often the menu was offered.
@@ -57,7 +56,7 @@ class KeyMenuTest : public DemoBoardWindowTest {
     int offered = 0;
     void Prepare(ZUV_IrudFrm& window) override {
         DemoBoardWindowTest::Prepare(window);
-        window.promptForMenuItem = [this](wxWindow&, wxMenu& menu, const wxPoint&) {
+        window.keys().promptForMenuItem = [this](wxWindow&, wxMenu& menu, const wxPoint&) {
             ++offered;
             EXPECT_EQ(menu.GetMenuItemCount(), 2u);
             return item;
@@ -68,9 +67,9 @@ class KeyMenuTest : public DemoBoardWindowTest {
 TEST_F(KeyMenuTest, AKeypadKeyWithCtrlIsChosenThenClearedAndBothUndone) {
     const int slot = 0;  // channel 1, UP or ON: "Up" on the demo board
     wxButton* button = frame->keyButtons[slot];
-    const model::ConfigImage before = frame->image;
+    const model::ConfigImage before = frame->document().Image();
     wxString preview;
-    frame->promptForKey = [&](frame::KeyChooser& chooser) {
+    frame->keys().promptForKey = [&](frame::KeyChooser& chooser) {
 #ifdef __WXGTK__
         // Screen readers name the two lists.
         for (const auto& [list, name] :
@@ -90,55 +89,56 @@ TEST_F(KeyMenuTest, AKeypadKeyWithCtrlIsChosenThenClearedAndBothUndone) {
         tick.SetEventObject(chooser.modifiers[0]);
         chooser.modifiers[0]->HandleWindowEvent(tick);
         preview = chooser.preview->GetLabel();
-        return std::optional<ZUV_IrudFrm::Keystroke>({chooser.Modifier(), chooser.Usage()});
+        return std::optional<frame::KeyGrid::Keystroke>({chooser.Modifier(), chooser.Usage()});
     };
-    item = ZUV_IrudFrm::kChooseKeyItem;
+    item = frame::KeyGrid::kChooseKeyItem;
     OpenKeyMenu(button);
-    ASSERT_TRUE(WaitFor("the chosen key", [&] { return frame->image.UsageID[slot] == kKeypad5; }));
-    EXPECT_EQ(frame->image.Modifier[slot], model::kModCtrl);
+    ASSERT_TRUE(WaitFor("the chosen key",
+                        [&] { return frame->document().Image().UsageID[slot] == kKeypad5; }));
+    EXPECT_EQ(frame->document().Image().Modifier[slot], model::kModCtrl);
     EXPECT_EQ(button->GetLabelText(), " ctl+Num5");
     EXPECT_EQ(preview, "The key button will show: ctl+Num5");
-    const model::ConfigImage chosen = frame->image;
+    const model::ConfigImage chosen = frame->document().Image();
 
-    item = ZUV_IrudFrm::kClearKeyItem;
+    item = frame::KeyGrid::kClearKeyItem;
     OpenKeyMenu(button);
-    EXPECT_EQ(frame->image.UsageID[slot], 0);
-    EXPECT_EQ(frame->image.Modifier[slot], 0);
+    EXPECT_EQ(frame->document().Image().UsageID[slot], 0);
+    EXPECT_EQ(frame->document().Image().Modifier[slot], 0);
     EXPECT_EQ(button->GetLabelText(), " ");
 
     Undo();
-    EXPECT_EQ(frame->image, chosen) << "clearing is one step";
+    EXPECT_EQ(frame->document().Image(), chosen) << "clearing is one step";
     EXPECT_EQ(button->GetLabelText(), " ctl+Num5");
     Undo();
-    EXPECT_EQ(frame->image, before) << "choosing is one step";
+    EXPECT_EQ(frame->document().Image(), before) << "choosing is one step";
     EXPECT_EQ(button->GetLabelText(), " Up");
 }
 
 TEST_F(KeyMenuTest, CancellingTheDialogChangesNothing) {
-    const model::ConfigImage before = frame->image;
-    frame->promptForKey = [](frame::KeyChooser& chooser) {
+    const model::ConfigImage before = frame->document().Image();
+    frame->keys().promptForKey = [](frame::KeyChooser& chooser) {
         Pick(chooser.groups, static_cast<int>(keys::KeyGroup::FunctionKeys));
-        return std::optional<ZUV_IrudFrm::Keystroke>();
+        return std::optional<frame::KeyGrid::Keystroke>();
     };
-    item = ZUV_IrudFrm::kChooseKeyItem;
+    item = frame::KeyGrid::kChooseKeyItem;
     OpenKeyMenu(frame->keyButtons[0]);
     Yield();
-    EXPECT_EQ(frame->image, before);
+    EXPECT_EQ(frame->document().Image(), before);
 }
 
 TEST_F(KeyMenuTest, NotOfferedOnAnUnusedSlotNorUnderTheFixedLayout) {
     const int unused = model::SlotOf(7, 1);  // channel 7 has no function on the demo board
     ASSERT_FALSE(frame->keyButtons[unused]->IsEnabled());
-    item = ZUV_IrudFrm::kClearKeyItem;
+    item = frame::KeyGrid::kClearKeyItem;
     OpenKeyMenu(frame->keyButtons[unused]);
     EXPECT_EQ(offered, 0);
 
     Click(frame->WxButton71);  // the board's fixed key layout
-    ASSERT_TRUE(model::FixedLayoutInUse(frame->image));
-    const model::ConfigImage fixed = frame->image;
+    ASSERT_TRUE(model::FixedLayoutInUse(frame->document().Image()));
+    const model::ConfigImage fixed = frame->document().Image();
     OpenKeyMenu(frame->keyButtons[0]);
     EXPECT_EQ(offered, 0);
-    EXPECT_EQ(frame->image, fixed);
+    EXPECT_EQ(frame->document().Image(), fixed);
 }
 
 #ifdef __WXGTK__
@@ -146,11 +146,13 @@ TEST_F(KeyMenuTest, NotOfferedOnAnUnusedSlotNorUnderTheFixedLayout) {
 // button, Down and Enter for "Choose key…", down the groups to "Keypad", Tab to its keys, down
 // to Num5, Tab to Ctrl, Space, Alt+O; then Shift+F10, Down twice and Enter for "Clear key".
 TEST_F(KeyMenuTest, ChosenAndClearedByRealKeyPresses) {
-    frame->promptForMenuItem =
-        ZUV_IrudFrm::MenuPrompt([](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
+    frame->keys().promptForMenuItem =
+        frame::KeyGrid::MenuPrompt([](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
             return owner.GetPopupMenuSelectionFromUser(menu, at);
         });
-    frame->promptForKey = [this](frame::KeyChooser& chooser) { return frame->AskForKey(chooser); };
+    frame->keys().promptForKey = [this](frame::KeyChooser& chooser) {
+        return frame->keys().AskForKey(chooser);
+    };
     const int slot = 0;
     frame->keyButtons[slot]->SetFocus();
     Yield();
@@ -160,9 +162,10 @@ TEST_F(KeyMenuTest, ChosenAndClearedByRealKeyPresses) {
                    "--name Choose windowfocus --sync key --delay 150 Home Down Down "
                    "Down Tab Home Down Down Down Down Down Tab space alt+o"));
     ASSERT_TRUE(WaitFor(
-        "the key chosen by keyboard", [&] { return frame->image.UsageID[slot] == kKeypad5; },
+        "the key chosen by keyboard",
+        [&] { return frame->document().Image().UsageID[slot] == kKeypad5; },
         std::chrono::milliseconds(10000)));
-    EXPECT_EQ(frame->image.Modifier[slot], model::kModCtrl);
+    EXPECT_EQ(frame->document().Image().Modifier[slot], model::kModCtrl);
     EXPECT_EQ(frame->keyButtons[slot]->GetLabelText(), " ctl+Num5");
 
     frame->keyButtons[slot]->SetFocus();
@@ -170,7 +173,7 @@ TEST_F(KeyMenuTest, ChosenAndClearedByRealKeyPresses) {
         RunXdotool("search --onlyvisible --name Keyboard windowfocus --sync key --delay "
                    "300 shift+F10 Down Down Return"));
     ASSERT_TRUE(WaitFor(
-        "the key cleared by keyboard", [&] { return frame->image.UsageID[slot] == 0; },
+        "the key cleared by keyboard", [&] { return frame->document().Image().UsageID[slot] == 0; },
         std::chrono::milliseconds(5000)));
     EXPECT_EQ(frame->keyButtons[slot]->GetLabelText(), " ");
 }

@@ -43,7 +43,7 @@ model::ConfigImage WiredImage() {
 
 class KeyTestPageTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override { sim.AddBoard(L"SIM-0001", WiredImage()); }
 
     void ShowTestPage() {
@@ -71,12 +71,12 @@ TEST_F(KeyTestPageTest, RealKeysAreListedNewestFirstWithTheSlotsThatSendThem) {
     // A pending change and a waiting key button: neither may take the keys on the test page.
     Tick(frame->rows[0].overrun, true);
     Click(frame->keyButtons[model::SlotOf(5, 1)]);
-    ASSERT_EQ(frame->KeyButton, model::SlotOf(5, 1) + 1);
-    const model::ConfigImage before = frame->image;
-    const wxString status = frame->StatusText();
+    ASSERT_EQ(frame->keys().KeyButton(), model::SlotOf(5, 1) + 1);
+    const model::ConfigImage before = frame->document().Image();
+    const wxString status = frame->status().Text();
 
     ShowTestPage();
-    EXPECT_EQ(frame->KeyButton, 0) << "the test page ends a wait";
+    EXPECT_EQ(frame->keys().KeyButton(), 0) << "the test page ends a wait";
     sim.Char(WXK_F5);
     sim.Char('a', wxMOD_CONTROL | wxMOD_SHIFT);
     sim.Char(WXK_SPACE);
@@ -103,8 +103,8 @@ TEST_F(KeyTestPageTest, RealKeysAreListedNewestFirstWithTheSlotsThatSendThem) {
         EXPECT_EQ(Cell(row, 1), expected[row].keystroke);
         EXPECT_EQ(Cell(row, 2), expected[row].sentBy);
     }
-    EXPECT_EQ(frame->image, before) << "nothing captured, nothing undone";
-    EXPECT_EQ(frame->StatusText(), status);
+    EXPECT_EQ(frame->document().Image(), before) << "nothing captured, nothing undone";
+    EXPECT_EQ(frame->status().Text(), status);
     EXPECT_NE(frame->keyButtons[model::SlotOf(5, 1)]->GetBackgroundColour(),
               frame::ThemeColours().waiting)
         << "the button no longer shows the waiting colour";
@@ -147,7 +147,7 @@ TEST_F(KeyTestPageTest, TheListKeepsTheLast200AndClearEmptiesIt) {
     const int pressed = frame::KeyTestPage::kEntriesKept + 5;
     for (int i = 0; i < pressed; ++i) {
         frame->testPage->ListKeyPress(KeyEventOf(wxEVT_CHAR_HOOK, frame, WXK_F5, kF5),
-                                      wxString::Format("t%d", i), frame->image);
+                                      wxString::Format("t%d", i), frame->document().Image());
     }
     ASSERT_EQ(Rows(), 200);
     EXPECT_EQ(Cell(0, 0), wxString::Format("t%d", pressed - 1));

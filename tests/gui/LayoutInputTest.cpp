@@ -66,12 +66,12 @@ TEST_F(LayoutInputTest, KeysAreStoredByTheirPositionWhateverTheyType) {
         const int slot = pressed++;
         ClickWithPointer(sim, frame->keyButtons[slot]);
         ASSERT_TRUE(WaitFor("the key button to wait for a key",
-                            [&] { return frame->KeyButton == slot + 1; }));
+                            [&] { return frame->keys().KeyButton() == slot + 1; }));
         ASSERT_TRUE(PressOnXServer(key.x11)) << "xdotool did not start";
-        ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->KeyButton == 0; }))
+        ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->keys().KeyButton() == 0; }))
             << key.what;
-        EXPECT_EQ(frame->image.UsageID[slot], key.usage) << layout << ": " << key.what;
-        EXPECT_EQ(frame->image.Modifier[slot], 0) << key.what;
+        EXPECT_EQ(frame->document().Image().UsageID[slot], key.usage) << layout << ": " << key.what;
+        EXPECT_EQ(frame->document().Image().Modifier[slot], 0) << key.what;
         // The label shows what the key types; the tooltip names its US key where that differs.
         const wxString label = frame->keyButtons[slot]->GetLabelText();
         EXPECT_EQ(label, wxString::FromUTF8(key.label)) << key.what;
@@ -79,7 +79,7 @@ TEST_F(LayoutInputTest, KeysAreStoredByTheirPositionWhateverTheyType) {
         const bool named = label != " " + usName;
         EXPECT_EQ(frame->keyButtons[slot]->GetToolTipText().Contains(usName + " position"), named)
             << key.what << ": " << frame->keyButtons[slot]->GetToolTipText();
-        EXPECT_EQ(frame->GetKeyInfo(slot), label) << "a refresh names it the same";
+        EXPECT_EQ(frame->keys().Label(slot), label) << "a refresh names it the same";
     }
     EXPECT_GT(pressed, 0) << "no keys listed for the layout " << layout;
 }

@@ -158,12 +158,13 @@ TEST_F(LayoutTest, TopBarAndParametersPage) {
     EXPECT_EQ(frame->WxEdit1->GetPosition(), wxPoint(123, 40));
     EXPECT_EQ(frame->WxStaticText6->GetFont().GetPointSize(), 14);
     EXPECT_EQ(frame->WxStatusBar1->GetFieldsCount(), 1);
-    EXPECT_EQ(frame->SaveFileDialog().GetWildcard(), kXmlWildcard);
-    EXPECT_TRUE(frame->SaveFileDialog().HasFlag(wxFD_OVERWRITE_PROMPT));
-    EXPECT_EQ(frame->SaveFileDialog().GetMessage(), "Choose a file");
-    EXPECT_EQ(frame->OpenFileDialog().GetWildcard(), kXmlWildcard);
-    EXPECT_TRUE(frame->OpenFileDialog().HasFlag(wxFD_OPEN));
-    EXPECT_EQ(&frame->OpenFileDialog(), &frame->OpenFileDialog()) << "made once, then reused";
+    EXPECT_EQ(frame->files().SaveFileDialog().GetWildcard(), kXmlWildcard);
+    EXPECT_TRUE(frame->files().SaveFileDialog().HasFlag(wxFD_OVERWRITE_PROMPT));
+    EXPECT_EQ(frame->files().SaveFileDialog().GetMessage(), "Choose a file");
+    EXPECT_EQ(frame->files().OpenFileDialog().GetWildcard(), kXmlWildcard);
+    EXPECT_TRUE(frame->files().OpenFileDialog().HasFlag(wxFD_OPEN));
+    EXPECT_EQ(&frame->files().OpenFileDialog(), &frame->files().OpenFileDialog())
+        << "made once, then reused";
 }
 
 TEST_F(LayoutTest, ControlsFitTheirFixedSizes) {

@@ -12,19 +12,19 @@ using namespace testsupport;
 using LifecycleTest = WindowTest;
 
 TEST_F(LifecycleTest, FirstActivationWithoutBoardSetsTimingDefaults) {
-    EXPECT_TRUE(frame->InitFlag);
-    EXPECT_EQ(frame->image.Configuration[40], 10);
-    EXPECT_EQ(frame->image.Configuration[41], 5);
+    EXPECT_TRUE(frame->FirstActivationDone());
+    EXPECT_EQ(frame->document().Image().Configuration[40], 10);
+    EXPECT_EQ(frame->document().Image().Configuration[41], 5);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "10");
     EXPECT_EQ(frame->WxEdit2->GetValue(), "5");
     EXPECT_EQ(frame->WxStaticText6->GetLabel(), "-.-.-.-");
     EXPECT_FALSE(frame->WxTimer1->IsRunning());
 
     // Later activations do nothing.
-    frame->image.Configuration[40] = 99;
+    SetInImage(frame, [&](model::ConfigImage& image) { image.Configuration[40] = 99; });
     wxActivateEvent again(wxEVT_ACTIVATE, true, frame->GetId());
     frame->HandleWindowEvent(again);
-    EXPECT_EQ(frame->image.Configuration[40], 99);
+    EXPECT_EQ(frame->document().Image().Configuration[40], 99);
 }
 
 namespace {
@@ -72,16 +72,18 @@ std::vector<std::string> Changes(const std::vector<std::string>& before,
 
 TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
     // Something in every kind of control: functions, flags, reductions, keys, timing.
-    frame->image.Configuration[0] = 0x01;
-    frame->image.Configuration[16] = 3;
-    frame->image.Configuration[32] = 0x03;
-    frame->image.Modifier[0] = 0x01;
-    frame->image.UsageID[0] = 0x04;
-    frame->image.Configuration[model::kLengthByte] = 12;
+    SetInImage(frame, [&](model::ConfigImage& image) {
+        image.Configuration[0] = 0x01;
+        image.Configuration[16] = 3;
+        image.Configuration[32] = 0x03;
+        image.Modifier[0] = 0x01;
+        image.UsageID[0] = 0x04;
+        image.Configuration[model::kLengthByte] = 12;
+    });
     frame->UpdateButtons();
     Yield();
-    const model::ConfigImage image = frame->image;
-    const wxString status = frame->StatusText();
+    const model::ConfigImage image = frame->document().Image();
+    const wxString status = frame->status().Text();
     const std::vector<std::string> controls = ControlValues(frame);
     ASSERT_GT(controls.size(), 200u);
 
@@ -98,8 +100,8 @@ TEST_F(LifecycleTest, PageChangeChangesNothingElse) {
             << "the page-changed event for page " << page;
         Yield();
         EXPECT_EQ(frame->Notebook1->GetSelection(), page);
-        EXPECT_EQ(frame->image, image) << "page " << page;
-        EXPECT_EQ(frame->StatusText(), status) << "page " << page;
+        EXPECT_EQ(frame->document().Image(), image) << "page " << page;
+        EXPECT_EQ(frame->status().Text(), status) << "page " << page;
         EXPECT_EQ(Changes(controls, ControlValues(frame)), std::vector<std::string>{})
             << "page " << page;
     }

@@ -144,14 +144,14 @@ TEST_F(LookTest, ChannelChoicesLieInsideTheirColumnsBoxes) {
     };
     struct Column {
         const char* box;
-        wxChoice* ZUV_IrudFrm::ChannelRow::*choice;
+        wxChoice* frame::ChannelRow::*choice;
     };
-    for (const Column& column : {Column{"Function", &ZUV_IrudFrm::ChannelRow::function},
-                                 Column{"Reduct", &ZUV_IrudFrm::ChannelRow::reduction}}) {
+    for (const Column& column : {Column{"Function", &frame::ChannelRow::function},
+                                 Column{"Reduct", &frame::ChannelRow::reduction}}) {
         const wxWindow* box = boxLabelled(column.box);
         ASSERT_NE(box, nullptr) << column.box;
         const wxRect inside = box->GetRect().Deflate(1);
-        for (const ZUV_IrudFrm::ChannelRow& row : frame->rows) {
+        for (const frame::ChannelRow& row : frame->rows) {
             const wxRect r = (row.*column.choice)->GetRect();
             EXPECT_TRUE(inside.Contains(r))
                 << column.box << ": " << (row.*column.choice)->GetName() << " at " << r.x << ","

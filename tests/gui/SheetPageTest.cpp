@@ -62,7 +62,7 @@ bool PrinterToPreviewOn() {
 
 class SheetPageTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     void PlugIn(board::SimulatedHid& sim) override { sim.AddBoard(L"SIM-0007", WiredImage()); }
     void TearDown() override {
         if (wxPreviewFrame* preview = ShownPreview()) preview->Close(true);
@@ -104,7 +104,8 @@ class SheetPageTest : public WindowTest {
     // The next export dialog answers `path` with the file type `filter` (0 HTML, 1 CSV), or is
     // cancelled when `path` is empty.
     void Answer(const std::filesystem::path& path, int filter = 0) {
-        frame->promptForPath = [path, filter](wxFileDialog& dialog) -> std::optional<wxString> {
+        frame->files().promptForPath = [path,
+                                        filter](wxFileDialog& dialog) -> std::optional<wxString> {
             dialog.SetFilterIndex(filter);
             if (path.empty()) return std::nullopt;
             return wxString::FromUTF8(path.string());
@@ -140,10 +141,10 @@ TEST_F(SheetPageTest, PageShowsTheSheetOfTheImageAndFollowsEdits) {
 TEST_F(SheetPageTest, PrintButtonOpensThePreviewAndItCloses) {
     if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     ShowPage(kSheetPage);
-    const wxString status = frame->StatusText();
+    const wxString status = frame->status().Text();
     Click(frame->sheetPage->PrintButton());
     EXPECT_TRUE(PreviewOpensAndCloses());
-    EXPECT_EQ(frame->StatusText(), status);
+    EXPECT_EQ(frame->status().Text(), status);
     EXPECT_TRUE(WaitFor("the window to take input again", [&] { return frame->IsEnabled(); }));
     // and again: the printing is made once and reused
     Click(frame->sheetPage->PrintButton());
@@ -153,13 +154,15 @@ TEST_F(SheetPageTest, PrintButtonOpensThePreviewAndItCloses) {
 TEST_F(SheetPageTest, AFullImageFitsOnePortraitPage) {
     if (NoPrinterSaysSo()) GTEST_SKIP() << "no printer to preview on";
     // Every channel switches, every key the longest label there is.
-    for (int channel = 1; channel <= model::kChannels; ++channel) {
-        frame->image.Configuration[channel - 1] = model::FunctionCodeFromIndex(model::SWITCHES);
-    }
-    for (int slot = 0; slot < model::kKeySlots; ++slot) {
-        frame->image.Modifier[slot] = 0x07;
-        frame->image.UsageID[slot] = 0x2E;
-    }
+    SetInImage(frame, [](model::ConfigImage& image) {
+        for (int channel = 1; channel <= model::kChannels; ++channel) {
+            image.Configuration[channel - 1] = model::FunctionCodeFromIndex(model::SWITCHES);
+        }
+        for (int slot = 0; slot < model::kKeySlots; ++slot) {
+            image.Modifier[slot] = 0x07;
+            image.UsageID[slot] = 0x2E;
+        }
+    });
     Click(frame->sheetPage->PrintButton());
     ASSERT_TRUE(WaitFor("the print preview to open", [] { return ShownPreview() != nullptr; }));
     wxPrintPreviewBase* preview = ShownPreview()->GetControlBar()->GetPrintPreview();
@@ -191,11 +194,11 @@ TEST_F(SheetPageTest, RealCtrlPIsAWaitingKeyButtonsKeyAndOtherwiseOpensThePrevie
     const int slot = model::SlotOf(4, 1);
     ClickWithPointer(sim, frame->keyButtons[slot]);
     ASSERT_TRUE(WaitFor("channel 4's key button to wait for a key",
-                        [&] { return frame->KeyButton == slot + 1; }));
+                        [&] { return frame->keys().KeyButton() == slot + 1; }));
     sim.Char('p', wxMOD_CONTROL);
-    ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->KeyButton == 0; }));
-    EXPECT_EQ(frame->image.Modifier[slot], model::kModCtrl);
-    EXPECT_EQ(frame->image.UsageID[slot], 0x13);
+    ASSERT_TRUE(WaitFor("the key to be taken", [&] { return frame->keys().KeyButton() == 0; }));
+    EXPECT_EQ(frame->document().Image().Modifier[slot], model::kModCtrl);
+    EXPECT_EQ(frame->document().Image().UsageID[slot], 0x13);
     Yield();
     EXPECT_EQ(ShownPreview(), nullptr) << "the key went to the button alone";
 
@@ -221,10 +224,10 @@ TEST_F(SheetPageTest, ExportWritesHtmlOrCsvByTheFilesType) {
         {"notes.txt", 1, "notes.txt", true},  // another type: the dialog's, name as typed
     };
     ShowPage(kSheetPage);
-    const sheet::Sheet shown = frame->CurrentSheet();
+    const sheet::Sheet shown = frame->document().Sheet();
     for (const Case& c : cases) {
         Answer(folder / c.typed, c.filter);
-        frame->ShowStatus(" before");
+        frame->status().Show(" before");
         Click(frame->sheetPage->ExportButton());
         EXPECT_TRUE(WaitForStatus(*frame, frame::kSheetExportedText)) << c.typed;
         EXPECT_EQ(ReadBytes(folder / c.written),
@@ -248,7 +251,7 @@ TEST_F(SheetPageTest, ExportCancelledOrFailingSaysSoAndLeavesNoFile) {
 
     // A file there already, named only once the type was added, and the user keeps it.
     WriteBytes(folder / "kept.html", "old");
-    frame->confirmReplace = [](const wxString&) { return false; };
+    frame->files().confirmReplace = [](const wxString&) { return false; };
     Answer(folder / "kept");
     Click(frame->sheetPage->ExportButton());
     EXPECT_TRUE(WaitForStatus(*frame, frame::kSheetExportAbortedText));

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "frame/platform/LayoutScale.h"
 #include "frame/ScreenFit.h"
+#include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
 #include "tests/support/Window.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 class SmallScreenTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
 
     wxScrolledWindow* Content() const {
         return dynamic_cast<wxScrolledWindow*>(frame->clientPanel);

@@ -223,8 +223,8 @@ TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
     ASSERT_TRUE(
         WaitFor("the focus on the key catcher", [&] { return FocusedWindow(frame) == catcher; }));
     sim.Char(WXK_TAB);
-    ASSERT_TRUE(WaitFor("the Tab key to be taken", [&] { return frame->KeyButton == 0; }));
-    EXPECT_EQ(frame->image.UsageID[0], 0x2B);
+    ASSERT_TRUE(WaitFor("the Tab key to be taken", [&] { return frame->keys().KeyButton() == 0; }));
+    EXPECT_EQ(frame->document().Image().UsageID[0], 0x2B);
     EXPECT_EQ(frame->keyButtons[0]->GetLabel(), " Tab");
     ASSERT_TRUE(WaitFor("the focus back on the key button", [&] {
         return FocusedWindow(frame) == frame->keyButtons[0];
@@ -234,7 +234,8 @@ TEST_F(TabOrderTest, TabWhileAButtonWaitsIsItsKeyThenMovesOn) {
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->IsShownOnScreen()) << next->GetName();
     EXPECT_EQ(next->GetParent(), frame->WxNoteBookPage1) << "Tab goes on through the grid";
-    EXPECT_EQ(frame->image.UsageID[0], 0x2B) << "no slot waits, so Tab only moves the focus";
+    EXPECT_EQ(frame->document().Image().UsageID[0], 0x2B)
+        << "no slot waits, so Tab only moves the focus";
 }
 
 TEST_F(TabOrderTest, TabFromTheCatcherAfterAWaitAClickEndedMovesOnAsFromTheLastControl) {
@@ -248,20 +249,21 @@ TEST_F(TabOrderTest, TabFromTheCatcherAfterAWaitAClickEndedMovesOnAsFromTheLastC
         wxWindow* expected;
     };
     const Case cases[] = {{wxMOD_NONE, stops.front()}, {wxMOD_SHIFT, stops.back()}};
-    const uint8_t usage = frame->image.UsageID[0];
+    const uint8_t usage = frame->document().Image().UsageID[0];
     for (const Case& c : cases) {
         Click(frame->keyButtons[0]);
         ASSERT_TRUE(WaitFor("the focus on the key catcher",
                             [&] { return FocusedWindow(frame) == catcher; }));
         Click(frame->keyButtons[0]);  // cancels; the catcher keeps the focus
-        ASSERT_EQ(frame->KeyButton, 0);
+        ASSERT_EQ(frame->keys().KeyButton(), 0);
         sim.Char(WXK_TAB, c.modifiers);
         EXPECT_TRUE(WaitFor("the focus to move with Tab",
                             [&] { return ControlOf(FocusedWindow(frame)) == c.expected; }))
             << "modifiers " << c.modifiers << ": expected on " << c.expected->GetName()
             << ", the focus is on "
             << (FocusedWindow(frame) ? FocusedWindow(frame)->GetName() : wxString("nothing"));
-        EXPECT_EQ(frame->image.UsageID[0], usage) << "no slot waits, so Tab only moves the focus";
+        EXPECT_EQ(frame->document().Image().UsageID[0], usage)
+            << "no slot waits, so Tab only moves the focus";
     }
 }
 
@@ -283,12 +285,13 @@ TEST_F(TabOrderTest, TabToAKeyButtonThenSpaceOrEnterCapturesTheNextKeyWhateverIt
     for (const Case& c : cases) {
         sim.Char(c.activate);
         ASSERT_TRUE(WaitFor("the focused key button to wait for a key",
-                            [&] { return frame->KeyButton == slot + 1; }))
+                            [&] { return frame->keys().KeyButton() == slot + 1; }))
             << "key " << c.activate << " on the focused button starts a capture";
         sim.Char(c.next);
-        ASSERT_TRUE(WaitFor("the next key to be taken", [&] { return frame->KeyButton == 0; }))
-            << "the next key is taken";
-        EXPECT_EQ(frame->image.UsageID[slot], c.usage);
+        ASSERT_TRUE(WaitFor("the next key to be taken", [&] {
+            return frame->keys().KeyButton() == 0;
+        })) << "the next key is taken";
+        EXPECT_EQ(frame->document().Image().UsageID[slot], c.usage);
         EXPECT_EQ(button->GetLabel(), c.label);
         EXPECT_NE(button->GetBackgroundColour(), frame->colours.waiting) << "no longer waiting";
         ASSERT_TRUE(WaitFor("the focus back on the key button", [&] {

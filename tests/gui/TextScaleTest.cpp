@@ -39,7 +39,7 @@ int Scaled(int value) {
 
 class TextScaleTest : public WindowTest {
   protected:
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
     // The demo's board, with labels of every length in its key buttons and functions.
     void PlugIn(board::SimulatedHid& sim) override {
         sim.AddBoard(L"SIM-0001", board::DemoImage(1));

@@ -25,8 +25,8 @@ class BusyPollTest : public WindowTest {
         only = sim.AddBoard(L"SIM-0001", board::DemoImage(0));
     }
     void Prepare(ZUV_IrudFrm& window) override {
-        window.pollIntervalMs = 20;
-        window.waitingNoticeMs = 200;
+        window.board().pollIntervalMs = 20;
+        window.board().waitingNoticeMs = 200;
     }
     void TearDown() override {
         hid->Release(only);
@@ -46,7 +46,9 @@ class BusyPollTest : public WindowTest {
         return WaitFor("poll requests to reach the board",
                        [&] { return hid->Calls(Call::GetSerialNumber) >= start + ticks; });
     }
-    bool Unsaved() const { return frame->HasUnsavedChanges() && frame->GetTitle().StartsWith("*"); }
+    bool Unsaved() const {
+        return frame->document().HasUnsavedChanges() && frame->GetTitle().StartsWith("*");
+    }
     int only = 0;
 };
 
@@ -61,14 +63,14 @@ TEST_F(BusyPollTest, APutClickedWhileThePollIsAtTheBoardIsCarriedOut) {
     frame->WxTimer1->Stop();
     hid->Release(only);
     ASSERT_TRUE(WaitFor("the board to hold the window's image",
-                        [&] { return hid->Image(only) == frame->image; }));
+                        [&] { return hid->Image(only) == frame->document().Image(); }));
     ASSERT_TRUE(WaitForStatus(*frame, board::kDownloadComplete));
     EXPECT_FALSE(Unsaved());
 }
 
 TEST_F(BusyPollTest, AnEditWhileAPutIsAtTheBoardKeepsTheMarkAndExitAsks) {
     Type(frame->WxEdit1, "33");
-    const model::ConfigImage clicked = frame->image;
+    const model::ConfigImage clicked = frame->document().Image();
     HangAtTheBoard([&] { Click(frame->WxButton1); });
     Type(frame->WxEdit2, "42");  // while the write waits
     hid->Release(only);
@@ -93,7 +95,7 @@ TEST_F(BusyPollTest, ExitWhileAPutIsAtTheBoardWaitsForTheWriteToEnd) {
     Click(frame->WxButton4);
     EXPECT_TRUE(EventLoopAnswers());
     EXPECT_FALSE(wxTopLevelWindows.IsEmpty()) << "the window waits for the board";
-    EXPECT_EQ(frame->StatusText(), board::kWaitingForBoard);
+    EXPECT_EQ(frame->status().Text(), board::kWaitingForBoard);
 
     hid->Release(only);
     EXPECT_TRUE(WaitForNoWindow());
@@ -111,19 +113,21 @@ class FailedFirstReadTest : public WindowTest {
         sim.AddBoard(L"SIM-0001", board::DemoImage(0));
         sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 3});
     }
-    void Prepare(ZUV_IrudFrm& window) override { window.pollIntervalMs = kQuietPollMs; }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
 };
 
 }  // namespace
 
 TEST_F(FailedFirstReadTest, LeavesAWindowThatShowsTheImage) {
-    ASSERT_EQ(frame->StatusText(), board::kUploadFailed);
+    ASSERT_EQ(frame->status().Text(), board::kUploadFailed);
     const auto shown = [](uint8_t value) { return wxString::Format("%u", unsigned{value}); };
-    EXPECT_EQ(frame->WxEdit1->GetValue(), shown(frame->image.Configuration[model::kLengthByte]));
-    EXPECT_EQ(frame->WxEdit2->GetValue(), shown(frame->image.Configuration[model::kPauseByte]));
+    EXPECT_EQ(frame->WxEdit1->GetValue(),
+              shown(frame->document().Image().Configuration[model::kLengthByte]));
+    EXPECT_EQ(frame->WxEdit2->GetValue(),
+              shown(frame->document().Image().Configuration[model::kPauseByte]));
     EXPECT_EQ(frame->rows[0].function->GetSelection(),
-              model::Encoder(frame->image.Configuration[model::kFunctionByte]));
-    EXPECT_FALSE(frame->HasUnsavedChanges());
+              model::Encoder(frame->document().Image().Configuration[model::kFunctionByte]));
+    EXPECT_FALSE(frame->document().HasUnsavedChanges());
 }
 
 namespace {
@@ -146,15 +150,15 @@ TEST_F(TwoBoardsPollTest, OneMissedPollRequestKeepsTheBoardTheEditsAndTheMark) {
     hid->ResetCallCounts();
     Click(frame->WxButton3);  // reads SIM-A
     ASSERT_TRUE(WaitFor("the first board's image to show",
-                        [&] { return frame->image == hid->Image(first); }));
+                        [&] { return frame->document().Image() == hid->Image(first); }));
     Type(frame->WxEdit1, "99");
-    const model::ConfigImage edited = frame->image;
+    const model::ConfigImage edited = frame->document().Image();
 
     hid->InjectFault({.call = Call::GetSerialNumber, .times = 1});
     ASSERT_TRUE(PollTicks(4));
 
     EXPECT_EQ(frame->Selection->GetSelection(), 0);
-    EXPECT_EQ(frame->image, edited);
+    EXPECT_EQ(frame->document().Image(), edited);
     EXPECT_TRUE(Unsaved());
     EXPECT_EQ(hid->Calls(Call::GetFeatureReport), 5) << "only the user's Get read";
 }
@@ -165,7 +169,7 @@ TEST_F(BusyPollTest, TheReadAfterAReplugReplacesTheEditsButKeepsTheMark) {
     ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent));
     hid->Replug(only);
     ASSERT_TRUE(WaitFor("the replugged board's image to show",
-                        [&] { return frame->image == hid->Image(only); }));
+                        [&] { return frame->document().Image() == hid->Image(only); }));
     EXPECT_TRUE(Unsaved()) << "the edit was neither saved nor written";
     Click(frame->undoButton);
     EXPECT_EQ(frame->WxEdit1->GetValue(), "99") << "Undo brings the edit back";
@@ -201,7 +205,7 @@ const Failing kFailings[] = {
     {"Save",
      [](ZUV_IrudFrm& frame, board::SimulatedHid&, const TempFolder& folder) {
          const std::string path = folder.File("no such folder/panel.xml");
-         frame.promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
+         frame.files().promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
          Click(frame.WxButton6);
      },
      " Can't save file"},
@@ -209,7 +213,7 @@ const Failing kFailings[] = {
      [](ZUV_IrudFrm& frame, board::SimulatedHid&, const TempFolder& folder) {
          folder.Write("broken.xml", "<Arrays>");
          const std::string path = folder.File("broken.xml");
-         frame.promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
+         frame.files().promptForPath = [path](wxFileDialog&) { return wxString::FromUTF8(path); };
          Click(frame.WxButton2);
      },
      nullptr},
@@ -221,21 +225,21 @@ TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
     ASSERT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
     GetParam().act(*frame, *hid, folder);
     ASSERT_TRUE(WaitFor("the status text to change from \" Device OK\"",
-                        [&] { return frame->StatusText() != board::kDeviceOk; }));
+                        [&] { return frame->status().Text() != board::kDeviceOk; }));
     ASSERT_TRUE(WaitForBoard(*frame));
-    const wxString failure = frame->StatusText();
+    const wxString failure = frame->status().Text();
     if (GetParam().text) {
         EXPECT_EQ(failure, GetParam().text);
     }
     ASSERT_TRUE(PollTicks(3));
-    EXPECT_EQ(frame->StatusText(), failure);
+    EXPECT_EQ(frame->status().Text(), failure);
 
     // A slow poll says that it waits; once it ends well, the failure shows again.
     hid->Hang(only);
     ASSERT_TRUE(WaitForStatus(*frame, board::kWaitingForBoard));
     hid->Release(only);
     ASSERT_TRUE(PollTicks(2));
-    EXPECT_EQ(frame->StatusText(), failure);
+    EXPECT_EQ(frame->status().Text(), failure);
 
     // The user's next action ends it: the poll speaks again.
     ClickAndWait(frame->WxButton3);
@@ -253,24 +257,24 @@ TEST_F(DemoBoardWindowTest, ANameThatIsNotUtf8SavesAndLoadsThatVeryFile) {
     const std::filesystem::path target = folder.path() / name;
     const wxString fromDialog(target.c_str(), *wxConvFileName);
     ASSERT_FALSE(fromDialog.empty());
-    frame->promptForPath = [&](wxFileDialog&) { return fromDialog; };
+    frame->files().promptForPath = [&](wxFileDialog&) { return fromDialog; };
 
     Click(frame->WxButton6);
-    EXPECT_EQ(frame->StatusText(), " Configuration file saved");
+    EXPECT_EQ(frame->status().Text(), " Configuration file saved");
     EXPECT_EQ(folder.Entries(), std::set<std::string>{name});
 
-    const model::ConfigImage saved = frame->image;
+    const model::ConfigImage saved = frame->document().Image();
     Type(frame->WxEdit1, "7");
     Click(frame->WxButton2);
-    EXPECT_EQ(frame->StatusText(), " Configuration file successfully loaded");
-    EXPECT_EQ(frame->image, saved);
+    EXPECT_EQ(frame->status().Text(), " Configuration file successfully loaded");
+    EXPECT_EQ(frame->document().Image(), saved);
 }
 #endif
 
 TEST_F(TwoBoardsPollTest, TheSourceLineSaysWhereTheConfigurationCameFrom) {
     const auto source = [&] {
-        EXPECT_EQ(frame->sourceLine->GetLabel(), frame->SourceText());
-        return frame->SourceText();
+        EXPECT_EQ(frame->sourceLine->GetLabel(), frame->document().SourceText());
+        return frame->document().SourceText();
     };
     EXPECT_TRUE(source().StartsWith("From SIM-B, read ")) << source();
     EXPECT_FALSE(source().Contains("edited"));
@@ -291,7 +295,7 @@ TEST_F(TwoBoardsPollTest, TheSourceLineSaysWhereTheConfigurationCameFrom) {
     TempFolder folder;
     const std::string path = folder.File("panel.xml");
     ASSERT_TRUE(file::SaveConfiguration(board::DemoImage(1), path));
-    frame->promptForPath = [&](wxFileDialog&) { return wxString::FromUTF8(path); };
+    frame->files().promptForPath = [&](wxFileDialog&) { return wxString::FromUTF8(path); };
     Click(frame->WxButton2);
     EXPECT_EQ(source(), "From file panel.xml");
 

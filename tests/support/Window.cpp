@@ -25,15 +25,15 @@ namespace testsupport {
 ::testing::AssertionResult WaitForBoard(const ZUV_IrudFrm& frame, std::chrono::milliseconds limit) {
     return WaitFor(
         "the first activation to have run and no board operation to run",
-        [&] { return frame.InitFlag && !frame.BoardOperationRunning(); }, limit);
+        [&] { return frame.FirstActivationDone() && !frame.board().Busy(); }, limit);
 }
 
 ::testing::AssertionResult WaitForStatus(const ZUV_IrudFrm& frame, const wxString& text,
                                          std::chrono::milliseconds limit) {
     ::testing::AssertionResult result = WaitFor(
         "the status text \"" + text.utf8_string() + "\"",
-        [&] { return frame.StatusText() == text; }, limit);
-    if (!result) result << " (it says \"" << frame.StatusText().utf8_string() << "\")";
+        [&] { return frame.status().Text() == text; }, limit);
+    if (!result) result << " (it says \"" << frame.status().Text().utf8_string() << "\")";
     return result;
 }
 
@@ -56,6 +56,12 @@ ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
 
 std::vector<wxWindow*> BoardControls(const ZUV_IrudFrm& frame) {
     return {frame.WxButton3, frame.WxButton1, frame.WxButton5, frame.Selection};
+}
+
+void SetInImage(ZUV_IrudFrm* frame, const std::function<void(model::ConfigImage&)>& change) {
+    model::ConfigImage image = frame->document().Image();
+    change(image);
+    frame->document().Set(image);
 }
 
 wxWindow* KeyReceiver(ZUV_IrudFrm* frame) {
@@ -109,7 +115,7 @@ void DemoBoardWindowTest::PlugIn(board::SimulatedHid& hid) {
 }
 
 void DemoBoardWindowTest::Prepare(ZUV_IrudFrm& window) {
-    window.pollIntervalMs = kQuietPollMs;
+    window.board().pollIntervalMs = kQuietPollMs;
 }
 
 void WindowTest::TearDown() {

@@ -66,6 +66,10 @@ Control* Find(wxWindow* frame, const wxString& name) {
     return dynamic_cast<Control*>(wxWindow::FindWindowByName(name, frame));
 }
 
+// Changes the window's image as a test's starting point: no undo step, no refresh (UpdateButtons
+// shows it).
+void SetInImage(ZUV_IrudFrm* frame, const std::function<void(model::ConfigImage&)>& change);
+
 // The hidden window that takes the key presses for a waiting key button.
 wxWindow* KeyReceiver(ZUV_IrudFrm* frame);
 

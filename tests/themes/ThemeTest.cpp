@@ -124,7 +124,7 @@ TEST_F(ThemeTest, TextsOnTheColoursThatShowStateRead) {
                 << step.state << " shows its colour";
         }
     }
-    ASSERT_EQ(frame->image.UsageID[up], frame->image.UsageID[right]);
+    ASSERT_EQ(frame->document().Image().UsageID[up], frame->document().Image().UsageID[right]);
 }
 
 TEST_F(ThemeTest, ALightThemeKeepsTheWindowsOwnColours) {

@@ -1,0 +1,244 @@
+#include "frame/BoardPanel.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/datetime.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include "board/StatusTexts.h"
+#include "file/Backups.h"
+#include "frame/ControlSetters.h"
+#include "frame/StatusTexts.h"
+
+#include <utility>
+
+namespace frame {
+
+namespace {
+
+using Source = Document::Source;
+
+// The source of a board read or write now, named by the board's serial number.
+Source BoardSource(Source::Kind kind, const std::wstring& serial) {
+    return {kind, wxString(serial).utf8_string(),
+            wxDateTime::Now().Format("%H:%M:%S").utf8_string()};
+}
+
+// A write never destroys the only copy of what the board held.
+bool KeepBackup(const std::wstring& serial, const model::ConfigImage& current) {
+    const auto root = file::DefaultBackupRoot();
+    return root && file::BackupStore(*root).Keep(serial, current) != file::BackupResult::Failed;
+}
+
+}  // namespace
+
+BoardPanel::BoardPanel(wxWindow& window, std::unique_ptr<board::HidPlatform> platform,
+                       Document& document, StatusLine& status, Controls controls, WindowSide side)
+    : confirmOtherBoard([this](const wxString& from, const wxString& to) {
+          return AskToWriteBackupElsewhere(from, to);
+      }),
+      window_(window),
+      document_(document),
+      status_(status),
+      controls_(controls),
+      side_(std::move(side)),
+      // Outcomes come from the board thread; the window shows them on its own.
+      session_(
+          std::move(platform),
+          [this](std::function<void()> call) { window_.CallAfter(std::move(call)); },
+          [this](Request request, const board::BoardOutcome& outcome) {
+              OnReport(request, outcome);
+          },
+          KeepBackup) {
+    waitingNotice_.Bind(wxEVT_TIMER, &BoardPanel::OnWaitingNotice, this);
+    writeWaitLimit_.Bind(wxEVT_TIMER, &BoardPanel::OnWriteWaitLimit, this);
+}
+
+BoardPanel::~BoardPanel() {
+    // No outcome may reach a window that is gone.
+    Stop();
+}
+
+void BoardPanel::Stop() {
+    if (std::exchange(stopped_, true)) return;
+    controls_.poll->Stop();
+    waitingNotice_.Stop();
+    writeWaitLimit_.Stop();
+    session_.Stop(board::BoardWorker::kStopWait);
+}
+
+void BoardPanel::Ask(const std::function<void(board::BoardSession&)>& ask) {
+    status_.FailureHadItsSay();  // the user acted
+    ask(session_);
+    FollowBusy(false);
+}
+
+void BoardPanel::Start() {
+    Ask([](board::BoardSession& session) { session.Ask(Request::FirstActivation); });
+}
+
+void BoardPanel::Enumerate() {
+    Ask([](board::BoardSession& session) { session.Ask(Request::Enumerate); });
+}
+
+void BoardPanel::Choose(int entry) {
+    Ask([entry](board::BoardSession& session) { session.Choose(entry); });
+}
+
+void BoardPanel::Get() {
+    Ask([](board::BoardSession& session) { session.Ask(Request::Get); });
+}
+
+void BoardPanel::Put() {
+    // A backup belongs to its own board: onto another only when the user says so.
+    const std::optional<std::string>& backupOf = document_.BackupOf();
+    if (backupOf && *backupOf != file::SafeSerialName(lastSerial_)) {
+        bool write = false;
+        {
+            const DialogScope noChangesUnderTheDialog(*this);
+            write = confirmOtherBoard(wxString::FromUTF8(*backupOf), wxString(lastSerial_));
+        }
+        if (!write) {
+            status_.Show(kNotWrittenText);
+            return;
+        }
+    }
+    Ask([this](board::BoardSession& session) { session.Put(document_.Image()); });
+}
+
+void BoardPanel::Poll() {
+    // A tick that falls due while the board is busy, or while a user's request waits, is
+    // skipped, never queued.
+    session_.Poll();
+    FollowBusy(false);
+}
+
+bool BoardPanel::AskToWriteBackupElsewhere(const wxString& from, const wxString& to) {
+    wxMessageDialog question(&window_, wxString::Format(_(kOtherBoardQuestion), from, to),
+                             window_.GetLabel(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    question.SetYesNoLabels(_(kWriteAnswer), _(kDontWriteAnswer));
+    return question.ShowModal() == wxID_YES;
+}
+
+void BoardPanel::OnReport(Request request, const board::BoardOutcome& outcome) {
+    // An outcome posted before the board thread was stopped may still arrive while closing.
+    if (stopped_) return;
+    ShowOutcome(request, outcome);
+    if (request == Request::FirstActivation) AfterStart(outcome);
+    FollowBusy(true);
+    if (quitAfterWrite_ && !session_.Writing()) Quit();
+}
+
+void BoardPanel::FollowBusy(bool restart) {
+    if (!session_.Busy()) {
+        waitingNotice_.Stop();
+        if (std::exchange(waitingShown_, false)) EnableControls(true);
+        return;
+    }
+    if (waitingShown_) {
+        EnableControls(false);  // an outcome shown meanwhile enabled "Get" and "Put"
+    } else if (restart || !waitingNotice_.IsRunning()) {
+        // The controls stay as they are unless the board is slow: a quick poll must not flicker.
+        waitingNotice_.StartOnce(waitingNoticeMs);
+    }
+}
+
+BoardPanel::DialogScope::DialogScope(BoardPanel& panel) : panel_(panel) {
+    if (panel_.dialogsOpen_++ > 0) return;
+    panel_.session_.Hold();
+    if (!panel_.controls_.poll->IsRunning()) return;
+    panel_.controls_.poll->Stop();
+    panel_.pollPaused_ = true;
+}
+
+BoardPanel::DialogScope::~DialogScope() {
+    if (--panel_.dialogsOpen_ > 0) return;
+    if (std::exchange(panel_.pollPaused_, false)) panel_.StartPoll();
+    panel_.session_.Release();
+}
+
+void BoardPanel::OnWaitingNotice(wxTimerEvent&) {
+    if (!session_.Busy() || waitingShown_) return;
+    waitingShown_ = true;
+    // Said over a failure too, which comes back if the operation (a slow poll) ends well.
+    status_.ShowNotice(board::kWaitingForBoard);
+    EnableControls(false);
+}
+
+void BoardPanel::EnableControls(bool enable) {
+    controls_.enumerate->Enable(enable);
+    controls_.boardChoice->Enable(enable);
+    // "Get" and "Put" also need a board.
+    controls_.get->Enable(enable && boardShownPresent_);
+    controls_.put->Enable(enable && boardShownPresent_);
+}
+
+void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome) {
+    // A board coming or going ends what a failure text had to say.
+    if (outcome.entries || outcome.boardPresent != boardShownPresent_) status_.FailureHadItsSay();
+    if (outcome.entries) {
+        controls_.boardChoice->Clear();
+        for (const std::wstring& serial : *outcome.entries) {
+            controls_.boardChoice->Append(wxString(serial));
+        }
+    }
+    SelectIfChanged(controls_.boardChoice, outcome.selected);
+    boardShownPresent_ = outcome.boardPresent;
+    controls_.get->Enable(outcome.boardPresent);
+    controls_.put->Enable(outcome.boardPresent);
+    lastSerial_ = outcome.serial;
+    model::ConfigImage image = document_.Image();
+    if (board::ApplyToImage(outcome, image)) {
+        // The poll's read after a replug replaces the configuration, but does not count as kept.
+        document_.Replace(image, "read from board " + wxString(outcome.serial).utf8_string(),
+                          BoardSource(Source::Kind::Read, outcome.serial),
+                          request != Request::Poll);
+    } else {
+        document_.Set(image);  // the timing defaults without a board
+    }
+    // What the board got is the copy taken at the click, whatever was edited meanwhile.
+    if (outcome.written) {
+        document_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
+    }
+    const std::string text = board::StatusText(outcome);
+    if (outcome.result == board::BoardResult::StillThere && status_.ShowFailureAgain()) {
+        return;  // the failure stays readable
+    }
+    if (!text.empty()) status_.Show(wxString::FromUTF8(text), board::IsFailure(outcome));
+}
+
+void BoardPanel::AfterStart(const board::BoardOutcome& outcome) {
+    if (outcome.image || outcome.boardPresent) StartPoll();
+    if (!outcome.image) side_.startedWithoutRead(outcome.boardPresent);
+    document_.Started(outcome.image.has_value());
+}
+
+void BoardPanel::StartPoll() {
+    controls_.poll->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
+}
+
+void BoardPanel::Quit() {
+    if (session_.Writing()) {
+        // A board is never left half-written without a word: wait for the write, bounded.
+        if (!std::exchange(quitAfterWrite_, true)) {
+            controls_.poll->Stop();
+            writeWaitLimit_.StartOnce(writeWaitLimitMs);
+            waitingShown_ = true;
+            status_.Show(board::kWaitingForBoard);
+            EnableControls(false);
+        }
+        return;
+    }
+    const bool wasWaiting = std::exchange(quitAfterWrite_, false);
+    writeWaitLimit_.Stop();
+    if (!side_.close() && wasWaiting && boardShownPresent_) StartPoll();
+}
+
+void BoardPanel::OnWriteWaitLimit(wxTimerEvent&) {
+    if (!std::exchange(quitAfterWrite_, false)) return;
+    // The board did not end its write in time; quitting is still the user's to decide.
+    side_.close();
+}
+
+}  // namespace frame

@@ -1,0 +1,129 @@
+// The window's side of the boards: the board session that runs every request on the board thread,
+// the board list and choice, "Get" and "Put" (with the question before a backup goes to another
+// board), the presence poll and its pause around dialogs, the notice while a board is slow, and
+// "Exit" waiting for a write. The only writer of the board controls' state.
+#pragma once
+
+#include <wx/timer.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "board/BoardSession.h"
+#include "frame/Document.h"
+#include "frame/StatusLine.h"
+
+class wxButton;
+class wxChoice;
+class wxWindow;
+
+namespace frame {
+
+class BoardPanel {
+  public:
+    // The controls of the top bar that start board operations, and the poll's timer.
+    struct Controls {
+        wxChoice* boardChoice;
+        wxButton* enumerate;
+        wxButton* get;
+        wxButton* put;
+        wxTimer* poll;
+    };
+    // What the window does for the board part.
+    struct WindowSide {
+        // The first activation ended without a read: show the image as it is.
+        std::function<void(bool boardPresent)> startedWithoutRead;
+        // Quitting is fine now, nothing is left at a board: close unless the user stays (false).
+        std::function<bool()> close;
+    };
+
+    BoardPanel(wxWindow& window, std::unique_ptr<board::HidPlatform> platform, Document& document,
+               StatusLine& status, Controls controls, WindowSide side);
+    ~BoardPanel();
+    BoardPanel(const BoardPanel&) = delete;
+    BoardPanel& operator=(const BoardPanel&) = delete;
+
+    // How often the current board is asked whether it is still there.
+    int pollIntervalMs = 500;
+    // How long a board operation may run before the window says it waits and locks the board
+    // controls.
+    int waitingNoticeMs = 1000;
+    // How long "Exit" waits for a write at the board to end: five requests of the kernel's 5 s
+    // timeout each, and a little more.
+    int writeWaitLimitMs = 30000;
+    // Asks whether a backup of board `from`, loaded from its backup folder, may be written to the
+    // board `to` (true); stands in for the question in tests. By default the real question.
+    using OtherBoardPrompt = std::function<bool(const wxString& from, const wxString& to)>;
+    OtherBoardPrompt confirmOtherBoard;
+
+    // The user's requests: the first activation's discovery, "Enumerate", a board choice, "Get",
+    // "Put" of the image now; the poll's tick.
+    void Start();
+    void Enumerate();
+    void Choose(int entry);
+    void Get();
+    void Put();
+    void Poll();
+    // "Exit" or the close box: waits for a write at the board to end (bounded), then closes
+    // through the window side.
+    void Quit();
+    // No outcome is shown from now on; a board that hangs is waited for `wait` at most.
+    void Stop();
+
+    // A board operation runs or waits.
+    bool Busy() const { return session_.Busy(); }
+    // An operation started and its outcome has not reached the window yet.
+    bool AwaitingOutcome() const { return session_.AwaitingOutcome(); }
+    // Serial number of the board last probed, kept after it is unplugged.
+    const std::wstring& LastSerial() const { return lastSerial_; }
+
+    // While one lives (around a modal dialog), the poll pauses and board outcomes wait until it
+    // ends, so the configuration cannot change under the dialog.
+    class DialogScope {
+      public:
+        explicit DialogScope(BoardPanel& panel);
+        ~DialogScope();
+        DialogScope(const DialogScope&) = delete;
+        DialogScope& operator=(const DialogScope&) = delete;
+
+      private:
+        BoardPanel& panel_;
+    };
+
+  private:
+    using Request = board::BoardSession::Request;
+    // A user's request, made through `ask`: it runs now or as soon as the board is free.
+    void Ask(const std::function<void(board::BoardSession&)>& ask);
+    void OnReport(Request request, const board::BoardOutcome& outcome);
+    // The waiting notice and the board controls follow whether the board is busy; `restart`
+    // when an operation ended, so that the next one has its own second before the notice.
+    void FollowBusy(bool restart);
+    void OnWaitingNotice(wxTimerEvent& event);
+    void OnWriteWaitLimit(wxTimerEvent& event);
+    void EnableControls(bool enable);
+    // Shows what an operation reports: the board list, Get/Put, the image, the status.
+    void ShowOutcome(Request request, const board::BoardOutcome& outcome);
+    void AfterStart(const board::BoardOutcome& outcome);
+    void StartPoll();
+    bool AskToWriteBackupElsewhere(const wxString& from, const wxString& to);
+
+    wxWindow& window_;
+    Document& document_;
+    StatusLine& status_;
+    Controls controls_;
+    WindowSide side_;
+    wxTimer waitingNotice_;
+    wxTimer writeWaitLimit_;
+    bool stopped_ = false;
+    int dialogsOpen_ = 0;
+    bool pollPaused_ = false;
+    bool waitingShown_ = false;    // the waiting notice shows and the board controls are locked
+    bool quitAfterWrite_ = false;  // "Exit" waits for a write at the board
+    bool boardShownPresent_ = false;
+    std::wstring lastSerial_;
+    // Last: its thread may report as soon as it is made.
+    board::BoardSession session_;
+};
+
+}  // namespace frame

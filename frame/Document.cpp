@@ -1,0 +1,100 @@
+#include "frame/Document.h"
+
+#include <wx/intl.h>
+
+#include "frame/KeyNames.h"
+
+namespace frame {
+
+namespace {
+
+// As the key buttons show it, in the user's keyboard layout.
+std::string KeyText(uint8_t modifier, uint8_t usage) {
+    return KeystrokeLabel(modifier, usage).Strip(wxString::leading).utf8_string();
+}
+
+}  // namespace
+
+void Document::Edit(const std::string& what, const std::function<void(model::ConfigImage&)>& edit,
+                    const std::string& mergeKey) {
+    edit(image_);
+    changes_.Edited(image_, what, mergeKey);
+    changed(Change::Part);
+}
+
+void Document::Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
+                       bool userAsked, std::optional<std::string> backupOf) {
+    const model::ConfigImage before = image_;
+    image_ = now;
+    backupOf_ = std::move(backupOf);
+    changes_.Replaced(before, image_, what, source, userAsked);
+    changed(Change::Whole);
+}
+
+void Document::Kept(const model::ConfigImage& kept, const Source& source) {
+    changes_.Kept(kept, source);
+    changed(Change::Part);
+}
+
+void Document::Started(bool read) {
+    started_ = true;
+    if (!read) changes_.Start(image_);
+    changed(Change::Part);
+}
+
+std::optional<std::string> Document::Undo() {
+    return Restored(changes_.Undo());
+}
+
+std::optional<std::string> Document::Redo() {
+    return Restored(changes_.Redo());
+}
+
+std::optional<std::string> Document::Restored(std::optional<model::History::Restore> step) {
+    if (!step) return std::nullopt;
+    image_ = step->image;
+    changed(Change::Whole);
+    return step->what;
+}
+
+bool Document::HasUnsavedChanges() const {
+    return started_ && changes_.Unsaved(image_);
+}
+
+wxString Document::SourceText() const {
+    using Kind = Source::Kind;
+    const Source& source = changes_.Origin();
+    const wxString name = wxString::FromUTF8(source.name);
+    const wxString time = wxString::FromUTF8(source.time);
+    wxString text;
+    switch (source.kind) {
+        case Kind::Nothing:
+            text = _("Not read from a board");
+            break;
+        case Kind::Read:
+            text = wxString::Format(_("From %s, read %s"), name, time);
+            break;
+        case Kind::Written:
+            text = wxString::Format(_("From %s, written %s"), name, time);
+            break;
+        case Kind::File:
+            text = wxString::Format(_("From file %s"), name);
+            break;
+    }
+    if (started_ && changes_.EditedSinceSource(image_)) text += wxString(L" \u00B7 edited");
+    return text;
+}
+
+sheet::Sheet Document::Sheet() const {
+    using Kind = Source::Kind;
+    const Source& origin = changes_.Origin();
+    sheet::Source source = sheet::Unnamed{};
+    if (origin.kind == Kind::Read || origin.kind == Kind::Written) {
+        source = sheet::FromBoard{origin.name, model::FirmwareText(image_)};
+    } else if (origin.kind == Kind::File) {
+        source = sheet::FromFile{origin.name};
+    }
+    return sheet::BuildSheet(image_, source, KeyText);
+}
+
+}  // namespace frame

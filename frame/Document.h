@@ -1,0 +1,75 @@
+// The configuration the window edits, and what it has been through: the image, its history for
+// undo and redo, what counts as kept, where it came from (the source line's text) and whether it
+// is a backup of some board. The only writer of all of it; every change ends in one notice,
+// which the window turns into a refresh.
+#pragma once
+
+#include <wx/string.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/ChangeTracker.h"
+#include "model/ConfigImage.h"
+#include "sheet/KeyMapSheet.h"
+
+namespace frame {
+
+class Document {
+  public:
+    using Source = model::ChangeTracker::Source;
+    // What a change reached: a part the editing control already shows, or the whole image, which
+    // every control must show again.
+    enum class Change { Part, Whole };
+    // Called after every change.
+    std::function<void(Change)> changed = [](Change) {};
+
+    const model::ConfigImage& Image() const { return image_; }
+
+    // A change the user made through `edit`: one step named `what`; changes with the same
+    // non-empty `mergeKey` in a row (typing) are one step.
+    void Edit(const std::string& what, const std::function<void(model::ConfigImage&)>& edit,
+              const std::string& mergeKey = {});
+    // A read or a load replaced the image: one step (model::ChangeTracker::Replaced). A file
+    // loaded from a board's backup folder names that board in `backupOf`.
+    void Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
+                 bool userAsked, std::optional<std::string> backupOf = std::nullopt);
+    // The user saved or wrote `kept`, which may be older than the image now.
+    void Kept(const model::ConfigImage& kept, const Source& source);
+    // Sets the image with no step and no notice: what comes before the history starts (the
+    // timing defaults without a board), or a test's starting point. The caller shows it.
+    void Set(const model::ConfigImage& image) { image_ = image; }
+    // The first activation's outcome was shown. Unless it was a read (a step of its own), the
+    // history and what counts as kept begin with the image now.
+    void Started(bool read);
+    bool HasStarted() const { return started_; }
+
+    // Undo and redo: the name of the step taken back or again; nothing when there was none.
+    std::optional<std::string> Undo();
+    std::optional<std::string> Redo();
+    const model::ChangeTracker& History() const { return changes_; }
+
+    // True while the image differs from the one last read from or written to a board, saved or
+    // loaded (the image after the first activation counts as kept), or while work that a read
+    // the user did not ask for replaced was never kept.
+    bool HasUnsavedChanges() const;
+    // "From SIM-0001, read 19:32:05 · edited"
+    wxString SourceText() const;
+    // The board (its backup folder's name) that the image is a backup of, when it was loaded
+    // from that folder; nothing once a board is read.
+    const std::optional<std::string>& BackupOf() const { return backupOf_; }
+    // The key map sheet of the image, named by where it came from, keys named as the key buttons
+    // show them.
+    sheet::Sheet Sheet() const;
+
+  private:
+    std::optional<std::string> Restored(std::optional<model::History::Restore> step);
+
+    model::ConfigImage image_{};
+    model::ChangeTracker changes_;
+    bool started_ = false;
+    std::optional<std::string> backupOf_;
+};
+
+}  // namespace frame

@@ -1,0 +1,89 @@
+#include "frame/TimingFields.h"
+
+#include <wx/dcclient.h>
+#include <wx/intl.h>
+#include <wx/textctrl.h>
+
+namespace frame {
+
+namespace {
+
+wxString Decimal(uint8_t value) {
+    return wxString::Format("%u", unsigned{value});
+}
+
+// How far the red frame reaches around a refused field.
+constexpr int kRefusedFrameWidth = 2;
+
+}  // namespace
+
+TimingFields::TimingFields(std::array<wxTextCtrl*, kTimingFields.size()> edits, Document& document,
+                           const WindowColours& colours)
+    : edits_(edits), document_(document), colours_(colours) {
+    for (wxTextCtrl* edit : edits_) {
+        edit->Bind(wxEVT_KILL_FOCUS, &TimingFields::OnFocusLost, this);
+    }
+    edits_[0]->GetParent()->Bind(wxEVT_PAINT, &TimingFields::OnPaint, this);
+}
+
+TimingFields::~TimingFields() {
+    // The fields outlive the window's parts.
+    for (wxTextCtrl* edit : edits_) {
+        edit->Unbind(wxEVT_KILL_FOCUS, &TimingFields::OnFocusLost, this);
+    }
+    edits_[0]->GetParent()->Unbind(wxEVT_PAINT, &TimingFields::OnPaint, this);
+}
+
+void TimingFields::TextUpdated(size_t index) {
+    const TimingField& field = kTimingFields[index];
+    const std::optional<uint8_t> value =
+        model::TimingOfText(edits_[index]->GetValue().utf8_string());
+    MarkRefused(index, !value.has_value());
+    if (!value) return;
+    // Typing in the field is one step.
+    document_.Edit(
+        field.what, [&](model::ConfigImage& image) { image.Configuration[field.byte] = *value; },
+        field.mergeKey);
+}
+
+void TimingFields::OnFocusLost(wxFocusEvent& event) {
+    event.Skip();
+    for (size_t index = 0; index < edits_.size(); ++index) {
+        if (event.GetEventObject() != edits_[index] || !refused_[index]) continue;
+        edits_[index]->ChangeValue(
+            Decimal(document_.Image().Configuration[kTimingFields[index].byte]));
+        MarkRefused(index, false);
+    }
+}
+
+void TimingFields::MarkRefused(size_t index, bool refused) {
+    if (refused_[index] == refused) return;
+    refused_[index] = refused;
+    wxTextCtrl* edit = edits_[index];
+    edit->SetToolTip(refused
+                         ? wxString::Format("%d ... %d", model::kFirstTiming, model::kLastTiming)
+                         : wxGetTranslation(kTimingFields[index].tip));
+    edit->GetParent()->RefreshRect(edit->GetRect().Inflate(kRefusedFrameWidth + 1),
+                                   /*eraseBackground=*/true);
+}
+
+void TimingFields::Show() {
+    for (size_t index = 0; index < edits_.size(); ++index) {
+        edits_[index]->ChangeValue(
+            Decimal(document_.Image().Configuration[kTimingFields[index].byte]));
+        MarkRefused(index, false);
+    }
+}
+
+void TimingFields::OnPaint(wxPaintEvent& event) {
+    auto* page = static_cast<wxWindow*>(event.GetEventObject());
+    wxPaintDC dc(page);
+    dc.SetPen(wxPen(colours_.refusedValue, kRefusedFrameWidth));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    for (size_t index = 0; index < edits_.size(); ++index) {
+        if (!refused_[index]) continue;
+        dc.DrawRectangle(edits_[index]->GetRect().Inflate(kRefusedFrameWidth / 2 + 1));
+    }
+}
+
+}  // namespace frame

@@ -1,0 +1,59 @@
+// Keystroke timing: Length and Pause store only whole numbers from 1 to 250; another text is
+// framed in red and not stored, and leaving the field shows the image's value again. The only
+// writer of the timing bytes and of the refused marks.
+#pragma once
+
+#include <wx/translation.h>
+
+#include <array>
+#include <bitset>
+
+#include "frame/Document.h"
+#include "frame/WindowColours.h"
+#include "model/ConfigImage.h"
+
+class wxFocusEvent;
+class wxPaintEvent;
+class wxTextCtrl;
+
+namespace frame {
+
+struct TimingField {
+    int byte;
+    const char* tip;  // its tooltip while its text is stored
+    const char* what;
+    const char* mergeKey;
+};
+// Length (WxEdit1) and Pause (WxEdit2).
+inline constexpr std::array<TimingField, 2> kTimingFields{{
+    {model::kLengthByte, wxTRANSLATE("Duration of key held down"), "keystroke length", "length"},
+    {model::kPauseByte, wxTRANSLATE("Duration of key released between successive keystrokes"),
+     "keystroke pause", "pause"},
+}};
+
+class TimingFields {
+  public:
+    // The edits of kTimingFields, in its order; the refused frame is drawn on their parent.
+    TimingFields(std::array<wxTextCtrl*, kTimingFields.size()> edits, Document& document,
+                 const WindowColours& colours);
+    ~TimingFields();
+    TimingFields(const TimingFields&) = delete;
+    TimingFields& operator=(const TimingFields&) = delete;
+
+    // The text of field `index` changed.
+    void TextUpdated(size_t index);
+    // Shows the image's timings as they are, whatever a board or a file put there.
+    void Show();
+
+  private:
+    void OnFocusLost(wxFocusEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void MarkRefused(size_t index, bool refused);
+
+    std::array<wxTextCtrl*, kTimingFields.size()> edits_;
+    Document& document_;
+    const WindowColours& colours_;
+    std::bitset<kTimingFields.size()> refused_;
+};
+
+}  // namespace frame
