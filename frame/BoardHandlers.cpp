@@ -25,7 +25,7 @@ void ZUV_IrudFrm::OnBoardReport(BoardRequest request, const board::BoardOutcome&
     // An outcome posted before the board thread was stopped may still arrive while closing.
     if (closing_) return;
     ShowBoardOutcome(request, outcome);
-    if (request == BoardRequest::FirstActivation) AfterFirstActivation(outcome);
+    if (request == BoardRequest::Start) AfterFirstActivation(outcome);
     FollowBoardState(true);
     if (quitAfterWrite_ && !boards.Writing()) Quit();
 }
@@ -98,9 +98,10 @@ void ZUV_IrudFrm::ShowBoardOutcome(BoardRequest request, const board::BoardOutco
         backupOf_.reset();  // the window shows what a board holds now
         UpdateButtons();
         // The poll's read after a replug replaces the configuration, but does not count as kept.
-        changes_.Replaced(
-            before, image, "read from board " + wxString(outcome.serial).utf8_string(),
-            BoardSource(Source::Kind::Read, outcome.serial), request != BoardRequest::Poll);
+        changes_.Replaced(before, image,
+                          "read from board " + wxString(outcome.serial).utf8_string(),
+                          BoardSource(Source::Kind::Read, outcome.serial),
+                          request != BoardRequest::CheckPresence);
     }
     // What the board got is the copy taken at the click, whatever was edited meanwhile.
     if (outcome.written)
@@ -135,7 +136,7 @@ void ZUV_IrudFrm::AfterFirstActivation(const board::BoardOutcome& outcome) {
 }
 
 void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Enumerate); });
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Discover); });
 }
 
 void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
@@ -145,7 +146,7 @@ void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Get); });
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Read); });
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
@@ -162,7 +163,7 @@ void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
             return;
         }
     }
-    AskBoard([this](board::BoardSession& session) { session.Put(image); });
+    AskBoard([this](board::BoardSession& session) { session.Write(image); });
 }
 
 bool ZUV_IrudFrm::AskToWriteBackupElsewhere(const wxString& from, const wxString& to) {
@@ -175,7 +176,7 @@ bool ZUV_IrudFrm::AskToWriteBackupElsewhere(const wxString& from, const wxString
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
     // A tick that falls due while the board is busy, or while a user's request waits, is
     // skipped, never queued.
-    boards.Poll();
+    boards.CheckPresence();
     FollowBoardState(false);
 }
 

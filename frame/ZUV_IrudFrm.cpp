@@ -101,7 +101,7 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
     event.Skip();
     if (InitFlag) return;
     InitFlag = true;
-    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::FirstActivation); });
+    AskBoard([](board::BoardSession& session) { session.Ask(BoardRequest::Start); });
 }
 
 void ZUV_IrudFrm::Shutdown() {
