@@ -48,38 +48,38 @@ BoardLink::~BoardLink() {
     Close();
 }
 
-BoardOutcome BoardLink::FirstActivation() {
-    BoardOutcome outcome = Enumerate();
+BoardOutcome BoardLink::Start() {
+    BoardOutcome outcome = Discover();
     outcome.timingDefaults = !outcome.boardPresent;
     return outcome;
 }
 
-BoardOutcome BoardLink::Enumerate() {
-    BoardOutcome outcome = HIDInit();
+BoardOutcome BoardLink::Discover() {
+    BoardOutcome outcome = ListBoards();
     if (outcome.boardPresent) ReadInto(outcome);
     return outcome;
 }
 
-BoardOutcome BoardLink::SelectionSelected(int entry) {
-    if (entry < 0 || entry >= static_cast<int>(Members.size())) return Outcome();
+BoardOutcome BoardLink::Choose(int entry) {
+    if (entry < 0 || entry >= static_cast<int>(paths_.size())) return Outcome();
 
     // The entry names a device path; check that a board is still listed there before opening.
-    const std::string& path = Members[entry];
+    const std::string& path = paths_[entry];
     if (!ListsBoardAt(path)) return Outcome();
 
     HidStatus status = HidStatus::Ok;
     std::unique_ptr<HidDevice> device = platform_->Open(path, status);
     if (!device) return Outcome();
 
-    MyDeviceHandle = std::move(device);
+    current_ = std::move(device);
     currentEntry_ = entry;
-    ReadSerial(*MyDeviceHandle, Serial);
+    ReadSerial(*current_, serial_);
     return Outcome();
 }
 
-BoardOutcome BoardLink::Get() {
+BoardOutcome BoardLink::Read() {
     BoardOutcome outcome = Outcome();
-    if (MemberHit > 0) {
+    if (HasCurrent()) {
         ReadInto(outcome);
     } else {
         outcome.result = BoardResult::NoBoard;
@@ -87,14 +87,14 @@ BoardOutcome BoardLink::Get() {
     return outcome;
 }
 
-BoardOutcome BoardLink::Put(const model::ConfigImage& image) {
+BoardOutcome BoardLink::Write(const model::ConfigImage& image) {
     BoardOutcome outcome = Outcome();
-    if (MemberHit == 0) {
+    if (!HasCurrent()) {
         outcome.result = BoardResult::NoBoard;
         return outcome;
     }
     if (!MayWrite(outcome)) return outcome;
-    outcome.failedReport = WriteFeatureReports(image);
+    outcome.failedReport = WriteReports(image);
     if (outcome.failedReport == 0) {
         outcome.result = BoardResult::Written;
         outcome.written = image;
@@ -111,38 +111,38 @@ bool BoardLink::MayWrite(BoardOutcome& outcome) {
         outcome.result = BoardResult::ReadBeforeWriteFailed;
         return false;
     }
-    outcome.serial = Serial;
+    outcome.serial = serial_;
     model::ConfigImage current{};
-    outcome.failedReport = ReadFeatureReports(current);
+    outcome.failedReport = ReadReports(current);
     if (outcome.failedReport != 0) {
         outcome.result = BoardResult::ReadBeforeWriteFailed;
         return false;
     }
-    if (!beforeWrite_(Serial, current)) {
+    if (!beforeWrite_(serial_, current)) {
         outcome.result = BoardResult::WriteRefused;
         return false;
     }
     return true;
 }
 
-BoardOutcome BoardLink::TimerTick() {
+BoardOutcome BoardLink::CheckPresence() {
     // A board busy with something else may miss one request; only a board that discovery no
     // longer lists, or that misses a second one, is gone.
-    if (MyDeviceHandle && (Answers() || (StillListed() && Answers()))) {
+    if (HasCurrent() && (Answers() || (StillListed() && Answers()))) {
         BoardOutcome outcome = Outcome();
         outcome.result = BoardResult::StillThere;
         return outcome;
     }
-    return Enumerate();
+    return Discover();
 }
 
 bool BoardLink::Answers() {
-    return ReadSerial(*MyDeviceHandle, Serial) == HidStatus::Ok;
+    return ReadSerial(*current_, serial_) == HidStatus::Ok;
 }
 
 bool BoardLink::StillListed() {
-    return currentEntry_ >= 0 && currentEntry_ < static_cast<int>(Members.size()) &&
-           ListsBoardAt(Members[currentEntry_]);
+    return currentEntry_ >= 0 && currentEntry_ < static_cast<int>(paths_.size()) &&
+           ListsBoardAt(paths_[currentEntry_]);
 }
 
 bool BoardLink::ListsBoardAt(const std::string& path) {
@@ -152,13 +152,12 @@ bool BoardLink::ListsBoardAt(const std::string& path) {
 }
 
 void BoardLink::Close() {
-    MyDeviceHandle.reset();
-    MemberHit = 0;
-    Members.clear();
+    current_.reset();
+    paths_.clear();
     currentEntry_ = -1;
 }
 
-BoardOutcome BoardLink::HIDInit() {
+BoardOutcome BoardLink::ListBoards() {
     Close();
     std::vector<std::wstring> entries;
     bool boardRefusedAccess = false;
@@ -173,32 +172,32 @@ BoardOutcome BoardLink::HIDInit() {
             continue;
         }
         std::wstring serial;
-        if (ReadSerial(*device, serial) == HidStatus::Ok) Serial = serial;
+        if (ReadSerial(*device, serial) == HidStatus::Ok) serial_ = serial;
         entries.push_back(std::move(serial));
-        Members.push_back(info.path);
-        MyDeviceHandle = std::move(device);
-        ++MemberHit;
+        paths_.push_back(info.path);
+        current_ = std::move(device);
     }
-    currentEntry_ = MemberHit - 1;
+    const int found = static_cast<int>(paths_.size());
+    currentEntry_ = found - 1;
 
     BoardOutcome outcome = Outcome();
     outcome.entries = std::move(entries);
-    if (MemberHit > 0) {
+    if (found > 0) {
         outcome.result = BoardResult::BoardsFound;
-        outcome.boardsFound = MemberHit;
+        outcome.boardsFound = found;
     } else {
         outcome.result = NoBoardResult(boardRefusedAccess);
     }
     return outcome;
 }
 
-int BoardLink::ReadFeatureReports(model::ConfigImage& image) {
-    if (!MyDeviceHandle) return kReportMap.front().reportId;
+int BoardLink::ReadReports(model::ConfigImage& image) {
+    if (!current_) return kReportMap.front().reportId;
     for (const ReportRange& range : kReportMap) {
         std::array<uint8_t, kFeatureReportSize> buffer{};
         buffer[0] = range.reportId;
         size_t received = 0;
-        const HidStatus status = MyDeviceHandle->GetFeatureReport(buffer, received);
+        const HidStatus status = current_->GetFeatureReport(buffer, received);
         // A short answer, or another report's answer, is no part of this configuration.
         if (status != HidStatus::Ok || received < kFullAnswer || buffer[0] != range.reportId) {
             return range.reportId;
@@ -208,15 +207,15 @@ int BoardLink::ReadFeatureReports(model::ConfigImage& image) {
     return 0;
 }
 
-int BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
-    if (!MyDeviceHandle) return kReportMap.front().reportId;
+int BoardLink::WriteReports(const model::ConfigImage& image) {
+    if (!current_) return kReportMap.front().reportId;
     int firstRefused = 0;
     for (const ReportRange& range : kReportMap) {
         std::array<uint8_t, kFeatureReportSize> buffer{};  // byte 49 stays 0
         buffer[0] = range.reportId;
         const auto payload = ReportBytes(image, range);
         std::copy(payload.begin(), payload.end(), buffer.begin() + 1);
-        if (MyDeviceHandle->SendFeatureReport(buffer) != HidStatus::Ok && firstRefused == 0) {
+        if (current_->SendFeatureReport(buffer) != HidStatus::Ok && firstRefused == 0) {
             firstRefused = range.reportId;
         }
     }
@@ -226,15 +225,15 @@ int BoardLink::WriteFeatureReports(const model::ConfigImage& image) {
 BoardOutcome BoardLink::Outcome() const {
     BoardOutcome outcome;
     outcome.selected = currentEntry_;
-    outcome.boardPresent = MemberHit > 0;
-    outcome.serial = Serial;
+    outcome.boardPresent = HasCurrent();
+    outcome.serial = serial_;
     return outcome;
 }
 
 void BoardLink::ReadInto(BoardOutcome& outcome) {
-    // A whole read overwrites all 240 bytes, so the scratch image needs nothing of the window's.
+    // A whole read overwrites all 240 bytes, so the scratch image needs nothing of the caller's.
     model::ConfigImage scratch{};
-    outcome.failedReport = ReadFeatureReports(scratch);
+    outcome.failedReport = ReadReports(scratch);
     if (outcome.failedReport == 0) {
         outcome.image = scratch;
         outcome.result = BoardResult::Read;

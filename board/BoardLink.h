@@ -1,24 +1,16 @@
-// The board side of the window: discovery of the encoder boards, the choice of the current board,
-// reading and writing the image, the presence poll and closing. Plain C++, no window, and never
-// the window's image: a read hands back the image it read, whole, in the outcome. The window
-// runs these on its board thread (BoardWorker), one call per handler:
+// The board layer: discovery of the encoder boards, the choice of the current board, reading
+// and writing the image, the presence check and closing. Plain C++, no window, and never the
+// caller's image: a read hands back the image it read, whole, in the outcome. Every operation
+// returns a BoardOutcome that tells the whole state a caller shows, the same way every time:
 //
-//   first activation      FirstActivation()  then start the 500 ms timer if boardPresent,
-//                                            else show "-.-.-.-" as the firmware version
-//   "Enumerate"           Enumerate()
-//   choice in Selection   SelectionSelected(entry)
-//   "Get"                 Get()
-//   "Put"                 Put(copy of the image)
-//   timer tick            TimerTick()
-//   close box / "Exit"    Close()
+//   outcome.entries        the board list, when the operation rebuilt it
+//   outcome.selected       the entry of the current board in the board list (-1: none)
+//   outcome.boardPresent   a current board exists, so that reads and writes can reach it
+//   ApplyToImage(outcome, image)   what the outcome does to the caller's image
+//   outcome.Status()       what there is to say about it (StatusTexts.h), empty: nothing new
 //
-// and then, on its own thread, shows the returned BoardOutcome the same way every time:
-//
-//   if (outcome.entries)   replace the Selection entries with *outcome.entries
-//   Selection->SetSelection(outcome.selected)        (-1 selects nothing)
-//   enable "Get" and "Put" exactly when outcome.boardPresent
-//   ApplyToImage(outcome, image); refresh the window when it changed the image
-//   show StatusText(outcome) in the status bar unless it is empty (StatusTexts.h)
+// The window runs these on its board thread (BoardSession, BoardWorker); the command line calls
+// them directly.
 #pragma once
 
 #include <functional>
@@ -32,10 +24,10 @@
 
 namespace board {
 
-// What a board operation came to. The status bar's texts are made from it in one place
+// What a board operation came to. The status texts are made from it in one place
 // (StatusTexts.h); nothing decides anything by a text.
 enum class BoardResult {
-    Nothing,                // nothing to say (a board choice): the status bar keeps its text
+    Nothing,                // nothing to say (a board choice): what was said before stands
     BoardsFound,            // discovery found `boardsFound` boards (and read none)
     NoBoard,                // no board is plugged in
     NoAccess,               // a board is plugged in but may not be opened
@@ -45,7 +37,7 @@ enum class BoardResult {
     WriteFailed,            // report `failedReport` was the first the board refused
     ReadBeforeWriteFailed,  // the read before a write failed at `failedReport` (0: serial)
     WriteRefused,           // BeforeWrite refused the write: nothing was written
-    StillThere,             // the presence poll's request was answered
+    StillThere,             // the presence check's request was answered
     InternalError,          // the operation threw; `error` says what
 };
 
@@ -53,12 +45,12 @@ struct BoardOutcome {
     // Set when the board list was rebuilt: the serial number of each board, in the platform's
     // list order (empty text for a board whose serial number could not be read).
     std::optional<std::vector<std::wstring>> entries;
-    int selected = -1;          // Selection entry of the current board; -1: none
-    bool boardPresent = false;  // a current board exists; "Get" and "Put" are enabled
-    // A read that arrived whole: it replaces the window's image. A read that failed in any
-    // report leaves this empty, so the window never shows a mix of two configurations.
+    int selected = -1;          // the entry of the current board in the board list; -1: none
+    bool boardPresent = false;  // a current board exists: reads and writes can reach it
+    // A read that arrived whole: it replaces the caller's image. A read that failed in any
+    // report leaves this empty, so that no image ever becomes a mix of two configurations.
     std::optional<model::ConfigImage> image;
-    bool timingDefaults = false;  // no board at the first activation: length 10, pause 5
+    bool timingDefaults = false;  // no board at the start: keystroke length 10, pause 5
     std::wstring serial;          // serial number of the board last probed; empty: none yet
     BoardResult result = BoardResult::Nothing;
     int boardsFound = 0;   // with BoardsFound
@@ -67,12 +59,12 @@ struct BoardOutcome {
     std::optional<model::ConfigImage> written;
     std::string error;  // with InternalError
 
-    // The status bar's text for this outcome (StatusTexts.cpp); empty: keep what it shows.
+    // The status text for this outcome (StatusTexts.cpp); empty: nothing new to say.
     std::string Status() const;
 };
 
 // Applies what an outcome says about the image: the image read, or the timing defaults.
-// True when a read arrived, so that every control must show the image again.
+// True when a read arrived, so that everything showing the image must show it again.
 bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image);
 
 // Asked on the board thread before a write replaces a board's configuration, with the board's
@@ -88,55 +80,56 @@ class BoardLink {
     BoardLink(const BoardLink&) = delete;
     BoardLink& operator=(const BoardLink&) = delete;
 
-    // Window handlers.
+    // Operations.
 
     // Discovery; then the current board is read, or, with no board, the outcome asks for the
     // keystroke timing defaults.
-    BoardOutcome FirstActivation();
+    BoardOutcome Start();
     // Discovery, then a read of the current board when there is one.
-    BoardOutcome Enumerate();
-    // Makes the board of a Selection entry current if the device at that entry's path is still a
-    // board that opens. Otherwise nothing changes and `selected` points back at the current
-    // board. Never reads the board and shows no status.
-    BoardOutcome SelectionSelected(int entry);
-    // Reads the current board; " No devices present" and nothing else without one.
-    BoardOutcome Get();
-    // Writes the image to the current board: all five reports are always attempted, and
-    // " Configuration download failed" is shown when any of them failed. With a BeforeWrite,
-    // the board's configuration is read whole and handed to it first; a read that fails, or a
-    // refusal, writes nothing.
-    BoardOutcome Put(const model::ConfigImage& image);
-    // While the current board answers, one serial number request and " Device OK". A board
-    // counts as gone only when discovery no longer lists it or a second request fails too: then
+    BoardOutcome Discover();
+    // Makes the board at `entry` of the board list current if the device at that entry's path is
+    // still a board that opens. Otherwise nothing changes and `selected` points back at the
+    // current board. Never reads the board and has nothing to say.
+    BoardOutcome Choose(int entry);
+    // Reads the current board; without one, NoBoard and nothing else.
+    BoardOutcome Read();
+    // Writes the image to the current board: all five reports are always attempted, and the
+    // outcome is WriteFailed when any of them failed. With a BeforeWrite, the board's
+    // configuration is read whole and handed to it first; a read that fails, or a refusal,
+    // writes nothing.
+    BoardOutcome Write(const model::ConfigImage& image);
+    // While the current board answers, one serial number request and StillThere. A board counts
+    // as gone only when discovery no longer lists it or a second request fails too: then
     // discovery, and a read of the board found. One failed request changes nothing.
-    BoardOutcome TimerTick();
-    // Closes the current board (at exit). The destructor does the same.
+    BoardOutcome CheckPresence();
+    // Closes the current board and forgets the board list. The destructor does the same.
     void Close();
 
-    // Building blocks of the handlers above.
+    // Building blocks of the operations above.
 
     // Closes the current board, lists the boards and keeps the last one open as the current
     // board. Touches no image: the read that follows brings a whole one or none.
-    BoardOutcome HIDInit();
+    BoardOutcome ListBoards();
     // Reads reports 1 to 5 into `image`. 0 only when all five arrived whole: each answered with
     // its own report ID and 48 payload bytes. Otherwise the ID of the report that did not, and
     // `image` may hold part of a read and must be dropped.
-    int ReadFeatureReports(model::ConfigImage& image);
+    int ReadReports(model::ConfigImage& image);
     // Sends the image as reports 1 to 5 (byte 49 of each buffer is 0), all five even when one
     // fails. 0 when all five were accepted, otherwise the ID of the first refused.
-    int WriteFeatureReports(const model::ConfigImage& image);
+    int WriteReports(const model::ConfigImage& image);
 
-    // Board state. The operations above keep it consistent: MemberHit > 0 exactly when
-    // MyDeviceHandle is open, and Members holds one device path per Selection entry.
-    std::unique_ptr<HidDevice> MyDeviceHandle;  // the current board
-    int MemberHit = 0;                          // boards found by the last discovery
+    // State as it stands.
+
+    // The board list: the device path of each board the last discovery opened, in the
+    // platform's list order. Empty after Close.
+    const std::vector<std::string>& BoardPaths() const { return paths_; }
+    // A current board exists, open: exactly when the board list is not empty.
+    bool HasCurrent() const { return current_ != nullptr; }
     // Serial number of the board last probed, at most 31 characters. Kept when the board goes,
     // so that a save after an unplug still proposes it.
-    std::wstring Serial;
-    std::vector<std::string> Members;  // device path of each Selection entry
-
-    // The board list's selection, "Get"/"Put" enabling and serial number as they stand, with no
-    // status text.
+    const std::wstring& Serial() const { return serial_; }
+    // The entry of the current board, whether one exists and the serial number, with nothing
+    // to say.
     BoardOutcome Outcome() const;
 
   private:
@@ -155,7 +148,10 @@ class BoardLink {
 
     std::unique_ptr<HidPlatform> platform_;
     BeforeWrite beforeWrite_;
+    std::unique_ptr<HidDevice> current_;  // the current board
+    std::vector<std::string> paths_;      // BoardPaths()
     int currentEntry_ = -1;
+    std::wstring serial_;
 };
 
 }  // namespace board

@@ -11,20 +11,20 @@ BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
                                     const model::ConfigImage& image) {
     using Request = BoardSession::Request;
     switch (request) {
-        case Request::FirstActivation:
-            return [](BoardLink& link) { return link.FirstActivation(); };
-        case Request::Enumerate:
-            return [](BoardLink& link) { return link.Enumerate(); };
+        case Request::Start:
+            return [](BoardLink& link) { return link.Start(); };
+        case Request::Discover:
+            return [](BoardLink& link) { return link.Discover(); };
         case Request::Choose:
-            return [entry](BoardLink& link) { return link.SelectionSelected(entry); };
-        case Request::Get:
-            return [](BoardLink& link) { return link.Get(); };
-        case Request::Put:
-            return [image](BoardLink& link) { return link.Put(image); };
-        case Request::Poll:
+            return [entry](BoardLink& link) { return link.Choose(entry); };
+        case Request::Read:
+            return [](BoardLink& link) { return link.Read(); };
+        case Request::Write:
+            return [image](BoardLink& link) { return link.Write(image); };
+        case Request::CheckPresence:
             break;
     }
-    return [](BoardLink& link) { return link.TimerTick(); };
+    return [](BoardLink& link) { return link.CheckPresence(); };
 }
 
 }  // namespace
@@ -47,19 +47,19 @@ void BoardSession::Choose(int entry) {
     Queue({Request::Choose, entry});
 }
 
-void BoardSession::Put(const model::ConfigImage& image) {
-    Queue({Request::Put, -1, image});
+void BoardSession::Write(const model::ConfigImage& image) {
+    Queue({Request::Write, -1, image});
 }
 
-void BoardSession::Poll() {
+void BoardSession::CheckPresence() {
     if (Busy() || holds_ > 0) return;
-    Queue({Request::Poll});
+    Queue({Request::CheckPresence});
 }
 
 bool BoardSession::Writing() const {
-    return running_ == Request::Put ||
+    return running_ == Request::Write ||
            std::any_of(waiting_.begin(), waiting_.end(),
-                       [](const Pending& p) { return p.request == Request::Put; });
+                       [](const Pending& p) { return p.request == Request::Write; });
 }
 
 void BoardSession::Queue(const Pending& pending) {

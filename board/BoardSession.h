@@ -1,7 +1,7 @@
 // The window's one way to its boards. The window asks for operations; the session runs them on
 // the board thread one at a time and reports each outcome back on the window's thread. A user's
 // request is never lost: made while another operation is at the board, it waits and runs as soon
-// as that one ends, before the presence poll's next request.
+// as that one ends, before the next presence check.
 #pragma once
 
 #include <chrono>
@@ -17,27 +17,26 @@ namespace board {
 
 class BoardSession {
   public:
-    enum class Request { FirstActivation, Enumerate, Choose, Get, Put, Poll };
+    enum class Request { Start, Discover, Choose, Read, Write, CheckPresence };
     // Runs a function later on the window's thread (through its event queue).
     using Post = std::function<void(std::function<void()>)>;
     // Called on the window's thread with each outcome and the request it answers.
     using Report = std::function<void(Request, const BoardOutcome&)>;
 
-    // `beforeWrite` is asked on the board thread before every write (BoardLink::Put).
+    // `beforeWrite` is asked on the board thread before every write (BoardLink::Write).
     BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report,
                  BeforeWrite beforeWrite = {});
     BoardSession(const BoardSession&) = delete;
     BoardSession& operator=(const BoardSession&) = delete;
 
-    // A user's request: the first activation, "Enumerate" or "Get". One of a kind that already
-    // waits adds nothing.
+    // A user's request: Start, Discover or Read. One of a kind that already waits adds nothing.
     void Ask(Request request);
     // A board choice; one that waits takes the newer entry.
     void Choose(int entry);
     // A write of `image`; one that waits takes the newer image, as the user saw it last.
-    void Put(const model::ConfigImage& image);
-    // The presence poll's request; skipped while anything runs or waits.
-    void Poll();
+    void Write(const model::ConfigImage& image);
+    // The presence check, asked for again and again; skipped while anything runs or waits.
+    void CheckPresence();
 
     // An operation runs or waits.
     bool Busy() const { return running_.has_value() || !waiting_.empty(); }

@@ -18,7 +18,7 @@ class BoardWorker {
     // Called on the board thread with each outcome; it must only hand the outcome on.
     using Delivery = std::function<void(BoardOutcome)>;
 
-    // `beforeWrite` runs on the board thread before every write (BoardLink::Put).
+    // `beforeWrite` runs on the board thread before every write (BoardLink::Write).
     BoardWorker(std::unique_ptr<HidPlatform> platform, Delivery deliver,
                 BeforeWrite beforeWrite = {});
     // Stops the worker as Stop() does, with a short wait.

@@ -1,5 +1,5 @@
-// The status bar texts of board operations. Each begins with a blank, as the status bar shows
-// them; "upload" is board to program, "download" program to board.
+// The status texts of board operations. Each begins with a blank, as the window shows them;
+// "upload" is board to program, "download" program to board.
 #pragma once
 
 #include <string>
@@ -28,7 +28,7 @@ std::string DevicesPresentText(int boards);
 inline constexpr const char* kInternalError = " Internal error: ";
 
 struct BoardOutcome;
-// The status bar's text for `outcome`; empty when it has nothing to say.
+// The status text for `outcome`; empty when it has nothing to say.
 std::string StatusText(const BoardOutcome& outcome);
 // True for the texts that say something went wrong: they stay until the user acts or the
 // board's presence changes.

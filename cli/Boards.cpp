@@ -24,7 +24,7 @@ Boards::Boards(const Context& context, bool demo, board::BeforeWrite beforeWrite
     : context_(context), link_(context.platform(demo), std::move(beforeWrite)) {}
 
 ExitCode Boards::Find() {
-    const board::BoardOutcome found = link_.HIDInit();
+    const board::BoardOutcome found = link_.ListBoards();
     serials_ = found.entries.value_or(std::vector<std::wstring>{});
     switch (found.result) {
         case board::BoardResult::BoardsFound:
@@ -76,7 +76,7 @@ std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, 
 }
 
 bool Boards::Choose(size_t board) {
-    const board::BoardOutcome chosen = link_.SelectionSelected(static_cast<int>(board));
+    const board::BoardOutcome chosen = link_.Choose(static_cast<int>(board));
     return chosen.selected == static_cast<int>(board);
 }
 

@@ -19,18 +19,18 @@ class Boards {
 
     // Discovery. Done when at least one board opened; otherwise says why on `err`.
     ExitCode Find();
-    size_t Count() const { return link_.Members.size(); }
+    size_t Count() const { return link_.BoardPaths().size(); }
     // The UTF-8 serial number and the device path of a board found.
     std::string Serial(size_t board) const;
     // Its serial number as the name of its backup folder (file::SafeSerialName).
     std::string BackupName(size_t board) const;
-    const std::string& Path(size_t board) const { return link_.Members[board]; }
+    const std::string& Path(size_t board) const { return link_.BoardPaths()[board]; }
 
     // The board with serial number `serial`, or, without one, the only board plugged in. When
     // there is none, or several and no serial number says which, says so on `err`.
     std::optional<size_t> PickOne(const std::optional<std::string>& serial, ExitCode& failure);
 
-    // Makes a board found current, so that the link's Get and Put reach it. False when it
+    // Makes a board found current, so that the link's Read and Write reach it. False when it
     // is gone.
     bool Choose(size_t board);
     board::BoardLink& Link() { return link_; }

@@ -46,7 +46,7 @@ ExitCode ListBoards(const Arguments& arguments, const Context& context) {
     for (size_t board = 0; found == ExitCode::Done && board < boards.Count(); ++board) {
         std::string firmware = "?";
         if (boards.Choose(board)) {
-            const board::BoardOutcome read = boards.Link().Get();
+            const board::BoardOutcome read = boards.Link().Read();
             if (read.image) firmware = model::FirmwareText(*read.image);
         }
         listed.push_back({boards.Serial(board), firmware, boards.Path(board)});

@@ -15,7 +15,7 @@ std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context&
         failure = ExitCode::NoBoard;
         return std::nullopt;
     }
-    const board::BoardOutcome read = boards.Link().Get();
+    const board::BoardOutcome read = boards.Link().Read();
     if (!read.image) {
         context.Complain(serial + ": " + BoardFailureText(read));
         failure = ExitCode::BoardFailed;

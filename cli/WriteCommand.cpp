@@ -48,18 +48,18 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         job.context.Complain(serial + ": the board is gone");
         return ExitCode::NoBoard;
     }
-    const board::BoardOutcome put = boards.Link().Put(job.image);
-    if (put.result == board::BoardResult::WriteRefused) {
+    const board::BoardOutcome write = boards.Link().Write(job.image);
+    if (write.result == board::BoardResult::WriteRefused) {
         job.context.Complain(serial + ": can't write a backup into " +
                              file::Utf8FromPath(job.backup.folder) +
                              ": nothing written to the board");
         return ExitCode::FileError;
     }
-    if (put.result != board::BoardResult::Written) {
-        job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(put));
+    if (write.result != board::BoardResult::Written) {
+        job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(write));
         return ExitCode::BoardFailed;
     }
-    const board::BoardOutcome check = boards.Link().Get();
+    const board::BoardOutcome check = boards.Link().Read();
     if (!check.image) {
         job.context.Complain(serial + ": written, but reading it back: " + BoardFailureText(check));
         return ExitCode::BoardFailed;

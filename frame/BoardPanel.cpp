@@ -75,22 +75,22 @@ void BoardPanel::Ask(const std::function<void(board::BoardSession&)>& ask) {
 }
 
 void BoardPanel::Start() {
-    Ask([](board::BoardSession& session) { session.Ask(Request::FirstActivation); });
+    Ask([](board::BoardSession& session) { session.Ask(Request::Start); });
 }
 
-void BoardPanel::Enumerate() {
-    Ask([](board::BoardSession& session) { session.Ask(Request::Enumerate); });
+void BoardPanel::Discover() {
+    Ask([](board::BoardSession& session) { session.Ask(Request::Discover); });
 }
 
 void BoardPanel::Choose(int entry) {
     Ask([entry](board::BoardSession& session) { session.Choose(entry); });
 }
 
-void BoardPanel::Get() {
-    Ask([](board::BoardSession& session) { session.Ask(Request::Get); });
+void BoardPanel::Read() {
+    Ask([](board::BoardSession& session) { session.Ask(Request::Read); });
 }
 
-void BoardPanel::Put() {
+void BoardPanel::Write() {
     // A backup belongs to its own board: onto another only when the user says so.
     const std::optional<std::string>& backupOf = document_.BackupOf();
     if (backupOf && *backupOf != file::SafeSerialName(lastSerial_)) {
@@ -104,13 +104,13 @@ void BoardPanel::Put() {
             return;
         }
     }
-    Ask([this](board::BoardSession& session) { session.Put(document_.Image()); });
+    Ask([this](board::BoardSession& session) { session.Write(document_.Image()); });
 }
 
-void BoardPanel::Poll() {
+void BoardPanel::CheckPresence() {
     // A tick that falls due while the board is busy, or while a user's request waits, is
     // skipped, never queued.
-    session_.Poll();
+    session_.CheckPresence();
     FollowBusy(false);
 }
 
@@ -125,7 +125,7 @@ void BoardPanel::OnReport(Request request, const board::BoardOutcome& outcome) {
     // An outcome posted before the board thread was stopped may still arrive while closing.
     if (stopped_) return;
     ShowOutcome(request, outcome);
-    if (request == Request::FirstActivation) AfterStart(outcome);
+    if (request == Request::Start) AfterStart(outcome);
     FollowBusy(true);
     if (quitAfterWrite_ && !session_.Writing()) Quit();
 }
@@ -193,7 +193,7 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
         // The poll's read after a replug replaces the configuration, but does not count as kept.
         document_.Replace(image, "read from board " + wxString(outcome.serial).utf8_string(),
                           BoardSource(Source::Kind::Read, outcome.serial),
-                          request != Request::Poll);
+                          request != Request::CheckPresence);
     } else {
         document_.Set(image);  // the timing defaults without a board
     }

@@ -57,18 +57,18 @@ class BoardPanel {
     using OtherBoardPrompt = std::function<bool(const wxString& from, const wxString& to)>;
     OtherBoardPrompt confirmOtherBoard;
 
-    // The user's requests: the first activation's discovery, "Enumerate", a board choice, "Get",
-    // "Put" of the image now; the poll's tick.
+    // The requests: the first activation's discovery, "Enumerate", a board choice, "Get", "Put"
+    // of the image now, and the poll's tick.
     void Start();
-    void Enumerate();
+    void Discover();
     void Choose(int entry);
-    void Get();
-    void Put();
-    void Poll();
+    void Read();
+    void Write();
+    void CheckPresence();
     // "Exit" or the close box: waits for a write at the board to end (bounded), then closes
     // through the window side.
     void Quit();
-    // No outcome is shown from now on; a board that hangs is waited for `wait` at most.
+    // No outcome is shown from now on; a board that hangs is waited for a moment at most.
     void Stop();
 
     // A board operation runs or waits.

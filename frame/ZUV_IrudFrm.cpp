@@ -126,7 +126,7 @@ void ZUV_IrudFrm::ZUV_IrudFrmActivate(wxActivateEvent& event) {
 }
 
 void ZUV_IrudFrm::WxButton5Click(wxCommandEvent&) {
-    board_->Enumerate();
+    board_->Discover();
 }
 
 void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
@@ -134,15 +134,15 @@ void ZUV_IrudFrm::SelectionSelected(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::WxButton3Click(wxCommandEvent&) {
-    board_->Get();
+    board_->Read();
 }
 
 void ZUV_IrudFrm::WxButton1Click(wxCommandEvent&) {
-    board_->Put();
+    board_->Write();
 }
 
 void ZUV_IrudFrm::WxTimer1Timer0(wxTimerEvent&) {
-    board_->Poll();
+    board_->CheckPresence();
 }
 
 void ZUV_IrudFrm::WxButton6Click(wxCommandEvent&) {

@@ -25,16 +25,16 @@ std::unique_ptr<board::SimulatedHid> CrowdedBus() {
 void BM_DiscoveryAmongFiftyInterfaces(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.HIDInit());
+        benchmark::DoNotOptimize(link.ListBoards());
     }
 }
 BENCHMARK(BM_DiscoveryAmongFiftyInterfaces);
 
 void BM_ReadWholeImage(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    link.HIDInit();
+    link.ListBoards();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.Get());
+        benchmark::DoNotOptimize(link.Read());
         benchmark::ClobberMemory();
     }
 }
@@ -43,26 +43,26 @@ BENCHMARK(BM_ReadWholeImage);
 void BM_WriteWholeImage(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
     const model::ConfigImage image{};
-    link.HIDInit();
+    link.ListBoards();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.Put(image));
+        benchmark::DoNotOptimize(link.Write(image));
     }
 }
 BENCHMARK(BM_WriteWholeImage);
 
-void BM_PollTick(benchmark::State& state) {
+void BM_CheckPresence(benchmark::State& state) {
     board::BoardLink link(CrowdedBus());
-    link.HIDInit();
+    link.ListBoards();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(link.TimerTick());
+        benchmark::DoNotOptimize(link.CheckPresence());
     }
 }
-BENCHMARK(BM_PollTick);
+BENCHMARK(BM_CheckPresence);
 
 void BM_ReadWholeImageThroughWorker(benchmark::State& state) {
     testsupport::WorkerRound round(CrowdedBus());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(round.Run([](board::BoardLink& link) { return link.Get(); }));
+        benchmark::DoNotOptimize(round.Run([](board::BoardLink& link) { return link.Read(); }));
     }
 }
 BENCHMARK(BM_ReadWholeImageThroughWorker)->UseRealTime();
@@ -72,7 +72,7 @@ void BM_WriteWholeImageThroughWorker(benchmark::State& state) {
     const model::ConfigImage image{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            round.Run([copy = image](board::BoardLink& link) { return link.Put(copy); }));
+            round.Run([copy = image](board::BoardLink& link) { return link.Write(copy); }));
     }
 }
 BENCHMARK(BM_WriteWholeImageThroughWorker)->UseRealTime();

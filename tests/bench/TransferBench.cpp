@@ -1,4 +1,4 @@
-// A whole read ("Get") and a whole write ("Put") of the board logic through the real kernel
+// A whole read (Read) and a whole write (Write) of the board logic through the real kernel
 // path, each beside the five bare hidapi feature-report calls it is made of, against the same
 // virtual board.
 // Needs /dev/uhid (tests/e2e/run.sh runs it in the lab guest); reports, never fails.
@@ -75,24 +75,24 @@ void Compare(benchmark::State& state, void (*bare)(benchmark::State&), Ours ours
 }
 
 void WholeRead(benchmark::State& state) {
-    Compare(state, BareRead, [] { benchmark::DoNotOptimize(lab->link->Get()); });
+    Compare(state, BareRead, [] { benchmark::DoNotOptimize(lab->link->Read()); });
 }
 
 void WholeWrite(benchmark::State& state) {
-    Compare(state, BareWrite, [] { benchmark::DoNotOptimize(lab->link->Put(lab->image)); });
+    Compare(state, BareWrite, [] { benchmark::DoNotOptimize(lab->link->Write(lab->image)); });
 }
 
 // The same, as the window runs them: on the board thread, the outcome handed back.
 void WholeReadThroughWorker(benchmark::State& state) {
     Compare(state, BareRead, [] {
-        benchmark::DoNotOptimize(lab->worker->Run([](board::BoardLink& l) { return l.Get(); }));
+        benchmark::DoNotOptimize(lab->worker->Run([](board::BoardLink& l) { return l.Read(); }));
     });
 }
 
 void WholeWriteThroughWorker(benchmark::State& state) {
     Compare(state, BareWrite, [] {
         benchmark::DoNotOptimize(
-            lab->worker->Run([image = lab->image](board::BoardLink& l) { return l.Put(image); }));
+            lab->worker->Run([image = lab->image](board::BoardLink& l) { return l.Write(image); }));
     });
 }
 
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     setup.bare = hid_open_path(setup.board->Node().c_str());
     setup.link = std::make_unique<board::BoardLink>(board::MakeHidapiPlatform());
     setup.worker = std::make_unique<testsupport::WorkerRound>(board::MakeHidapiPlatform());
-    if (!setup.bare || !setup.link->HIDInit().boardPresent) {
+    if (!setup.bare || !setup.link->ListBoards().boardPresent) {
         std::cerr << "transfer benchmark: the virtual board did not open\n";
         return 1;
     }

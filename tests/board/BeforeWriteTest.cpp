@@ -26,7 +26,7 @@ class BeforeWriteTest : public ::testing::Test {
   protected:
     BeforeWriteTest() {
         board = sim.AddBoard(L"PANEL-7", model::PatternImage(5));
-        link.HIDInit();
+        link.ListBoards();
         sim.ResetCallCounts();
     }
 
@@ -42,7 +42,7 @@ class BeforeWriteTest : public ::testing::Test {
 };
 
 TEST_F(BeforeWriteTest, GetsTheSerialAndTheWholeConfigurationBeforeAnyReportIsSent) {
-    const BoardOutcome outcome = link.Put(written);
+    const BoardOutcome outcome = link.Write(written);
 
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->serial, L"PANEL-7");
@@ -55,7 +55,7 @@ TEST_F(BeforeWriteTest, GetsTheSerialAndTheWholeConfigurationBeforeAnyReportIsSe
 TEST_F(BeforeWriteTest, ARefusalWritesNothingAndSaysTheBackupFailed) {
     allow = false;
 
-    const BoardOutcome outcome = link.Put(written);
+    const BoardOutcome outcome = link.Write(written);
 
     EXPECT_EQ(outcome.result, BoardResult::WriteRefused);
     EXPECT_EQ(outcome.Status(), kBackupFailed);
@@ -75,7 +75,7 @@ TEST_P(ReadBeforeWriteFails, NothingIsHandedOverNorWritten) {
         sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
     }
 
-    const BoardOutcome outcome = link.Put(written);
+    const BoardOutcome outcome = link.Write(written);
 
     EXPECT_FALSE(seen);
     EXPECT_EQ(outcome.result, BoardResult::ReadBeforeWriteFailed);
@@ -101,8 +101,8 @@ TEST(BeforeWriteWorkerTest, RunsOnTheBoardThread) {
         });
 
     worker.Start([](BoardLink& link) {
-        link.HIDInit();
-        return link.Put(model::PatternImage(3));
+        link.ListBoards();
+        return link.Write(model::PatternImage(3));
     });
 
     EXPECT_EQ(written.get_future().get(), BoardResult::Written);

@@ -27,8 +27,8 @@ class BoardTest : public ::testing::Test {
 
     void TearDown() override {
         // Only the current board's handle may stay open, and none after closing.
-        EXPECT_EQ(sim.OpenHandles(), link.MyDeviceHandle ? 1 : 0);
-        EXPECT_EQ(link.MemberHit > 0, link.MyDeviceHandle != nullptr);
+        EXPECT_EQ(sim.OpenHandles(), link.HasCurrent() ? 1 : 0);
+        EXPECT_EQ(!link.BoardPaths().empty(), link.HasCurrent());
         link.Close();
         EXPECT_EQ(sim.OpenHandles(), 0);
     }

@@ -24,7 +24,7 @@ class BoardSessionTest : public ::testing::Test {
   protected:
     BoardSessionTest() {
         board_ = sim_->AddBoard(L"SESSION-1", DemoImage(0));
-        session_.Ask(Request::FirstActivation);
+        session_.Ask(Request::Start);
         EXPECT_TRUE(PumpUntilIdle());
         reported_.clear();
     }
@@ -77,21 +77,23 @@ class BoardSessionTest : public ::testing::Test {
 };
 
 TEST_F(BoardSessionTest, RequestsMadeWhileThePollIsAtTheBoardRunInOrderBeforeTheNextPoll) {
-    HangWith([&] { session_.Poll(); });
+    HangWith([&] { session_.CheckPresence(); });
     model::ConfigImage first = DemoImage(1), last = DemoImage(1);
     first.Configuration[40] = 11;
     last.Configuration[40] = 22;
-    session_.Put(first);
-    session_.Ask(Request::Get);
-    session_.Put(last);  // takes the place of the waiting Put: the image as the user saw it last
-    session_.Ask(Request::Get);
-    session_.Poll();  // skipped: users first
+    session_.Write(first);
+    session_.Ask(Request::Read);
+    session_.Write(
+        last);  // takes the place of the waiting Write: the image as the user saw it last
+    session_.Ask(Request::Read);
+    session_.CheckPresence();  // skipped: users first
     EXPECT_TRUE(session_.Writing());
 
     sim_->Release(board_);
     ASSERT_TRUE(PumpUntilIdle());
 
-    EXPECT_EQ(Requests(), (std::vector<Request>{Request::Poll, Request::Put, Request::Get}));
+    EXPECT_EQ(Requests(),
+              (std::vector<Request>{Request::CheckPresence, Request::Write, Request::Read}));
     EXPECT_EQ(reported_[1].second.result, BoardResult::Written);
     EXPECT_EQ(reported_[1].second.written, last);
     EXPECT_EQ(sim_->Image(board_), last);
@@ -100,9 +102,9 @@ TEST_F(BoardSessionTest, RequestsMadeWhileThePollIsAtTheBoardRunInOrderBeforeThe
 }
 
 TEST_F(BoardSessionTest, OutcomesWaitOutADialogAndNothingNewStartsMeanwhile) {
-    session_.Ask(Request::Get);
+    session_.Ask(Request::Read);
     session_.Hold();
-    session_.Ask(Request::Enumerate);
+    session_.Ask(Request::Discover);
     std::this_thread::sleep_for(50ms);
     Pump();
     EXPECT_TRUE(reported_.empty()) << "held while the dialog is open";
@@ -110,7 +112,7 @@ TEST_F(BoardSessionTest, OutcomesWaitOutADialogAndNothingNewStartsMeanwhile) {
 
     session_.Release();
     ASSERT_TRUE(PumpUntilIdle());
-    EXPECT_EQ(Requests(), (std::vector<Request>{Request::Get, Request::Enumerate}));
+    EXPECT_EQ(Requests(), (std::vector<Request>{Request::Read, Request::Discover}));
     EXPECT_EQ(sim_->Calls(SimulatedHid::Call::ListInterfaces), listsBefore + 1);
 }
 

@@ -36,8 +36,8 @@ class BoardWorkerTest : public ::testing::Test {
         return arrived_.wait_for(lock, 5s, [&] { return delivered_.size() >= count; });
     }
 
-    static BoardOutcome Discover(BoardLink& link) { return link.HIDInit(); }
-    static BoardOutcome Get(BoardLink& link) { return link.Get(); }
+    static BoardOutcome ListBoards(BoardLink& link) { return link.ListBoards(); }
+    static BoardOutcome Read(BoardLink& link) { return link.Read(); }
 
     std::unique_ptr<SimulatedHid> sim_ = std::make_unique<SimulatedHid>();
     int board_ = 0;
@@ -49,14 +49,14 @@ class BoardWorkerTest : public ::testing::Test {
 
 TEST_F(BoardWorkerTest, RunsOneOperationAtATimeAndHandsOnEachOutcome) {
     MakeWorker();
-    ASSERT_TRUE(worker_->Start(Discover));
+    ASSERT_TRUE(worker_->Start(ListBoards));
     ASSERT_TRUE(WaitForOutcomes(1));
     EXPECT_EQ(delivered_[0].Status(), " 1 device present");
 
     sim_->Hang(board_);
-    ASSERT_TRUE(worker_->Start(Get));
+    ASSERT_TRUE(worker_->Start(Read));
     EXPECT_TRUE(worker_->Busy());
-    EXPECT_FALSE(worker_->Start(Discover)) << "a second operation must not start or queue";
+    EXPECT_FALSE(worker_->Start(ListBoards)) << "a second operation must not start or queue";
     sim_->Release(board_);
     ASSERT_TRUE(WaitForOutcomes(2));
     EXPECT_EQ(delivered_[1].Status(), kUploadComplete);
@@ -71,28 +71,28 @@ TEST_F(BoardWorkerTest, AnOperationThatThrowsIsReportedAndTheWorkerGoesOn) {
         worker_->Start([](BoardLink&) -> BoardOutcome { throw std::runtime_error("odd"); }));
     ASSERT_TRUE(WaitForOutcomes(1));
     EXPECT_EQ(delivered_[0].Status(), " Internal error: odd");
-    ASSERT_TRUE(worker_->Start(Discover));
+    ASSERT_TRUE(worker_->Start(ListBoards));
     ASSERT_TRUE(WaitForOutcomes(2));
 }
 
 TEST_F(BoardWorkerTest, StopClosesTheBoardOnItsThread) {
     MakeWorker();
-    ASSERT_TRUE(worker_->Start(Discover));
+    ASSERT_TRUE(worker_->Start(ListBoards));
     ASSERT_TRUE(WaitForOutcomes(1));
     ASSERT_EQ(sim_->OpenHandles(), 1);
 
     worker_->Stop(BoardWorker::kStopWait);
 
     EXPECT_EQ(sim_->OpenHandles(), 0);
-    EXPECT_FALSE(worker_->Start(Get)) << "a stopped worker starts nothing";
+    EXPECT_FALSE(worker_->Start(Read)) << "a stopped worker starts nothing";
 }
 
 TEST_F(BoardWorkerTest, StopLeavesAHangingBoardBehindAndDeliversNothingMore) {
     MakeWorker();
-    ASSERT_TRUE(worker_->Start(Discover));
+    ASSERT_TRUE(worker_->Start(ListBoards));
     ASSERT_TRUE(WaitForOutcomes(1));
     sim_->Hang(board_);
-    ASSERT_TRUE(worker_->Start(Get));
+    ASSERT_TRUE(worker_->Start(Read));
 
     worker_->Stop(50ms);  // returns although the board never answered
     worker_.reset();

@@ -10,14 +10,14 @@ namespace {
 
 TEST(DemoBoardsTest, StartsWithTwoBoardsAndTheSecondCurrent) {
     BoardLink link(MakeDemoPlatform());
-    const BoardOutcome outcome = link.FirstActivation();
+    const BoardOutcome outcome = link.Start();
 
     EXPECT_EQ(outcome.entries, (std::vector<std::wstring>{L"SIM-0001", L"SIM-0002"}));
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_EQ(outcome.Status(), " Configuration upload complete");
     EXPECT_EQ(outcome.image, DemoImage(1));
-    link.SelectionSelected(0);
-    EXPECT_EQ(link.Get().image, DemoImage(0));
+    link.Choose(0);
+    EXPECT_EQ(link.Read().image, DemoImage(0));
 }
 
 TEST(DemoBoardsTest, SampleConfigurationsDifferAndHoldValidValues) {

@@ -22,7 +22,7 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     if (c.otherDevices) AddOtherDevices();
     AddBoards(c.boards);
 
-    const BoardOutcome outcome = link.HIDInit();
+    const BoardOutcome outcome = link.ListBoards();
 
     ASSERT_TRUE(outcome.entries.has_value());
     std::vector<std::wstring> serials;
@@ -32,16 +32,15 @@ TEST_P(DiscoveryCases, ListsEveryBoardAndKeepsTheLastOneCurrent) {
     EXPECT_EQ(outcome.boardPresent, c.boards > 0);
     EXPECT_FALSE(outcome.image.has_value());
     EXPECT_EQ(outcome.Status(), c.status);
-    EXPECT_EQ(link.MemberHit, c.boards);
-    ASSERT_EQ(link.Members.size(), static_cast<size_t>(c.boards));
-    for (int n = 0; n < c.boards; ++n) EXPECT_EQ(link.Members[n], sim.PathOf(boards[n]));
+    ASSERT_EQ(link.BoardPaths().size(), static_cast<size_t>(c.boards));
+    for (int n = 0; n < c.boards; ++n) EXPECT_EQ(link.BoardPaths()[n], sim.PathOf(boards[n]));
     // Devices listed with other IDs are never opened.
     EXPECT_EQ(sim.Calls(Call::Open), c.boards);
 
     if (c.boards > 0) {
-        ASSERT_EQ(link.ReadFeatureReports(image), 0);
+        ASSERT_EQ(link.ReadReports(image), 0);
         EXPECT_EQ(image, sim.Image(boards.back()));
-        EXPECT_EQ(link.Serial, SerialOf(c.boards - 1));
+        EXPECT_EQ(link.Serial(), SerialOf(c.boards - 1));
     }
 }
 
@@ -58,24 +57,24 @@ using DiscoveryTest = BoardTest;
 
 // Discovery followed by a read that fails: the window keeps its configuration, never a cleared
 // or half-read one.
-TEST_F(DiscoveryTest, EnumerateWhoseReadFailsLeavesTheImageAsItWas) {
+TEST_F(DiscoveryTest, DiscoverWhoseReadFailsLeavesTheImageAsItWas) {
     AddBoards(1);
     const model::ConfigImage before = image;
     sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 4});
 
-    const BoardOutcome outcome = Applied(link.Enumerate());
+    const BoardOutcome outcome = Applied(link.Discover());
 
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_EQ(outcome.Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
-TEST_F(DiscoveryTest, FirstActivationWithoutBoardSetsTheTimingDefaultsOnly) {
+TEST_F(DiscoveryTest, StartWithoutBoardSetsTheTimingDefaultsOnly) {
     model::ConfigImage expected = image;
     expected.Configuration[model::kLengthByte] = 10;
     expected.Configuration[model::kPauseByte] = 5;
 
-    const BoardOutcome outcome = Applied(link.FirstActivation());
+    const BoardOutcome outcome = Applied(link.Start());
 
     EXPECT_EQ(image, expected);
     EXPECT_FALSE(outcome.boardPresent);
@@ -83,10 +82,10 @@ TEST_F(DiscoveryTest, FirstActivationWithoutBoardSetsTheTimingDefaultsOnly) {
     EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
 }
 
-TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
+TEST_F(DiscoveryTest, StartWithBoardReadsIt) {
     AddBoards(2);
 
-    const BoardOutcome outcome = Applied(link.FirstActivation());
+    const BoardOutcome outcome = Applied(link.Start());
 
     EXPECT_EQ(image, sim.Image(boards[1]));
     EXPECT_TRUE(outcome.boardPresent);
@@ -95,14 +94,14 @@ TEST_F(DiscoveryTest, FirstActivationWithBoardReadsIt) {
     EXPECT_EQ(outcome.Status(), kUploadComplete);
 }
 
-TEST_F(DiscoveryTest, EnumerateReadsTheBoardFoundOrDisablesTransfers) {
+TEST_F(DiscoveryTest, DiscoverReadsTheBoardFoundOrDisablesTransfers) {
     AddBoards(1);
-    EXPECT_TRUE(Applied(link.Enumerate()).image.has_value());
+    EXPECT_TRUE(Applied(link.Discover()).image.has_value());
     EXPECT_EQ(image, sim.Image(boards[0]));
 
     sim.Unplug(boards[0]);
     const model::ConfigImage before = image;
-    const BoardOutcome outcome = Applied(link.Enumerate());
+    const BoardOutcome outcome = Applied(link.Discover());
 
     EXPECT_FALSE(outcome.boardPresent);
     EXPECT_FALSE(outcome.image.has_value());
@@ -115,11 +114,11 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
     AddBoards(2);
     sim.RefuseAccess(boards[0]);
 
-    EXPECT_EQ(link.HIDInit().Status(), " 1 device present");
-    EXPECT_EQ(link.Members, std::vector<std::string>{sim.PathOf(boards[1])});
+    EXPECT_EQ(link.ListBoards().Status(), " 1 device present");
+    EXPECT_EQ(link.BoardPaths(), std::vector<std::string>{sim.PathOf(boards[1])});
 
     sim.RefuseAccess(boards[1]);
-    const BoardOutcome outcome = link.HIDInit();
+    const BoardOutcome outcome = link.ListBoards();
 
     EXPECT_FALSE(outcome.boardPresent);
 #ifdef __linux__
@@ -134,7 +133,7 @@ TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {
     AddBoards(2);
     sim.Before(Call::Open, 2, [&] { sim.Unplug(boards[1]); });
 
-    const BoardOutcome outcome = link.HIDInit();
+    const BoardOutcome outcome = link.ListBoards();
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
@@ -147,7 +146,7 @@ TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
     const int mute = sim.AddBoard(L"MUTE");
     sim.InjectFault({.call = Call::GetSerialNumber, .device = mute});
 
-    const BoardOutcome outcome = link.HIDInit();
+    const BoardOutcome outcome = link.ListBoards();
 
     const std::vector<std::wstring> expected{longSerial.substr(0, kSerialChars - 1), L""};
     EXPECT_EQ(outcome.entries, expected);
@@ -157,7 +156,7 @@ TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
 TEST_F(DiscoveryTest, DiscoveryReplacesTheHandleOfTheCurrentBoard) {
     AddBoards(3);
     for (int round = 0; round < 3; ++round) {
-        link.HIDInit();
+        link.ListBoards();
         EXPECT_EQ(sim.OpenHandles(), 1);
     }
 }

@@ -12,7 +12,7 @@ class PresenceTest : public BoardTest {
   protected:
     void Start(int boardCount) {
         AddBoards(boardCount);
-        Applied(link.FirstActivation());
+        Applied(link.Start());
         sim.ResetCallCounts();
     }
 };
@@ -21,7 +21,7 @@ TEST_F(PresenceTest, AnsweringBoardCostsOneSerialNumberRequest) {
     Start(1);
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_EQ(outcome.Status(), kDeviceOk);
     EXPECT_FALSE(outcome.entries.has_value());
@@ -40,7 +40,7 @@ TEST_F(PresenceTest, UnpluggedBoardEmptiesTheListAndKeepsTheImage) {
     sim.Unplug(boards[0]);
 
     for (int tick = 0; tick < 3; ++tick) {
-        const BoardOutcome outcome = Applied(link.TimerTick());
+        const BoardOutcome outcome = Applied(link.CheckPresence());
         EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
         EXPECT_EQ(outcome.entries, std::vector<std::wstring>{});
         EXPECT_EQ(outcome.selected, -1);
@@ -49,19 +49,19 @@ TEST_F(PresenceTest, UnpluggedBoardEmptiesTheListAndKeepsTheImage) {
         EXPECT_EQ(outcome.serial, SerialOf(0)) << "a save after the unplug still proposes it";
     }
     EXPECT_EQ(image, edited);
-    EXPECT_EQ(link.MemberHit, 0);
+    EXPECT_EQ(link.BoardPaths().size(), 0u);
 }
 
 TEST_F(PresenceTest, RepluggedBoardIsFoundAndReadAgain) {
     Start(1);
     sim.Unplug(boards[0]);
-    Applied(link.TimerTick());
+    Applied(link.CheckPresence());
     model::ConfigImage changed = sim.Image(boards[0]);
     changed.Configuration[0] = 0x20;  // changed elsewhere while away
     sim.SetImage(boards[0], changed);
     sim.Replug(boards[0]);
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
@@ -69,15 +69,15 @@ TEST_F(PresenceTest, RepluggedBoardIsFoundAndReadAgain) {
     EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.Status(), kUploadComplete);
     EXPECT_EQ(image, sim.Image(boards[0]));
-    EXPECT_EQ(link.Members[0], sim.PathOf(boards[0]));
-    EXPECT_EQ(Applied(link.TimerTick()).Status(), kDeviceOk);
+    EXPECT_EQ(link.BoardPaths()[0], sim.PathOf(boards[0]));
+    EXPECT_EQ(Applied(link.CheckPresence()).Status(), kDeviceOk);
 }
 
 TEST_F(PresenceTest, WhenTheCurrentOfTwoBoardsGoesTheOtherOneIsRead) {
     Start(2);
     sim.Unplug(boards[1]);
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_EQ(outcome.entries, std::vector<std::wstring>{SerialOf(0)});
     EXPECT_EQ(outcome.selected, 0);
@@ -89,11 +89,11 @@ TEST_F(PresenceTest, WhenTheOtherOfTwoBoardsGoesThePollStillSucceeds) {
     Start(2);
     sim.Unplug(boards[0]);
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_EQ(outcome.Status(), kDeviceOk);
     EXPECT_EQ(outcome.selected, 1);
-    EXPECT_EQ(link.Members.size(), 2u);  // the stale entry stays until the next discovery
+    EXPECT_EQ(link.BoardPaths().size(), 2u);  // the stale entry stays until the next discovery
 }
 
 // A board busy with something else may miss one request: it is gone only when discovery no
@@ -113,7 +113,7 @@ TEST_P(MissedRequestTest, OfTheCurrentOfTwoBoards) {
     const model::ConfigImage edited = image;
     sim.InjectFault({.call = Call::GetSerialNumber, .times = GetParam().failedRequests});
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_EQ(outcome.entries.has_value(), GetParam().gone);
     EXPECT_EQ(outcome.selected, 1) << "the last board found is the current one either way";
@@ -133,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(Poll, MissedRequestTest,
                                            MissedRequests{"TwoMissedRequests", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PresenceTest, TickWithoutBoardLooksForOne) {
-    Applied(link.FirstActivation());
+TEST_F(PresenceTest, CheckWithoutBoardLooksForOne) {
+    Applied(link.Start());
     AddBoards(1);
 
-    const BoardOutcome outcome = Applied(link.TimerTick());
+    const BoardOutcome outcome = Applied(link.CheckPresence());
 
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_EQ(image, sim.Image(boards[0]));

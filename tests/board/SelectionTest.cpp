@@ -1,5 +1,5 @@
-// Choosing a Selection entry: it makes that board current only while a board still answers at
-// the entry's device path; otherwise nothing changes.
+// Choosing an entry of the board list: it makes that board current only while a board still answers
+// at the entry's device path; otherwise nothing changes.
 #include <functional>
 
 #include "BoardFixture.h"
@@ -13,7 +13,7 @@ class SelectionTest : public BoardTest {
   protected:
     void SetUp() override {
         AddBoards(2);
-        Applied(link.FirstActivation());
+        Applied(link.Start());
         sim.ResetCallCounts();
     }
 };
@@ -21,29 +21,29 @@ class SelectionTest : public BoardTest {
 TEST_F(SelectionTest, ChosenBoardBecomesCurrentWithoutTouchingTheImage) {
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = link.SelectionSelected(0);
+    const BoardOutcome outcome = link.Choose(0);
 
     EXPECT_EQ(outcome.selected, 0);
     EXPECT_FALSE(outcome.entries.has_value());
     EXPECT_FALSE(outcome.image.has_value());
     EXPECT_TRUE(outcome.Status().empty());
     EXPECT_EQ(image, before);
-    EXPECT_EQ(link.Serial, SerialOf(0));
+    EXPECT_EQ(link.Serial(), SerialOf(0));
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 0);
 
-    Applied(link.Get());
+    Applied(link.Read());
     EXPECT_EQ(image, sim.Image(boards[0]));
 }
 
-TEST_F(SelectionTest, PutAfterChoosingWritesTheImageToTheChosenBoard) {
-    link.SelectionSelected(0);
-    link.Put(image);
+TEST_F(SelectionTest, WriteAfterChoosingWritesTheImageToTheChosenBoard) {
+    link.Choose(0);
+    link.Write(image);
 
     EXPECT_EQ(sim.Image(boards[0]), sim.Image(boards[1]));
 }
 
 TEST_F(SelectionTest, ChoosingTheCurrentBoardAgainKeepsOneHandle) {
-    EXPECT_EQ(link.SelectionSelected(1).selected, 1);
+    EXPECT_EQ(link.Choose(1).selected, 1);
     EXPECT_EQ(sim.OpenHandles(), 1);
 }
 
@@ -59,14 +59,14 @@ TEST_P(FailedChoices, LeaveTheCurrentBoardAndPointTheChoiceBackAtIt) {
     GetParam().change(sim, boards);
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = link.SelectionSelected(GetParam().entry);
+    const BoardOutcome outcome = link.Choose(GetParam().entry);
 
     EXPECT_EQ(outcome.selected, 1);
     EXPECT_TRUE(outcome.boardPresent);
     EXPECT_TRUE(outcome.Status().empty());
     EXPECT_EQ(image, before);
-    EXPECT_EQ(link.Members.size(), 2u);
-    ASSERT_EQ(Applied(link.Get()).Status(), " Configuration upload complete");
+    EXPECT_EQ(link.BoardPaths().size(), 2u);
+    ASSERT_EQ(Applied(link.Read()).Status(), " Configuration upload complete");
     EXPECT_EQ(image, sim.Image(boards[1]));
 }
 

@@ -1,4 +1,4 @@
-// Reading ("Get") and writing ("Put") the image as feature reports 1 to 5.
+// Reading (Read) and writing (Write) the image as feature reports 1 to 5.
 #include <span>
 
 #include "BoardFixture.h"
@@ -16,7 +16,7 @@ class TransferTest : public BoardTest {
   protected:
     void SetUp() override {
         AddBoards(1);
-        link.HIDInit();
+        link.ListBoards();
         image = model::PatternImage(99);
         sim.ResetCallCounts();
     }
@@ -24,7 +24,7 @@ class TransferTest : public BoardTest {
 };
 
 TEST_F(TransferTest, GetFillsTheWholeImage) {
-    const BoardOutcome outcome = Applied(link.Get());
+    const BoardOutcome outcome = Applied(link.Read());
 
     EXPECT_EQ(image, sim.Image(board()));
     EXPECT_TRUE(outcome.image.has_value());
@@ -32,10 +32,10 @@ TEST_F(TransferTest, GetFillsTheWholeImage) {
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
 }
 
-TEST_F(TransferTest, PutSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
+TEST_F(TransferTest, WriteSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
     const model::ConfigImage sent = image;
 
-    const BoardOutcome outcome = link.Put(image);
+    const BoardOutcome outcome = link.Write(image);
 
     EXPECT_EQ(outcome.Status(), kDownloadComplete);
     EXPECT_FALSE(outcome.image.has_value());
@@ -61,7 +61,7 @@ TEST_P(OneReportFails, ReadBringsNoImageAndReportsFailure) {
     const model::ConfigImage before = image;
     sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
 
-    const BoardOutcome outcome = Applied(link.Get());
+    const BoardOutcome outcome = Applied(link.Read());
 
     EXPECT_EQ(outcome.Status(), kUploadFailed);
     EXPECT_FALSE(outcome.image.has_value()) << "half a read must never reach the window";
@@ -74,7 +74,7 @@ TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
     const int failing = GetParam();
     sim.InjectFault({.call = Call::SendFeatureReport, .reportId = failing});
 
-    const BoardOutcome outcome = link.Put(image);
+    const BoardOutcome outcome = link.Write(image);
 
     EXPECT_EQ(outcome.Status(), kDownloadFailed);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
@@ -98,7 +98,7 @@ TEST_P(AnswerLength, AnAnswerShorterThanIdAndPayloadCopiesNothing) {
     sim.SetAnswerLength(board(), length);
     const model::ConfigImage before = image;
 
-    const BoardOutcome outcome = Applied(link.Get());
+    const BoardOutcome outcome = Applied(link.Read());
 
     EXPECT_EQ(outcome.Status(), complete ? kUploadComplete : kUploadFailed);
     EXPECT_EQ(image, complete ? sim.Image(board()) : before);
@@ -108,7 +108,7 @@ TEST_F(TransferTest, AnAnswerCarryingAnotherReportIdCopiesNothing) {
     sim.SetAnswerReportId(board(), 2);
     const model::ConfigImage before = image;
 
-    EXPECT_EQ(Applied(link.Get()).Status(), kUploadFailed);
+    EXPECT_EQ(Applied(link.Read()).Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
@@ -123,24 +123,24 @@ TEST_F(TransferTest, BoardUnpluggedDuringAReadLeavesTheImageAsItWas) {
     const model::ConfigImage before = image;
     sim.Before(Call::GetFeatureReport, 3, [&] { sim.Unplug(board()); });
 
-    EXPECT_EQ(Applied(link.Get()).Status(), kUploadFailed);
+    EXPECT_EQ(Applied(link.Read()).Status(), kUploadFailed);
     EXPECT_EQ(image, before);
 }
 
 TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
     sim.Unplug(board());
-    EXPECT_EQ(link.Put(image).Status(), kDownloadFailed);
+    EXPECT_EQ(link.Write(image).Status(), kDownloadFailed);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
 }
 
 using NoBoardTest = BoardTest;
 
-TEST_F(NoBoardTest, GetAndPutTouchNothing) {
-    link.HIDInit();
+TEST_F(NoBoardTest, ReadAndWriteTouchNothing) {
+    link.ListBoards();
     sim.ResetCallCounts();
     const model::ConfigImage before = image;
 
-    for (const BoardOutcome& outcome : {Applied(link.Get()), link.Put(image)}) {
+    for (const BoardOutcome& outcome : {Applied(link.Read()), link.Write(image)}) {
         EXPECT_EQ(outcome.Status(), kNoDevicesPresent);
         EXPECT_FALSE(outcome.image.has_value());
         EXPECT_FALSE(outcome.boardPresent);

@@ -42,14 +42,14 @@ class BoardLinkE2e : public ::testing::Test {
     // The board is read, the user edits, the board is unplugged: one tick of the 500 ms timer
     // notices, so the window shows it within a second, and the edit stays.
     void UnplugAfterAnEdit(VirtualBoardProcess& board) {
-        ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
-        EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
+        ASSERT_TRUE(Applied(link_->Start()).boardPresent);
+        EXPECT_EQ(Applied(link_->CheckPresence()).Status(), board::kDeviceOk);
         image_.Configuration[0] = 0x20;  // an unsaved edit
         const model::ConfigImage edited = image_;
 
         board.Unplug();
         const auto start = std::chrono::steady_clock::now();
-        const board::BoardOutcome gone = Applied(link_->TimerTick());
+        const board::BoardOutcome gone = Applied(link_->CheckPresence());
         const auto tick = std::chrono::steady_clock::now() - start;
         RecordProperty("unplug_tick_ms",
                        std::to_string(std::chrono::duration<double, std::milli>(tick).count()));
@@ -59,7 +59,7 @@ class BoardLinkE2e : public ::testing::Test {
         ASSERT_TRUE(gone.entries);
         EXPECT_TRUE(gone.entries->empty());
         EXPECT_EQ(image_, edited) << "unplugging must not touch the image";
-        EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kNoDevicesPresent);
+        EXPECT_EQ(Applied(link_->CheckPresence()).Status(), board::kNoDevicesPresent);
     }
 
     testsupport::TempFolder scratch_;
@@ -72,27 +72,27 @@ TEST_F(BoardLinkE2e, DiscoveryListsTheBoardsBySerialAndTheLastIsCurrent) {
     VirtualBoardProcess notABoard(scratch_, "E2E-NOT-A-BOARD", {"--product-id", "FE7B"});
     VirtualBoardProcess second(scratch_, "E2E-SECOND", {"--pattern", "2"});
 
-    const board::BoardOutcome found = link_->HIDInit();
+    const board::BoardOutcome found = link_->ListBoards();
     ASSERT_TRUE(found.entries);
     EXPECT_EQ(*found.entries, (Entries{L"E2E-FIRST", L"E2E-SECOND"}));
     EXPECT_EQ(found.selected, 1);
     EXPECT_TRUE(found.boardPresent);
     EXPECT_EQ(found.Status(), " 2 devices present");
 
-    Applied(link_->Get());
+    Applied(link_->Read());
     EXPECT_EQ(image_, second.Status().image);
 
-    link_->SelectionSelected(0);
-    Applied(link_->Get());
+    link_->Choose(0);
+    Applied(link_->Read());
     EXPECT_EQ(image_, first.Status().image);
 }
 
 TEST_F(BoardLinkE2e, AReadFillsAll240BytesAsTheBoardHoldsThem) {
     VirtualBoardProcess board(scratch_, "E2E-READ", {"--pattern", "5"});
-    link_->HIDInit();
+    link_->ListBoards();
     std::fill_n(reinterpret_cast<uint8_t*>(&image_), sizeof image_, 0xEE);
 
-    const board::BoardOutcome read = Applied(link_->Get());
+    const board::BoardOutcome read = Applied(link_->Read());
 
     EXPECT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_TRUE(read.image.has_value());
@@ -101,10 +101,10 @@ TEST_F(BoardLinkE2e, AReadFillsAll240BytesAsTheBoardHoldsThem) {
 
 TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
     VirtualBoardProcess board(scratch_, "E2E-WRITE");
-    link_->HIDInit();
+    link_->ListBoards();
     image_ = PatternImage(77);
 
-    const board::BoardOutcome written = link_->Put(image_);
+    const board::BoardOutcome written = link_->Write(image_);
 
     EXPECT_EQ(written.Status(), board::kDownloadComplete);
     const virtual_board::BoardStatus held = board.Status();
@@ -122,11 +122,11 @@ TEST_F(BoardLinkE2e, AWriteLeavesTheBoardHoldingExactlyTheImage) {
 
 TEST_F(BoardLinkE2e, AFailingReport3LeavesTheWholeImageAsItWas) {
     VirtualBoardProcess board(scratch_, "E2E-NO-3", {"--pattern", "6", "--fail-get", "3"});
-    link_->HIDInit();
+    link_->ListBoards();
     const model::ConfigImage before = PatternImage(200);
     image_ = before;
 
-    const board::BoardOutcome read = Applied(link_->Get());
+    const board::BoardOutcome read = Applied(link_->Read());
 
     EXPECT_EQ(read.Status(), board::kUploadFailed);
     EXPECT_FALSE(read.image.has_value());
@@ -135,10 +135,10 @@ TEST_F(BoardLinkE2e, AFailingReport3LeavesTheWholeImageAsItWas) {
 
 TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
     VirtualBoardProcess board(scratch_, "E2E-NO-SET", {"--pattern", "8", "--fail-set", "3"});
-    link_->HIDInit();
+    link_->ListBoards();
     image_ = PatternImage(90);
 
-    const board::BoardOutcome written = link_->Put(image_);
+    const board::BoardOutcome written = link_->Write(image_);
 
     EXPECT_EQ(written.Status(), board::kDownloadFailed);
     const virtual_board::BoardStatus held = board.Status();
@@ -164,7 +164,7 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
 
     board.PlugIn();
     ASSERT_NE(board.Node(), oldNode);
-    const board::BoardOutcome back = Applied(link_->TimerTick());
+    const board::BoardOutcome back = Applied(link_->CheckPresence());
     ::close(holdOldNode);
 
     EXPECT_EQ(back.Status(), board::kUploadComplete);
@@ -172,9 +172,9 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
     EXPECT_TRUE(back.image.has_value());
     ASSERT_TRUE(back.entries);
     EXPECT_EQ(*back.entries, Entries{L"E2E-POLL"});
-    EXPECT_EQ(link_->Members, std::vector<std::string>{board.Node()});
+    EXPECT_EQ(link_->BoardPaths(), std::vector<std::string>{board.Node()});
     EXPECT_EQ(image_, board.Status().image);
-    EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->CheckPresence()).Status(), board::kDeviceOk);
 }
 
 #endif  // _WIN32
@@ -183,10 +183,10 @@ TEST_F(BoardLinkE2e, ThePollNoticesAnUnplugAndReadsTheBoardWhenItComesBack) {
 // that only asked for it would never notice an unplug: the tick's request must reach the board.
 TEST_F(BoardLinkE2e, ThePollAsksTheBoardItself) {
     VirtualBoardProcess board(scratch_, "E2E-ASKED", {"--pattern", "4"});
-    ASSERT_TRUE(Applied(link_->FirstActivation()).boardPresent);
+    ASSERT_TRUE(Applied(link_->Start()).boardPresent);
     const virtual_board::BoardStatus before = board.Status();
 
-    EXPECT_EQ(Applied(link_->TimerTick()).Status(), board::kDeviceOk);
+    EXPECT_EQ(Applied(link_->CheckPresence()).Status(), board::kDeviceOk);
 
     const virtual_board::BoardStatus after = board.Status();
     unsigned requestsBefore = 0, requestsAfter = 0;
@@ -203,7 +203,7 @@ TEST_F(BoardLinkE2e, ABoardTheUserCannotOpenSaysSo) {
     VirtualBoardProcess board(scratch_, "E2E-LOCKED");
     const auto seen = testsupport::TextFromChild(testsupport::kWithoutRoot, [] {
         board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
-        const board::BoardOutcome outcome = link.Enumerate();
+        const board::BoardOutcome outcome = link.Discover();
         return outcome.Status() + (outcome.boardPresent ? "|present" : "|absent");
     });
     ASSERT_TRUE(seen) << "could not run as the user nobody";

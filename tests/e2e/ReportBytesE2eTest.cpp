@@ -102,20 +102,20 @@ TEST_P(ReportBytesE2e, TheHidPlatformMovesEachReportWhole) {
 
 TEST_P(ReportBytesE2e, TheBoardLogicReadsAndWritesTheWholeImage) {
     board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
-    ASSERT_TRUE(link.HIDInit().boardPresent);
+    ASSERT_TRUE(link.ListBoards().boardPresent);
     model::ConfigImage image{};
     std::fill_n(reinterpret_cast<uint8_t*>(&image), sizeof image, 0xEE);
 
-    board::BoardOutcome read = link.Get();
+    board::BoardOutcome read = link.Read();
     EXPECT_EQ(read.Status(), board::kUploadComplete);
     board::ApplyToImage(read, image);
     EXPECT_EQ(image, board_->Status().image);
 
     const model::ConfigImage written = PatternImage(GetParam().pattern + 100);
-    EXPECT_EQ(link.Put(written).Status(), board::kDownloadComplete);
+    EXPECT_EQ(link.Write(written).Status(), board::kDownloadComplete);
     EXPECT_EQ(board_->Status().image, written);
 
-    read = link.Get();
+    read = link.Read();
     EXPECT_EQ(read.Status(), board::kUploadComplete);
     board::ApplyToImage(read, image);
     EXPECT_EQ(image, written);

@@ -47,11 +47,11 @@ TEST_F(VirtualBoardE2e, StartsFromAnXmlFileAndWritesItsImageAfterEveryWriteAndOn
     VirtualBoardProcess board(scratch_, "E2E-XML", {"--load", start, "--save", saved});
 
     board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
-    const board::BoardOutcome read = link.Enumerate();
+    const board::BoardOutcome read = link.Discover();
     ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(12));
 
-    ASSERT_EQ(link.Put(PatternImage(13)).Status(), board::kDownloadComplete);
+    ASSERT_EQ(link.Write(PatternImage(13)).Status(), board::kDownloadComplete);
     model::ConfigImage written{};
     ASSERT_EQ(file::LoadConfiguration(saved, written), file::LoadResult::Loaded);
     EXPECT_EQ(written, PatternImage(13));
@@ -97,13 +97,13 @@ TEST_F(VirtualBoardE2e, ASlowBoardAnswersEveryRequestWholeAndInOrder) {
                               {"--pattern", "21", "--reply-delay", "200"});
 
     board::BoardLink link(e2e::TestBoardsOnly(board::MakeHidapiPlatform()));
-    const board::BoardOutcome read = link.Enumerate();
+    const board::BoardOutcome read = link.Discover();
     ASSERT_EQ(read.Status(), board::kUploadComplete);
     EXPECT_EQ(read.image, PatternImage(21));
 
-    ASSERT_EQ(link.Put(PatternImage(22)).Status(), board::kDownloadComplete);
+    ASSERT_EQ(link.Write(PatternImage(22)).Status(), board::kDownloadComplete);
     EXPECT_EQ(board.Status().image, PatternImage(22));
-    EXPECT_EQ(link.Get().image, PatternImage(22));
+    EXPECT_EQ(link.Read().image, PatternImage(22));
     link.Close();
     EXPECT_EQ(board.Stop(), 0);
 }

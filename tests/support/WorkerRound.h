@@ -20,7 +20,7 @@ class WorkerRound {
               arrived_ = true;
               done_.notify_one();
           }) {
-        Run([](board::BoardLink& link) { return link.HIDInit(); });
+        Run([](board::BoardLink& link) { return link.ListBoards(); });
     }
 
     const board::BoardOutcome& Run(board::BoardWorker::Operation operation) {
