@@ -210,8 +210,8 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
 
 void BoardPanel::AfterStart(const board::BoardOutcome& outcome) {
     if (outcome.image || outcome.boardPresent) StartPoll();
-    if (!outcome.image) side_.startedWithoutRead(outcome.boardPresent);
     document_.Started(outcome.image.has_value());
+    side_.started(outcome.image.has_value(), outcome.boardPresent);
 }
 
 void BoardPanel::StartPoll() {

@@ -32,8 +32,9 @@ class BoardPanel {
     };
     // What the window does for the board part.
     struct WindowSide {
-        // The first activation ended without a read: show the image as it is.
-        std::function<void(bool boardPresent)> startedWithoutRead;
+        // The first activation's outcome was shown: without a read, the window shows the image
+        // as it is.
+        std::function<void(bool read, bool boardPresent)> started;
         // Quitting is fine now, nothing is left at a board: close unless the user stays (false).
         std::function<bool()> close;
     };

@@ -7,6 +7,7 @@
 
 #include "frame/KeyNames.h"
 #include "frame/StatusTexts.h"
+#include "frame/platform/LayoutScale.h"
 #include "keys/KeyEvent.h"
 #include "keys/KeyTables.h"
 #include "model/Keystrokes.h"
@@ -31,26 +32,45 @@ bool IsPressKey(const wxKeyEvent& event) {
 
 }  // namespace
 
-KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background)
+KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background, double layoutScale)
     : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "TestPage"),
-      // The list comes first: the page gives its first control the focus, and the board's keys
-      // must not land on Clear.
-      list_(this, wxPoint(22, 62), wxSize(1038, 392)) {
+      layoutScale_(layoutScale) {
     SetBackgroundColour(background);
+}
+
+KeyTestPage::~KeyTestPage() = default;
+
+void KeyTestPage::Build() {
+    if (list_) return;
+    // The list comes first: the page gives its first control the focus, and the board's keys
+    // must not land on Clear.
+    list_ = std::make_unique<KeyPressList>(this, wxPoint(22, 62), wxSize(1038, 392));
     new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),
                      wxDefaultSize, 0, "TestHelp");
     fixedLayoutNotice_ =
         new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestFixedLayoutText), wxPoint(22, 36),
                          wxDefaultSize, 0, "TestFixedLayoutNotice");
     fixedLayoutNotice_->SetFont(fixedLayoutNotice_->GetFont().Bold());
-    fixedLayoutNotice_->Hide();
+    fixedLayoutNotice_->Show(fixedLayout_);
     clearButton_ = new wxButton(this, wxID_ANY, _("Clear"), wxPoint(985, 31), wxSize(75, 25), 0,
                                 wxDefaultValidator, "TestClearButton");
     clearButton_->SetToolTip(_("Empty the list of key presses"));
     clearButton_->Bind(wxEVT_BUTTON, &KeyTestPage::ClearClick, this);
+    ScaleChildren(this, layoutScale_);
+}
+
+const KeyPressList& KeyTestPage::List() {
+    Build();
+    return *list_;
+}
+
+wxButton* KeyTestPage::ClearButton() {
+    Build();
+    return clearButton_;
 }
 
 bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::ConfigImage& image) {
+    Build();
     // Space or Enter on a focused button (Clear, or one of the top bar's) is a keyboard user
     // pressing it; the board's keys go to the list, which has the focus while the page shows.
     if (IsPressKey(event) && dynamic_cast<wxAnyButton*>(wxWindow::FindFocus())) return false;
@@ -63,6 +83,7 @@ bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::ConfigImage& ima
 void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
                                const model::ConfigImage& image) {
     if (keys::IsModifierAlone(event)) return;
+    Build();
     const int virtualKey = keys::VirtualKeyOfEvent(event);
     const uint8_t modifier = keys::ModifierByteOfEvent(event);
     const uint8_t usage = keys::UsageIdOfKeyCode(virtualKey);
@@ -80,20 +101,23 @@ void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
         if (sentBy.empty()) sentBy = _("not assigned");
     }
 
-    list_.AddOnTop(now, label, sentBy);
-    while (list_.Rows() > kEntriesKept) list_.RemoveLast();
+    list_->AddOnTop(now, label, sentBy);
+    while (list_->Rows() > kEntriesKept) list_->RemoveLast();
 }
 
 void KeyTestPage::ShowFixedLayoutNotice(bool fixed) {
-    if (fixedLayoutNotice_->IsShown() != fixed) fixedLayoutNotice_->Show(fixed);
+    fixedLayout_ = fixed;
+    if (fixedLayoutNotice_ && fixedLayoutNotice_->IsShown() != fixed)
+        fixedLayoutNotice_->Show(fixed);
 }
 
 void KeyTestPage::FocusList() {
-    list_.Control()->SetFocus();
+    Build();
+    list_->Control()->SetFocus();
 }
 
 void KeyTestPage::ClearClick(wxCommandEvent&) {
-    list_.Clear();
+    list_->Clear();
     // The board's keystrokes go to the list, not to the button that was just pressed.
     FocusList();
 }

@@ -5,6 +5,8 @@
 
 #include <wx/panel.h>
 
+#include <memory>
+
 #include "frame/platform/KeyPressList.h"
 #include "model/ConfigImage.h"
 
@@ -18,8 +20,13 @@ class KeyTestPage : public wxPanel {
   public:
     static constexpr int kEntriesKept = 200;
 
-    // Made on `notebook`, whose page it becomes in the caller's hands.
-    KeyTestPage(wxWindow* notebook, const wxColour& background);
+    // Made on `notebook`, whose page it becomes in the caller's hands. What it shows is made
+    // when it is first shown (Build), at `layoutScale` of the design's positions and sizes.
+    KeyTestPage(wxWindow* notebook, const wxColour& background, double layoutScale);
+    ~KeyTestPage() override;
+
+    // Makes the page's controls, once.
+    void Build();
 
     // Lists a key press that reached the window while the page is shown; true when the key is
     // the page's alone (not one that moves the focus or the page). Space or Enter on a focused
@@ -33,14 +40,16 @@ class KeyTestPage : public wxPanel {
     // The board's keystrokes go to the list.
     void FocusList();
 
-    const KeyPressList& List() const { return list_; }
-    wxButton* ClearButton() const { return clearButton_; }
+    const KeyPressList& List();
+    wxButton* ClearButton();
 
   private:
     void ClearClick(wxCommandEvent& event);
 
+    double layoutScale_;
+    bool fixedLayout_ = false;
     wxStaticText* fixedLayoutNotice_ = nullptr;
-    KeyPressList list_;
+    std::unique_ptr<KeyPressList> list_;
     wxButton* clearButton_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "frame/StatusTexts.h"
+#include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
 #include "sheet/KeyMapSheet.h"
 
@@ -21,10 +22,16 @@ constexpr int kPrintMarginMm = 10;
 
 }  // namespace
 
-SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Document& document)
+SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Document& document,
+                     double layoutScale)
     : wxPanel(notebook, wxID_ANY, wxPoint(4, 26), wxSize(1082, 470), wxSTATIC_BORDER, "SheetPage"),
-      document_(document) {
+      document_(document),
+      layoutScale_(layoutScale) {
     SetBackgroundColour(background);
+}
+
+void SheetPage::Build() {
+    if (view_) return;
     new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
                      wxDefaultSize, 0, "SheetHelp");
     printButton_ = new wxButton(this, wxID_ANY, _(L"Print\u2026"), wxPoint(885, 10), wxSize(85, 25),
@@ -38,6 +45,24 @@ SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Docum
     view_ = new wxHtmlWindow(this, wxID_ANY, wxPoint(22, 44), wxSize(1038, 410),
                              wxHW_SCROLLBAR_AUTO, "SheetView");
     SetAccessibleName(view_, _("Key map"));
+    printButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { print(); });
+    exportButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { exportSheet(); });
+    ScaleChildren(this, layoutScale_);
+}
+
+wxHtmlWindow* SheetPage::View() {
+    Build();
+    return view_;
+}
+
+wxButton* SheetPage::PrintButton() {
+    Build();
+    return printButton_;
+}
+
+wxButton* SheetPage::ExportButton() {
+    Build();
+    return exportButton_;
 }
 
 SheetPage::~SheetPage() = default;
@@ -45,10 +70,11 @@ SheetPage::~SheetPage() = default;
 void SheetPage::DocumentChanged() {
     stale_ = true;
     // Laying out the sheet's HTML costs more than all else a change does: only for a page shown.
-    if (IsShownOnScreen()) ShowSheet();
+    if (view_ && IsShownOnScreen()) ShowSheet();
 }
 
 void SheetPage::PageShown() {
+    Build();
     if (stale_) ShowSheet();
 }
 

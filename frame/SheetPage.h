@@ -4,6 +4,7 @@
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,17 @@ namespace frame {
 class SheetPage : public wxPanel {
   public:
     // Made on `notebook`, whose page it becomes in the caller's hands.
-    SheetPage(wxWindow* notebook, const wxColour& background, const Document& document);
+    // What it shows is made when it is first shown (Build), at `layoutScale` of the design's
+    // positions and sizes.
+    SheetPage(wxWindow* notebook, const wxColour& background, const Document& document,
+              double layoutScale);
     ~SheetPage() override;
+
+    // Makes the page's controls, once.
+    void Build();
+    // What "Print…" and "Export…" do.
+    std::function<void()> print = [] {};
+    std::function<void()> exportSheet = [] {};
 
     // The document changed: the sheet is shown anew while the page is shown, otherwise when it
     // is shown next (PageShown).
@@ -29,14 +39,15 @@ class SheetPage : public wxPanel {
     // saves a PDF). False when no preview could be made.
     bool Print();
 
-    wxHtmlWindow* View() const { return view_; }
-    wxButton* PrintButton() const { return printButton_; }
-    wxButton* ExportButton() const { return exportButton_; }
+    wxHtmlWindow* View();
+    wxButton* PrintButton();
+    wxButton* ExportButton();
 
   private:
     void ShowSheet();
 
     const Document& document_;
+    double layoutScale_;
     bool stale_ = true;  // the view shows an older sheet than the document's
     wxHtmlWindow* view_ = nullptr;
     wxButton* printButton_ = nullptr;

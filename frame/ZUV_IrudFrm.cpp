@@ -42,19 +42,9 @@ void ZUV_IrudFrm::CreateParts(std::unique_ptr<board::HidPlatform> platform) {
     board_ = std::make_unique<BoardPanel>(
         *this, std::move(platform), document_, *status_,
         BoardPanel::Controls{Selection, WxButton5, WxButton3, WxButton1, WxTimer1},
-        BoardPanel::WindowSide{[this](bool boardPresent) {
-                                   if (boardPresent) {
-                                       // The read failed: "Put" writes the image, so the window
-                                       // shows all it holds.
-                                       UpdateButtons();
-                                   } else {
-                                       // No board: the rows stay empty, and the timing defaults the
-                                       // image holds show.
-                                       WxStaticText6->SetLabel("-.-.-.-");
-                                       timings_->Show();
-                                   }
-                               },
-                               [this] { return CloseUnlessTheUserStays(); }});
+        BoardPanel::WindowSide{
+            [this](bool read, bool boardPresent) { ShowStart(read, boardPresent); },
+            [this] { return CloseUnlessTheUserStays(); }});
     keys_ = std::make_unique<KeyGrid>(*this, document_, *status_, *board_, colours,
                                       KeyGrid::Controls{keyButtons, keyCatcher, WxButton71},
                                       [this] { return closing_; });
@@ -64,6 +54,24 @@ void ZUV_IrudFrm::CreateParts(std::unique_ptr<board::HidPlatform> platform) {
         std::make_unique<FileCommands>(*this, document_, *status_, *board_,
                                        FileCommands::Dialogs{WxSaveFileDialog1, WxOpenFileDialog1});
     document_.changed = [this](Document::Change change) { ShowChange(change); };
+}
+
+void ZUV_IrudFrm::ShowStart(bool read, bool boardPresent) {
+    // What the hidden pages show is made once the window has shown what it holds, or when one of
+    // them is shown first.
+    CallAfter([this] {
+        testPage->Build();
+        sheetPage->Build();
+    });
+    if (read) return;
+    if (boardPresent) {
+        // The read failed: "Put" writes the image, so the window shows all it holds.
+        UpdateButtons();
+    } else {
+        // No board: the rows stay empty, and the timing defaults the image holds show.
+        WxStaticText6->SetLabel("-.-.-.-");
+        timings_->Show();
+    }
 }
 
 void ZUV_IrudFrm::BindEvents() {
@@ -96,9 +104,8 @@ void ZUV_IrudFrm::BindEvents() {
     });
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &ZUV_IrudFrm::Notebook1PageChanged, this, ID_NOTEBOOK1);
     Notebook1->pageShows = [this](wxWindow* page) { PageShows(page); };
-    sheetPage->PrintButton()->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PrintSheet(); });
-    sheetPage->ExportButton()->Bind(wxEVT_BUTTON,
-                                    [this](wxCommandEvent&) { files_->ExportSheet(); });
+    sheetPage->print = [this] { PrintSheet(); };
+    sheetPage->exportSheet = [this] { files_->ExportSheet(); };
     for (const ChannelRowControls& row : ChannelRowTable()) {
         const auto forward = [this](void (frame::ChannelRows::*handle)(int)) {
             return [this, handle](wxCommandEvent& event) { (*channels_.*handle)(event.GetId()); };
@@ -237,15 +244,16 @@ void ZUV_IrudFrm::ShowHistory() {
 void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {
     event.Skip();
     PageShows(Notebook1->GetCurrentPage());
-}
-
-void ZUV_IrudFrm::PageShows(wxWindow* page) {
-    if (page == sheetPage) sheetPage->PageShown();
     // On the test page key presses are listed, never captured: a wait started before ends here.
-    if (page == testPage) {
+    if (TestPageShown()) {
         keys_->CancelWaiting();
         testPage->FocusList();
     }
+}
+
+void ZUV_IrudFrm::PageShows(wxWindow* page) {
+    if (page == testPage) testPage->Build();
+    if (page == sheetPage) sheetPage->PageShown();
 }
 
 bool ZUV_IrudFrm::TestPageShown() const {

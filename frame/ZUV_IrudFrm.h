@@ -146,10 +146,13 @@ class ZUV_IrudFrm : public wxFrame {
     // Keys for the whole window: the test page's, then Ctrl+P, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
     void OnCharHook(wxKeyEvent& event);
 
+    // The first activation's outcome was shown (BoardPanel).
+    void ShowStart(bool read, bool boardPresent);
     // What the window shows after the document changed.
     void ShowChange(frame::Document::Change change);
     // The caption's unsaved mark, the source line, and Undo and Redo with their tooltips.
     void ShowHistory();
+    // A page is about to show, or was just shown by a click: it shows what it shows now.
     void PageShows(wxWindow* page);
     // Undo or Redo, said in the status bar as `done` + the step's name.
     void Restore(const std::optional<std::string>& step, const char* done);

@@ -66,9 +66,9 @@ void ZUV_IrudFrm::CreateGUIControls() {
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();
-    testPage = new KeyTestPage(Notebook1, ThemeColours().page);
+    testPage = new KeyTestPage(Notebook1, ThemeColours().page, textScale_.layout);
     Notebook1->AddPage(testPage, _("Test"));
-    sheetPage = new SheetPage(Notebook1, ThemeColours().page, document_);
+    sheetPage = new SheetPage(Notebook1, ThemeColours().page, document_, textScale_.layout);
     Notebook1->AddPage(sheetPage, _("Sheet"));
     CreateTopBar();
 
@@ -80,7 +80,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     sourceLine->SetBackgroundColour(colours.notebook);
     sourceLine->Raise();
 
-    WxStatusBar1 = new wxStatusBar(this, ID_WXSTATUSBAR1, wxSTB_DEFAULT_STYLE, "WxStatusBar1");
+    WxStatusBar1 = MakeStatusBar(this, ID_WXSTATUSBAR1, "WxStatusBar1");
     WxStatusBar1->SetFieldsCount(1);
     WxStaticText7 = new wxStaticText(clientPanel, ID_WXSTATICTEXT7, "V " ENCODERBOARD_VERSION,
                                      wxPoint(810, 44), wxDefaultSize, 0, "WxStaticText7");
@@ -93,10 +93,13 @@ void ZUV_IrudFrm::CreateGUIControls() {
     // Everything was made at the design's positions; larger text moves and sizes it all alike.
     ScaleChildren(this, textScale_.layout);
     // Fitted at their final size, in the font the display gives them.
-    for (const frame::ChannelRow& row : rows) {
-        FitItemsIn(row.function);
-        FitItemsIn(row.reduction);
+    std::array<wxChoice*, model::kChannels> functions{}, reductions{};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        functions[r] = rows[r].function;
+        reductions[r] = rows[r].reduction;
     }
+    FitItemsIn(functions);
+    FitItemsIn(reductions);
     PlaceOnScreen(this, content,
                   wxSize(Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout)));
     FollowDisplayScaling(this);

@@ -3,13 +3,17 @@
 // needs nothing, they do nothing.
 #pragma once
 
+#include <wx/defs.h>
 #include <wx/string.h>
+
+#include <span>
 
 #include "frame/platform/LayoutScale.h"
 
 class wxButton;
 class wxChoice;
 class wxFrame;
+class wxStatusBar;
 class wxWindow;
 
 namespace frame {
@@ -33,6 +37,11 @@ void FollowDisplayScaling(wxFrame* frame);
 // rebuilds the button's contents.
 void SetButtonText(wxButton* button, const wxString& label);
 
+// The frame's status bar. wx's own on GTK repaints the whole window at once after every new text,
+// in the middle of the handler that sets it; this one paints the text with the rest of a change,
+// at the next paint. Elsewhere the toolkit's own status bar.
+wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name);
+
 // Tells accessibility tools that `statusBar` is a status bar and what it says.
 void ExposeStatusText(wxWindow* statusBar, const wxString& text);
 
@@ -40,9 +49,10 @@ void ExposeStatusText(wxWindow* statusBar, const wxString& text);
 // all of them are made.
 void StackGroupBoxesBehind(wxWindow* parent);
 
-// Makes the longest item of `choice` show whole: on Windows in a smaller font at the choice's
-// fixed size, on GTK by widening the choice about its middle to the width it asks for.
-void FitItemsIn(wxChoice* choice);
+// Makes the longest item of each of `alike`, choices with the same items at the same size, show
+// whole: on Windows in a smaller font at the choice's fixed size, on GTK by widening the choice
+// about its middle to the width the first asks for (asking costs a style pass of its own).
+void FitItemsIn(std::span<wxChoice* const> alike);
 
 // The name accessibility tools give `control` in place of its visible text, which alone may not
 // say what it is ("ctl+F5" for a key button, nothing for a choice).

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/statusbr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +116,27 @@ AtkObject* AccessibleOf(wxWindow* window) {
 
 }  // namespace
 
+namespace {
+
+class StatusBarPaintedLater : public wxStatusBar {
+  public:
+    using wxStatusBar::wxStatusBar;
+
+  protected:
+    // wx's refreshes the field and then calls Update(), which paints every window of the frame
+    // that a change invalidated, there and then.
+    void DoUpdateStatusText(int field) override {
+        wxRect rect;
+        if (GetFieldRect(field, rect)) RefreshRect(rect);
+    }
+};
+
+}  // namespace
+
+wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) {
+    return new StatusBarPaintedLater(frame, id, wxSTB_DEFAULT_STYLE, name);
+}
+
 void ExposeStatusText(wxWindow* statusBar, const wxString& text) {
     AtkObject* accessible = AccessibleOf(statusBar);
     if (accessible == nullptr) return;
@@ -127,17 +149,21 @@ void StackGroupBoxesBehind(wxWindow*) {
     // controls made after it.
 }
 
-void FitItemsIn(wxChoice* choice) {
+void FitItemsIn(std::span<wxChoice* const> alike) {
+    if (alike.empty()) return;
     // A combo box asks for the width of its longest item with its arrow and padding. One given
     // less cuts that item short: it grows to that width about its middle, which keeps it inside
     // its column's box (the function choice at the usual size: 4 pixels, one inside each border
     // of its box).
     gint least = 0;
     gint natural = 0;
-    gtk_widget_get_preferred_width(static_cast<GtkWidget*>(choice->GetHandle()), &least, &natural);
-    const wxRect slot = choice->GetRect();
-    const int missing = natural - slot.width;
-    if (missing > 0) choice->SetSize(slot.x - missing / 2, slot.y, natural, slot.height);
+    gtk_widget_get_preferred_width(static_cast<GtkWidget*>(alike.front()->GetHandle()), &least,
+                                   &natural);
+    for (wxChoice* choice : alike) {
+        const wxRect slot = choice->GetRect();
+        const int missing = natural - slot.width;
+        if (missing > 0) choice->SetSize(slot.x - missing / 2, slot.y, natural, slot.height);
+    }
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {

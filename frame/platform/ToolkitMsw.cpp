@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/statbox.h>
+#include <wx/statusbr.h>
 #include <wx/sysopt.h>
 
 #include <algorithm>
@@ -25,9 +26,33 @@ namespace {
 constexpr double kSmallestChoicePoints = 6;
 constexpr int kUsualSpareHeight = 2;
 
+void FitItemsOf(wxChoice* choice) {
+    const wxRect slot = choice->GetRect();
+    // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
+    // between systems: a smaller font, half a point at a time, lets the longest item show whole.
+    wxFont font = choice->GetFont();
+    while (choice->GetBestSize().x > slot.width &&
+           font.GetFractionalPointSize() - 0.5 >= kSmallestChoicePoints) {
+        font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
+        choice->SetFont(font);
+    }
+    // Windows draws a choice's text at the top of a box taller than its font needs: the box
+    // takes the height Windows gives its font (set anew, the font sets it), centred in the row,
+    // so that its text stays level with its neighbours' at any scaling.
+    const HWND box = static_cast<HWND>(choice->GetHandle());
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(choice->GetFont().GetHFONT()), FALSE);
+    RECT shown{};
+    GetWindowRect(box, &shown);
+    const int height = std::min<int>(slot.height, shown.bottom - shown.top);
+    // At the usual size a box is at most this much shorter than its row and keeps its top.
+    const int spare = slot.height - height;
+    choice->SetSize(slot.x, slot.y + (spare > kUsualSpareHeight ? spare / 2 : 0), slot.width,
+                    height);
+}
+
 void FitEveryChoiceIn(wxWindow* root) {
     for (wxWindow* child : root->GetChildren()) {
-        if (auto* choice = dynamic_cast<wxChoice*>(child)) FitItemsIn(choice);
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) FitItemsOf(choice);
         FitEveryChoiceIn(child);
     }
 }
@@ -76,32 +101,16 @@ void StackGroupBoxesBehind(wxWindow* parent) {
     }
 }
 
-void FitItemsIn(wxChoice* choice) {
-    const wxRect slot = choice->GetRect();
-    // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
-    // between systems: a smaller font, half a point at a time, lets the longest item show whole.
-    wxFont font = choice->GetFont();
-    while (choice->GetBestSize().x > slot.width &&
-           font.GetFractionalPointSize() - 0.5 >= kSmallestChoicePoints) {
-        font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
-        choice->SetFont(font);
-    }
-    // Windows draws a choice's text at the top of a box taller than its font needs: the box
-    // takes the height Windows gives its font (set anew, the font sets it), centred in the row,
-    // so that its text stays level with its neighbours' at any scaling.
-    const HWND box = static_cast<HWND>(choice->GetHandle());
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(choice->GetFont().GetHFONT()), FALSE);
-    RECT shown{};
-    GetWindowRect(box, &shown);
-    const int height = std::min<int>(slot.height, shown.bottom - shown.top);
-    // At the usual size a box is at most this much shorter than its row and keeps its top.
-    const int spare = slot.height - height;
-    choice->SetSize(slot.x, slot.y + (spare > kUsualSpareHeight ? spare / 2 : 0), slot.width,
-                    height);
+void FitItemsIn(std::span<wxChoice* const> alike) {
+    for (wxChoice* choice : alike) FitItemsOf(choice);
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {
     button->SetLabelText(label);
+}
+
+wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) {
+    return new wxStatusBar(frame, id, wxSTB_DEFAULT_STYLE, name);
 }
 
 void ExposeStatusText(wxWindow*, const wxString&) {

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/frame.h>
+#include <wx/statusbr.h>
 
 #include "frame/platform/Toolkit.h"
 
@@ -24,11 +25,15 @@ void SetButtonText(wxButton* button, const wxString& label) {
     button->SetLabelText(label);
 }
 
+wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) {
+    return new wxStatusBar(frame, id, wxSTB_DEFAULT_STYLE, name);
+}
+
 void ExposeStatusText(wxWindow*, const wxString&) {}
 
 void StackGroupBoxesBehind(wxWindow*) {}
 
-void FitItemsIn(wxChoice*) {}
+void FitItemsIn(std::span<wxChoice* const>) {}
 
 void SetAccessibleName(wxWindow*, const wxString&) {}
 

@@ -226,8 +226,9 @@ void BM_SameKeystrokeCheck_FullImage(benchmark::State& state) {
 
 // One undo (or redo) between two full images: the image restored, every control refreshed, the
 // same-keystroke marks of 32 key buttons switched on or off, the caption and Undo/Redo updated,
-// and the status text, whose change makes the toolkit paint everything that changed at once.
-void BM_Undo_FullImage(benchmark::State& state) {
+// and the status text. With `painted`, the window is also painted, as the event loop paints it
+// after the click.
+void MeasureUndo(benchmark::State& state, bool painted) {
     model::ConfigImage first{}, second{};
     FillFullImage(first, 0);
     FillFullImage(second, 1);
@@ -251,11 +252,34 @@ void BM_Undo_FullImage(benchmark::State& state) {
     for (auto _ : state) {
         wxCommandEvent click(wxEVT_BUTTON, undo ? wxID_UNDO : wxID_REDO);
         (undo ? frame->undoButton : frame->redoButton)->HandleWindowEvent(click);
+        if (painted) frame->Update();
         undo = !undo;
     }
-    if (frame->document().Image() != first && frame->document().Image() != second)
+    if (frame->document().Image() != first && frame->document().Image() != second) {
         state.SkipWithError("lost the images");
+    }
     devices.Release(board);
+    CloseWindow(frame);
+}
+
+void BM_Undo_FullImage(benchmark::State& state) {
+    MeasureUndo(state, false);
+}
+
+void BM_Undo_FullImage_Painted(benchmark::State& state) {
+    MeasureUndo(state, true);
+}
+
+// One key edit through the window's own path on a window that shows a full image: the slot's
+// keystroke set, the change recorded, and everything that follows a change refreshed.
+void BM_KeyEdit_SingleKey(benchmark::State& state) {
+    ZUV_IrudFrm* frame = ShownWindow();
+    SetImage(frame, 0);
+    frame->UpdateButtons();
+    constexpr int slot = 5;
+    const uint8_t usages[2] = {0x04, 0x05};
+    int which = 0;
+    for (auto _ : state) frame->keys().SetSlotKeystroke(slot, 0x07, usages[which ^= 1]);
     CloseWindow(frame);
 }
 
@@ -294,6 +318,16 @@ BENCHMARK(BM_UpdateButtons_FullImage)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SameKeystrokeCheck_FullImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Undo_FullImage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Undo_FullImage_Painted)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyEdit_SingleKey)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
