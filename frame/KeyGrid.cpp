@@ -74,7 +74,7 @@ wxString KeyGrid::Label(int slot) const {
 }
 
 wxString KeyGrid::TipOf(int slot) const {
-    if (waitingShown_[slot]) return _("Press the key to assign, or click again to cancel");
+    if (waitingColour_[slot]) return _("Press the key to assign, or click again to cancel");
     wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
     // A wiring hint: two slots in use with one keystroke almost always mean a mistake.
     if (same_[slot] != model::kNoSlot) {
@@ -102,7 +102,7 @@ void KeyGrid::ShowSlot(int slot) {
         SetAccessibleName(button, KeyButtonName(slot, label));
     }
     // The waiting colour behind, the same-keystroke mark in red on the label.
-    const bool waiting = waitingShown_[slot];
+    const bool waiting = waitingColour_[slot];
     if (shown.paintedWaiting != waiting || shown.paintedSame != same_[slot]) {
         shown.paintedWaiting = waiting;
         shown.paintedSame = same_[slot];
@@ -164,7 +164,7 @@ void KeyGrid::EnableAll(bool enable) {
 }
 
 void KeyGrid::ShowWaiting(int slot, bool waiting) {
-    waitingShown_[slot] = waiting;
+    waitingColour_[slot] = waiting;
     ShowSlot(slot);
 }
 
@@ -173,7 +173,7 @@ void KeyGrid::Click(int id) {
     if (slot < 0) return;
     // A button that still shows the waiting colour cancels, even after the wait has moved on to
     // another button.
-    if (waitingShown_[slot]) {
+    if (waitingColour_[slot]) {
         waiting_.reset();
         ShowWaiting(slot, false);
     } else {
@@ -186,7 +186,7 @@ void KeyGrid::Click(int id) {
 void KeyGrid::CancelWaiting() {
     waiting_.reset();
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
-        if (waitingShown_[slot]) ShowWaiting(slot, false);
+        if (waitingColour_[slot]) ShowWaiting(slot, false);
     }
 }
 
@@ -262,7 +262,7 @@ std::optional<KeyGrid::Keystroke> KeyGrid::AskForKey(KeyChooser& chooser) {
 void KeyGrid::SetSlotKeystroke(int slot, uint8_t modifier, uint8_t usage) {
     // A wait on this button ends: the slot has its key.
     if (waiting_ == slot) waiting_.reset();
-    waitingShown_[slot] = false;
+    waitingColour_[slot] = false;
     document_.Edit("key of " + SlotName(slot), [&](model::ConfigImage& image) {
         image.Modifier[slot] = modifier;
         image.UsageID[slot] = usage;

@@ -66,7 +66,6 @@ class KeyGrid {
     void KeyDown(wxKeyEvent& event);
     // The key menu of the key button with window ID `id`: "Choose key…" and "Clear key".
     void Menu(int id, const wxPoint& screenPosition);
-    void ChooseKey(int slot);
     // Sets the slot's keystroke as a captured key does: one undo step, and the button shows it.
     void SetSlotKeystroke(int slot, uint8_t modifier, uint8_t usage);
     // No key button waits any more, and none shows the waiting colour.
@@ -78,9 +77,6 @@ class KeyGrid {
 
     // The label of a key slot, built from the image.
     wxString Label(int slot) const;
-    // Shows the slot's button as the image and the grid's state have it: its label (the slot's
-    // keystroke, or a blank for a slot its channel does not use), colours, tooltip and name.
-    void ShowSlot(int slot);
     // The six key buttons of channel `channel` (1..16), which take a key and show it as the
     // channel's function uses them.
     void ShowChannel(int channel);
@@ -95,6 +91,11 @@ class KeyGrid {
     void DisableButtons() { EnableAll(false); }
 
   private:
+    // Shows the slot's button as the image and the grid's state have it: its label (the slot's
+    // keystroke, or a blank for a slot its channel does not use), colours, tooltip and name.
+    void ShowSlot(int slot);
+    // "Choose key…": the chooser, then the slot's keystroke.
+    void ChooseKey(int slot);
     // What a key button shows now.
     struct Shown {
         wxString label;
@@ -124,7 +125,7 @@ class KeyGrid {
     std::optional<int> waiting_;  // the slot whose button waits for a key
     // The slots whose button shows the waiting colour, where a click cancels. A slot stays here
     // when the wait moves on to another button, until its button is clicked or gets a key.
-    std::bitset<model::kKeySlots> waitingShown_;
+    std::bitset<model::kKeySlots> waitingColour_;
     // The other slot each slot sends the same keystroke as; model::kNoSlot: none.
     std::array<int, model::kKeySlots> same_;
     std::array<Shown, model::kKeySlots> shown_{};

@@ -8,8 +8,6 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
-#include <wx/menu.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
@@ -17,8 +15,8 @@
 #include <wx/timer.h>
 
 #include <array>
-#include <bitset>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
