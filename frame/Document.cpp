@@ -27,7 +27,11 @@ void Document::Replace(const model::ConfigImage& now, const std::string& what, c
     const model::ConfigImage before = image_;
     image_ = now;
     backupOf_ = std::move(backupOf);
-    changes_.Replaced(before, image_, what, source, userAsked);
+    if (started_) {
+        changes_.Replaced(before, image_, what, source, userAsked);
+    } else {
+        changes_.Start(image_, source);  // the first read: nothing to undo behind it
+    }
     changed(Change::Whole);
 }
 

@@ -31,8 +31,9 @@ class Document {
     // non-empty `mergeKey` in a row (typing) are one step.
     void Edit(const std::string& what, const std::function<void(model::ConfigImage&)>& edit,
               const std::string& mergeKey = {});
-    // A read or a load replaced the image: one step (model::ChangeTracker::Replaced). A file
-    // loaded from a board's backup folder names that board in `backupOf`.
+    // A read or a load replaced the image: one step (model::ChangeTracker::Replaced), except the
+    // first activation's read, where the history starts. A file loaded from a board's backup
+    // folder names that board in `backupOf`.
     void Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
                  bool userAsked, std::optional<std::string> backupOf = std::nullopt);
     // The user saved or wrote `kept`, which may be older than the image now.

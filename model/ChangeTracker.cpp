@@ -4,10 +4,11 @@
 
 namespace model {
 
-void ChangeTracker::Start(const ConfigImage& image) {
+void ChangeTracker::Start(const ConfigImage& image, Source source) {
     recorded_ = image;
     sourceImage_ = image;
     kept_ = image;
+    source_ = std::move(source);
 }
 
 void ChangeTracker::Edited(const ConfigImage& now, const std::string& what,

@@ -21,8 +21,10 @@ class ChangeTracker {
         std::string time;  // when a board was read or written, as the window shows it
     };
 
-    // The configuration the window starts with: history and the kept configuration begin here.
-    void Start(const ConfigImage& image);
+    // The configuration the window starts with, from `source`: history and the kept
+    // configuration begin here, so that nothing is undone behind it.
+    void Start(const ConfigImage& image, Source source);
+    void Start(const ConfigImage& image) { Start(image, Source{}); }
     // A change the user made: one step, or part of the last one while `mergeKey` (non-empty)
     // stays the same.
     void Edited(const ConfigImage& now, const std::string& what, const std::string& mergeKey = {});

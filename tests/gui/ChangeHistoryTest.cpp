@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-constexpr RawKey kA{38, 0x41, 0x1E}, kUp{111, 0x26, 0x148};
+constexpr RawKey kA{38, 0x41, 0x1E}, kUp{111, 0x26, 0x148}, kZ{52, 0x5A, 0x2C};
 const wxString kTitle = "Keyboard Configuration Utility";
 
 class ChangeHistoryTest : public WindowTest {
@@ -96,6 +96,18 @@ TEST_F(ChangeHistoryTest, EveryKindOfChangeIsOneStepThatUndoAndRedoWalk) {
         EXPECT_EQ(frame->WxEdit1->GetValue(), wxString::Format("%u", after.Configuration[40]))
             << "the window shows the image";
     }
+}
+
+TEST_F(ChangeHistoryTest, NothingIsUndoneBehindTheFirstConfigurationShown) {
+    ASSERT_EQ(frame->document().Image(), board::DemoImage(0)) << "the start's read";
+    EXPECT_FALSE(frame->undoButton->IsEnabled());
+    EXPECT_EQ(frame->undoButton->GetToolTipText(), "Nothing to undo");
+    const wxString status = frame->status().Text();
+    wxKeyEvent ctrlZ = KeyEventOf(wxEVT_CHAR_HOOK, frame, 'Z', kZ, wxMOD_CONTROL);
+    frame->HandleWindowEvent(ctrlZ);
+    EXPECT_EQ(frame->document().Image(), board::DemoImage(0));
+    EXPECT_EQ(frame->GetTitle(), kTitle) << "nothing unsaved";
+    EXPECT_EQ(frame->status().Text(), status);
 }
 
 TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
