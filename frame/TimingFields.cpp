@@ -21,6 +21,7 @@ TimingFields::TimingFields(std::array<wxTextCtrl*, kTimingFields.size()> edits, 
                            const WindowColours& colours)
     : edits_(edits), document_(document), colours_(colours) {
     for (wxTextCtrl* edit : edits_) {
+        edit->Bind(wxEVT_SET_FOCUS, &TimingFields::OnFocusGained, this);
         edit->Bind(wxEVT_KILL_FOCUS, &TimingFields::OnFocusLost, this);
     }
     edits_[0]->GetParent()->Bind(wxEVT_PAINT, &TimingFields::OnPaint, this);
@@ -29,6 +30,7 @@ TimingFields::TimingFields(std::array<wxTextCtrl*, kTimingFields.size()> edits, 
 TimingFields::~TimingFields() {
     // The fields outlive the window's parts.
     for (wxTextCtrl* edit : edits_) {
+        edit->Unbind(wxEVT_SET_FOCUS, &TimingFields::OnFocusGained, this);
         edit->Unbind(wxEVT_KILL_FOCUS, &TimingFields::OnFocusLost, this);
     }
     edits_[0]->GetParent()->Unbind(wxEVT_PAINT, &TimingFields::OnPaint, this);
@@ -36,20 +38,32 @@ TimingFields::~TimingFields() {
 
 void TimingFields::TextUpdated(size_t index) {
     const TimingField& field = kTimingFields[index];
+    const uint8_t now = document_.Image().Configuration[field.byte];
+    if (!editStart_[index]) editStart_[index] = now;
     const std::optional<uint8_t> value =
         model::TimingOfText(edits_[index]->GetValue().utf8_string());
     MarkRefused(index, !value.has_value());
-    if (!value) return;
+    const uint8_t stored = value.value_or(*editStart_[index]);
+    if (stored == now) return;
     // Typing in the field is one step.
     document_.Edit(
-        field.what, [&](model::ConfigImage& image) { image.Configuration[field.byte] = *value; },
+        field.what, [&](model::ConfigImage& image) { image.Configuration[field.byte] = stored; },
         field.mergeKey);
+}
+
+void TimingFields::OnFocusGained(wxFocusEvent& event) {
+    event.Skip();
+    for (size_t index = 0; index < edits_.size(); ++index) {
+        if (event.GetEventObject() == edits_[index]) editStart_[index].reset();
+    }
 }
 
 void TimingFields::OnFocusLost(wxFocusEvent& event) {
     event.Skip();
     for (size_t index = 0; index < edits_.size(); ++index) {
-        if (event.GetEventObject() != edits_[index] || !refused_[index]) continue;
+        if (event.GetEventObject() != edits_[index]) continue;
+        editStart_[index].reset();
+        if (!refused_[index]) continue;
         edits_[index]->ChangeValue(
             Decimal(document_.Image().Configuration[kTimingFields[index].byte]));
         MarkRefused(index, false);
@@ -72,6 +86,7 @@ void TimingFields::Show() {
         edits_[index]->ChangeValue(
             Decimal(document_.Image().Configuration[kTimingFields[index].byte]));
         MarkRefused(index, false);
+        editStart_[index].reset();
     }
 }
 

@@ -1,12 +1,15 @@
-// Keystroke timing: Length and Pause store only whole numbers from 1 to 250; another text is
-// framed in red and not stored, and leaving the field shows the image's value again. The only
-// writer of the timing bytes and of the refused marks.
+// Keystroke timing: Length and Pause store a typed text only while the whole text is a whole
+// number from 1 to 250. Another text is framed in red, and the image holds the value it had when
+// this edit of the field began (typing "300" never leaves the 30 typed on the way); leaving the
+// field shows the image's value again. The only writer of the timing bytes and refused marks.
 #pragma once
 
 #include <wx/translation.h>
 
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <optional>
 
 #include "frame/Document.h"
 #include "frame/WindowColours.h"
@@ -46,6 +49,7 @@ class TimingFields {
     void Show();
 
   private:
+    void OnFocusGained(wxFocusEvent& event);
     void OnFocusLost(wxFocusEvent& event);
     void OnPaint(wxPaintEvent& event);
     void MarkRefused(size_t index, bool refused);
@@ -54,6 +58,9 @@ class TimingFields {
     Document& document_;
     const WindowColours& colours_;
     std::bitset<kTimingFields.size()> refused_;
+    // The value each field's byte had when the user began this edit of it: set by the first text
+    // after the field took the focus or was shown anew.
+    std::array<std::optional<uint8_t>, kTimingFields.size()> editStart_{};
 };
 
 }  // namespace frame

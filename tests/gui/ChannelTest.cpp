@@ -92,13 +92,15 @@ TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
     frame->Notebook1->SetSelection(1);
     struct Case {
         const char* text;
-        uint8_t stored;  // the last valid value stays when the text is refused
+        uint8_t stored;  // kBefore: the value the field had before this edit began
         bool refused;
     };
+    constexpr uint8_t kBefore = 0;
     const Case cases[] = {
-        {"250", 250, false}, {"0", 250, true},    {"1", 1, false},    {"251", 1, true},
-        {"300", 1, true},    {"abc", 1, true},    {"12abc", 1, true}, {"", 1, true},
-        {"-1", 1, true},     {" 42 ", 42, false},
+        {"250", 250, false},    {"0", kBefore, true},   {"1", 1, false},
+        {"251", kBefore, true}, {"3", 3, false},        {"30", 30, false},
+        {"300", kBefore, true}, {"abc", kBefore, true}, {"12abc", kBefore, true},
+        {"", kBefore, true},    {"-1", kBefore, true},  {" 42 ", 42, false},
     };
     const struct {
         wxTextCtrl* edit;
@@ -106,18 +108,27 @@ TEST_F(ChannelTest, TimingsStoreOnlyWholeNumbersFromOneTo250) {
     } fields[] = {{frame->WxEdit1, 40}, {frame->WxEdit2, 41}};
     for (const auto& field : fields) {
         const wxString usualTip = field.edit->GetToolTipText();
+        const uint8_t before = frame->document().Image().Configuration[field.byte];
         for (const Case& c : cases) {
             Type(field.edit, c.text);
-            EXPECT_EQ(frame->document().Image().Configuration[field.byte], c.stored)
+            EXPECT_EQ(frame->document().Image().Configuration[field.byte],
+                      c.stored == kBefore ? before : c.stored)
                 << '"' << c.text << '"';
             EXPECT_EQ(field.edit->GetValue(), c.text) << "the text stays as typed";
             EXPECT_EQ(field.edit->GetToolTipText(), c.refused ? "1 ... 250" : usualTip)
                 << '"' << c.text << '"';
         }
-        // Leaving a refused text shows the stored value again.
-        field.edit->SetFocus();
+        // Leaving a refused text shows the stored value again: the value the field had when it
+        // took the focus, where this edit of it began.
+        wxTextCtrl* other = frame->WxEdit1 == field.edit ? frame->WxEdit2 : frame->WxEdit1;
+        for (wxTextCtrl* focused : {other, field.edit}) {
+            focused->SetFocus();
+            ASSERT_TRUE(
+                WaitFor("the focus to move", [&] { return wxWindow::FindFocus() == focused; }));
+        }
         Type(field.edit, "300");
-        frame->WxEdit1 == field.edit ? frame->WxEdit2->SetFocus() : frame->WxEdit1->SetFocus();
+        EXPECT_EQ(frame->document().Image().Configuration[field.byte], 42);
+        other->SetFocus();
         EXPECT_TRUE(WaitFor("the stored value shown again", [&] {
             return field.edit->GetValue() == "42";
         })) << field.edit->GetValue();
