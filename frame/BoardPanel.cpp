@@ -159,7 +159,9 @@ BoardPanel::DialogScope::~DialogScope() {
 }
 
 void BoardPanel::OnWaitingNotice(wxTimerEvent&) {
-    if (!session_.Busy() || waitingShown_) return;
+    // Only an operation still at the board is waited for: one whose outcome is held behind a
+    // dialog has ended.
+    if (!session_.AwaitingOutcome() || waitingShown_) return;
     waitingShown_ = true;
     // Said over a failure too, which comes back if the operation (a slow poll) ends well.
     status_.ShowNotice(board::kWaitingForBoard);
@@ -201,11 +203,15 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
     if (outcome.written) {
         document_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
     }
-    const std::string text = board::StatusText(outcome);
-    if (outcome.result == board::BoardResult::StillThere && status_.ShowFailureAgain()) {
-        return;  // the failure stays readable
+    const wxString text = wxString::FromUTF8(board::StatusText(outcome));
+    if (outcome.result == board::BoardResult::StillThere) {
+        // The failure stays readable, and so does a user's outcome for a while.
+        if (!status_.ShowFailureAgain()) status_.ShowRoutine(text);
+    } else if (!text.empty()) {
+        // The start's and the poll's outcomes are not the user's to read at leisure.
+        const bool usersOwn = request != Request::Start && request != Request::CheckPresence;
+        status_.Show(text, board::IsFailure(outcome), usersOwn);
     }
-    if (!text.empty()) status_.Show(wxString::FromUTF8(text), board::IsFailure(outcome));
 }
 
 void BoardPanel::AfterStart(const board::BoardOutcome& outcome) {

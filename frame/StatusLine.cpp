@@ -6,9 +6,21 @@
 
 namespace frame {
 
-void StatusLine::Show(const wxString& text, bool failure) {
+void StatusLine::Show(const wxString& text, bool failure, bool usersOwn) {
     failureShown_ = failure;
     if (failure) failureText_ = text;
+    outcome_ = text;
+    outcomeShownAt_.reset();
+    if (usersOwn) outcomeShownAt_ = std::chrono::steady_clock::now();
+    Put(text);
+}
+
+void StatusLine::ShowRoutine(const wxString& text) {
+    if (outcomeShownAt_ && std::chrono::steady_clock::now() - *outcomeShownAt_ < readingTime) {
+        Put(outcome_);
+        return;
+    }
+    outcomeShownAt_.reset();
     Put(text);
 }
 
@@ -27,6 +39,8 @@ wxString StatusLine::Text() const {
 }
 
 void StatusLine::Put(const wxString& text) {
+    // The poll says the same every half second: screen readers hear of a change only.
+    if (Text() == text) return;
     bar_->SetStatusText(text, 0);
     ExposeStatusText(bar_, text);
 }

@@ -1,9 +1,13 @@
 // The status bar's one line: the outcome a user must know about, and the notices that stand in
 // front of it for a while. A failure stays until the user acts again or a board comes or goes;
-// a notice in front of it (the waiting notice) gives way to it again.
+// a notice in front of it (the waiting notice) gives way to it again. The poll's routine
+// " Device OK" replaces an outcome only once that has stood long enough to be read.
 #pragma once
 
 #include <wx/string.h>
+
+#include <chrono>
+#include <optional>
 
 class wxStatusBar;
 
@@ -13,8 +17,15 @@ class StatusLine {
   public:
     explicit StatusLine(wxStatusBar* bar) : bar_(bar) {}
 
-    // Shows an outcome, and tells accessibility tools.
-    void Show(const wxString& text, bool failure = false);
+    // How long an outcome stands before the poll's routine text may replace it.
+    std::chrono::milliseconds readingTime{5000};
+
+    // Shows an outcome, and tells accessibility tools. The outcome of the user's own action
+    // (`usersOwn`) stands its reading time.
+    void Show(const wxString& text, bool failure = false, bool usersOwn = true);
+    // Shows what the presence poll says each time it finds the board: unless the outcome shown
+    // has not stood its reading time, which then shows (again, after a notice).
+    void ShowRoutine(const wxString& text);
     // Shows `text` in front of the outcome, which still counts as shown.
     void ShowNotice(const wxString& text);
     // The user acted, or a board came or went: a failure shown has had its say.
@@ -29,6 +40,9 @@ class StatusLine {
     wxStatusBar* bar_;
     bool failureShown_ = false;
     wxString failureText_;
+    // The last outcome and when it was shown; nothing once a routine text replaced it.
+    wxString outcome_;
+    std::optional<std::chrono::steady_clock::time_point> outcomeShownAt_;
 };
 
 }  // namespace frame

@@ -173,6 +173,8 @@ class HangingBoardTest : public OneBoardTest {
     void Prepare(ZUV_IrudFrm& window) override {
         window.board().pollIntervalMs = 20;  // ticks fall due many times during a hang
         window.board().waitingNoticeMs = 200;
+        // The poll speaks as soon as it may: what is read here is the hang.
+        window.status().readingTime = std::chrono::milliseconds(0);
     }
     void TearDown() override {
         hid->Release(only);

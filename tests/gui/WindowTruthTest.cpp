@@ -10,6 +10,7 @@
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
 #include "file/ConfigFile.h"
+#include "tests/support/EventCounter.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Window.h"
 
@@ -53,6 +54,56 @@ class BusyPollTest : public WindowTest {
 };
 
 }  // namespace
+
+TEST_F(BusyPollTest, TheUsersOutcomesStandThroughThePollsTicksUntilRead) {
+    struct Case {
+        const char* name;
+        std::function<void(ZUV_IrudFrm&)> act;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Undo", [](ZUV_IrudFrm& f) { Click(f.undoButton); }, " Undone: overrun of channel 3"},
+        {"Get", [](ZUV_IrudFrm& f) { Click(f.WxButton3); }, board::kUploadComplete},
+        {"Put", [](ZUV_IrudFrm& f) { Click(f.WxButton1); }, board::kDownloadComplete},
+    };
+    Tick(frame->rows[2].overrun, true);  // something to undo
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act(*frame);
+        ASSERT_TRUE(WaitForBoard(*frame));
+        ASSERT_TRUE(WaitForStatus(*frame, c.text));
+        ASSERT_TRUE(PollTicks(5));
+        EXPECT_EQ(frame->status().Text(), c.text) << "the poll waits until it has been read";
+    }
+    // Once read, the poll's routine text may come back.
+    frame->status().readingTime = std::chrono::milliseconds(0);
+    EXPECT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
+}
+
+TEST_F(BusyPollTest, AnOutcomeHeldBehindADialogIsNoWaitForTheBoard) {
+    frame->board().waitingNoticeMs = 1000;
+    bool noticeShown = true;
+    bool controlsLocked = true;
+    frame->files().promptForPath = [&](wxFileDialog&) -> std::optional<wxString> {
+        // The poll's request ended at once; its outcome waits for the dialog to close.
+        hid->Release(only);
+        EXPECT_TRUE(WaitFor("the poll's outcome to be held",
+                            [&] { return !frame->board().AwaitingOutcome(); }));
+        // A timer twice the notice's time: the notice had its chance to fire before it.
+        wxTimer past;
+        const TimerTicks fired(past);
+        past.StartOnce(2 * frame->board().waitingNoticeMs);
+        EXPECT_TRUE(WaitFor(
+            "twice the notice's time", [&] { return fired.count() > 0; }, std::chrono::seconds(5)));
+        noticeShown = frame->status().Text() == board::kWaitingForBoard;
+        controlsLocked = !frame->WxButton5->IsEnabled();
+        return std::nullopt;
+    };
+    HangAtTheBoard();  // the poll's request
+    Click(frame->WxButton6);
+    EXPECT_FALSE(noticeShown);
+    EXPECT_FALSE(controlsLocked);
+}
 
 TEST_F(BusyPollTest, APutClickedWhileThePollIsAtTheBoardIsCarriedOut) {
     Type(frame->WxEdit1, "33");
@@ -241,7 +292,9 @@ TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
     ASSERT_TRUE(PollTicks(2));
     EXPECT_EQ(frame->status().Text(), failure);
 
-    // The user's next action ends it: the poll speaks again.
+    // The user's next action ends it: its own outcome shows, and once that has been read the poll
+    // speaks again.
+    frame->status().readingTime = std::chrono::milliseconds(0);
     ClickAndWait(frame->WxButton3);
     EXPECT_TRUE(WaitForStatus(*frame, board::kDeviceOk));
 }
