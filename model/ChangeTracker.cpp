@@ -39,7 +39,9 @@ void ChangeTracker::Kept(const ConfigImage& kept, Source source) {
 }
 
 bool ChangeTracker::Unsaved(const ConfigImage& now) const {
-    return replacedUnkept_ || (kept_ && now != *kept_);
+    // Work is lost only where it exists nowhere else: neither kept nor what its source holds (a
+    // configuration just read from a board is on that board).
+    return replacedUnkept_ || (kept_ && now != *kept_ && now != sourceImage_);
 }
 
 std::optional<History::Restore> ChangeTracker::Follow(std::optional<History::Restore> step) {

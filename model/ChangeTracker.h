@@ -37,7 +37,8 @@ class ChangeTracker {
     // The user saved or wrote `kept`, which may be older than what the window shows now.
     void Kept(const ConfigImage& kept, Source source);
 
-    // The configuration shown differs from the one kept, or work was replaced unkept.
+    // The configuration shown exists nowhere else: it differs from the one kept and from what its
+    // source holds, or work was replaced unkept.
     bool Unsaved(const ConfigImage& now) const;
     // The configuration shown differs from what its source holds.
     bool EditedSinceSource(const ConfigImage& now) const { return now != sourceImage_; }

@@ -110,6 +110,27 @@ TEST_F(ChangeHistoryTest, NothingIsUndoneBehindTheFirstConfigurationShown) {
     EXPECT_EQ(frame->status().Text(), status);
 }
 
+TEST_F(ChangeHistoryTest, WorkSavedThenABoardReadByThePollIsNothingUnsaved) {
+    Tick(frame->rows[5].overrun, true);
+    Answer(folder.File("saved.xml"));
+    Click(frame->WxButton6);
+    ASSERT_EQ(frame->status().Text(), " Configuration file saved");
+    hid->Unplug(board);
+    frame->WxTimer1->Start(20);
+    ASSERT_TRUE(WaitFor("the unplugged board to leave the board choice",
+                        [&] { return frame->Selection->GetCount() == 0u; }));
+    hid->SetImage(board, board::DemoImage(1));  // another configuration comes in
+    hid->Replug(board);
+    ASSERT_TRUE(WaitFor(
+        "the board's configuration to show",
+        [&] { return frame->document().Image() == board::DemoImage(1); }, std::chrono::seconds(2)));
+    frame->WxTimer1->Stop();
+    ASSERT_TRUE(WaitForBoard(*frame));
+    EXPECT_FALSE(frame->document().HasUnsavedChanges())
+        << "the work is in the file, this on the board";
+    EXPECT_EQ(frame->GetTitle(), kTitle);
+}
+
 TEST_F(ChangeHistoryTest, AReplugReReadIsUndoneBackToTheUsersEdits) {
     Tick(frame->rows[5].overrun, true);  // the user's edit
     const model::ConfigImage edited = frame->document().Image();

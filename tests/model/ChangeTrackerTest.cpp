@@ -47,12 +47,14 @@ TEST(ChangeTrackerTest, AReadTheUserDidNotAskForKeepsUnkeptWorkUnsaved) {
     EXPECT_FALSE(changes.Unsaved(With(1)));
 }
 
-TEST(ChangeTrackerTest, AReadTheUserDidNotAskForChangesNothingThatCountsAsKept) {
+TEST(ChangeTrackerTest, AConfigurationJustReadFromABoardIsOnThatBoard) {
     ChangeTracker changes;
     changes.Start(With(1));
+    // The poll reads another board plugged in: what it shows is on that board.
     changes.Replaced(With(1), With(5), "read", kBoard, false);
-    EXPECT_TRUE(changes.Unsaved(With(5))) << "what the user last kept was 1";
-    EXPECT_FALSE(changes.Unsaved(With(1)));
+    EXPECT_FALSE(changes.Unsaved(With(5)));
+    EXPECT_TRUE(changes.Unsaved(With(6))) << "an edit exists nowhere else";
+    EXPECT_FALSE(changes.Unsaved(With(1))) << "what the user last kept";
 }
 
 }  // namespace
