@@ -10,7 +10,7 @@ inline constexpr const char* kNoDevicesPresent = " No devices present";
 inline constexpr const char* kOneDevicePresent = " %d device present";
 inline constexpr const char* kDevicesPresent = " %d devices present";
 inline constexpr const char* kBoardNotAccessible =
-    " Board found but not accessible: install the udev rule (see README)";
+    " Board found but not accessible: install the udev rule (see man encoder-board-tool)";
 inline constexpr const char* kUploadComplete = " Configuration upload complete";
 inline constexpr const char* kUploadFailed = " Configuration upload failed";
 inline constexpr const char* kDownloadComplete = " Configuration download complete";

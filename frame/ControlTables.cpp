@@ -166,7 +166,7 @@ constexpr const char* kKeyColumnTooltips[model::kEventColumns] = {
     "Keycode for CLOCKWISE turn of primary encoder or pushbutton/switch ON",
     "Keycode for COUNTER-CLOCKWISE turn of primary encoder or switch OFF",
     "Keycode for CLOCKWISE turn of secondary encoder or pushbutton/switch ON",
-    "Keycode for ANTI-CLOCKWISE turn of primary encoder or switch OFF",
+    "Keycode for ANTI-CLOCKWISE turn of secondary encoder or switch OFF",
     "Keycode for tertiary pushbutton or switch ON",
     "Keycode for tertiary pushbutton or switch OFF",
 };

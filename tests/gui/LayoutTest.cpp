@@ -81,6 +81,11 @@ TEST_F(LayoutTest, KeyButtonsByNameIdPositionAndTooltip) {
         EXPECT_EQ(button->GetSize(), wxSize(128, 23)) << c.name;
         EXPECT_EQ(button->GetToolTipText(), frame::KeyColumnTooltip(c.column)) << c.name;
     }
+    // Columns 3 and 4 are the secondary encoder's, as 1 and 2 are the primary's.
+    for (int column : {3, 4}) {
+        EXPECT_NE(wxString(frame::KeyColumnTooltip(column)).Find("secondary encoder"), wxNOT_FOUND)
+            << column;
+    }
     // Every slot's button is the table's, and each sits in its channel's row.
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
         const auto& k = frame::KeyButtons()[slot];
