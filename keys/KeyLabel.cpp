@@ -4,11 +4,28 @@
 
 namespace keys {
 
+namespace {
+
+struct ModifierWord {
+    uint8_t bit;
+    const char* word;
+};
+
+// The three of the left hand first, in their order; then the others, so that two keystrokes that
+// differ in any bit never read alike.
+constexpr ModifierWord kModifierWords[] = {
+    {model::kModAlt, "alt+"}, {model::kModCtrl, "ctl+"}, {model::kModShift, "shft+"},
+    {0x08, "win+"},           {0x10, "rctl+"},           {0x20, "rshft+"},
+    {0x40, "ralt+"},          {0x80, "rwin+"},
+};
+
+}  // namespace
+
 std::string KeyLabel(uint8_t modifier, std::string_view keyName) {
     std::string label = " ";
-    if (modifier & model::kModAlt) label += "alt+";
-    if (modifier & model::kModCtrl) label += "ctl+";
-    if (modifier & model::kModShift) label += "shft+";
+    for (const ModifierWord& m : kModifierWords) {
+        if (modifier & m.bit) label += m.word;
+    }
     label += keyName;
     return label;
 }

@@ -1,5 +1,6 @@
 // The text of a key button: a blank, the held modifiers as "alt+", "ctl+", "shft+" (always in
-// this order), then the key's name.
+// this order) and then, for the other bits of the modifier byte, "win+", "rctl+", "rshft+",
+// "ralt+", "rwin+"; then the key's name.
 #pragma once
 
 #include <cstdint>

@@ -304,8 +304,8 @@ TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
                              "channel 3 reduction: not set -> 1:3\n"
                              "channel 3, column 2, DOWN or OFF: ctl+F5 -> F6\n"
                              "channel 10 overrun: off -> on\n"
-                             "channel 16, column 6, OFF: not set (stored as 0 0) -> not set "
-                             "(stored as 8 0)\n"
+                             // Every modifier bit is named: Win alone reads apart from nothing.
+                             "channel 16, column 6, OFF: not set -> win+\n"
                              "keystroke length: 0 ms -> 12 ms\n"
                              "fixed key layout: not in use -> in use\n"
                              "byte 36: 0 -> 9\n");

@@ -169,7 +169,7 @@ TEST_F(ChannelTest, UpdateButtonsShowsAWholeImage) {
     EXPECT_EQ(frame->WxStaticText6->GetLabel(), "1.2.3.4");
 }
 
-TEST_F(ChannelTest, GetKeyInfoShowsOnlyTheThreeModifierBits) {
+TEST_F(ChannelTest, GetKeyInfoNamesEveryModifierBit) {
     SetInImage(frame, [&](model::ConfigImage& image) {
         image.Modifier[5] = 0x07;
         image.UsageID[5] = 0x04;
@@ -179,5 +179,10 @@ TEST_F(ChannelTest, GetKeyInfoShowsOnlyTheThreeModifierBits) {
         image.Modifier[5] = 0x08;
         image.UsageID[5] = 0x00;
     });
-    EXPECT_EQ(frame->keys().Label(5), " ");
+    EXPECT_EQ(frame->keys().Label(5), " win+");
+    SetInImage(frame, [&](model::ConfigImage& image) {
+        image.Modifier[5] = 0x40;  // Right Alt
+        image.UsageID[5] = 0x42;   // F9
+    });
+    EXPECT_EQ(frame->keys().Label(5), " ralt+F9");
 }

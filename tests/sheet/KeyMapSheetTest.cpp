@@ -60,9 +60,14 @@ TEST(KeyMapSheet, KeysAreNamedAsTheKeyButtonsShowThem) {
         const char* text;
     };
     const Case cases[] = {
-        {0x00, 0x04, "A"},     {0x01, 0x3E, "ctl+F5"}, {0x07, 0x2E, "alt+ctl+shft+=+key"},
+        {0x00, 0x04, "A"},
+        {0x01, 0x3E, "ctl+F5"},
+        {0x07, 0x2E, "alt+ctl+shft+=+key"},
         {0x00, 0x00, ""},  // a slot without a key stays blank
         {0x02, 0x00, "shft+"},
+        // Right Alt+F9 and Win+A read apart from F9 and A.
+        {0x40, 0x42, "ralt+F9"},
+        {0x08, 0x04, "win+A"},
     };
     for (const Case& c : cases) {
         model::ConfigImage image{};
