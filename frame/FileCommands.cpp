@@ -9,6 +9,7 @@
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
 #include "frame/SheetExport.h"
+#include "frame/StatusTexts.h"
 #include "frame/platform/FileSystemPath.h"
 
 namespace frame {
@@ -42,6 +43,7 @@ FileCommands::FileCommands(wxWindow& window, Document& document, StatusLine& sta
           return dialog.GetPath();
       }),
       confirmReplace([this](const wxString& path) { return AskToReplace(path); }),
+      askAboutUnsaved([this](UnsavedReason reason) { return AskAboutUnsaved(reason); }),
       window_(window),
       document_(document),
       status_(status),
@@ -57,11 +59,45 @@ bool FileCommands::AskToReplace(const wxString& path) {
     return question.ShowModal() == wxID_YES;
 }
 
+FileCommands::UnsavedAnswer FileCommands::AskAboutUnsaved(UnsavedReason reason) {
+    wxMessageDialog question(
+        &window_, wxGetTranslation(reason == UnsavedReason::Quit ? kQuitQuestion : kLoadQuestion),
+        window_.GetLabel(), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    question.SetYesNoCancelLabels(wxGetTranslation(kSaveAnswer), wxGetTranslation(kDiscardAnswer),
+                                  wxGetTranslation(kStayAnswer));
+    switch (question.ShowModal()) {
+        case wxID_YES:
+            return UnsavedAnswer::Save;
+        case wxID_NO:
+            return UnsavedAnswer::Discard;
+        default:
+            return UnsavedAnswer::Cancel;
+    }
+}
+
+bool FileCommands::MayDropUnsaved(UnsavedReason reason) {
+    if (!document_.HasUnsavedChanges()) return true;
+    UnsavedAnswer answer = UnsavedAnswer::Cancel;
+    {
+        const BoardPanel::DialogScope noChangesUnderTheDialog(board_);
+        answer = askAboutUnsaved(reason);
+    }
+    switch (answer) {
+        case UnsavedAnswer::Save:
+            return Save();
+        case UnsavedAnswer::Discard:
+            return true;
+        case UnsavedAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
 bool FileCommands::MayWriteTo(const wxString& typed, const wxString& path) {
     return !TakenButNotAsked(typed, path) || confirmReplace(path);
 }
 
-void FileCommands::Save() {
+bool FileCommands::Save() {
     std::optional<bool> saved;  // nothing: the user did not save
     {
         // A read that ends meanwhile shows after the save: the file holds what the user saw,
@@ -80,12 +116,18 @@ void FileCommands::Save() {
     }
     if (!saved) {
         status_.Show(file::kSaveAbortedText);
-    } else {
-        status_.Show(wxString::FromUTF8(file::SaveStatusText(*saved)), !*saved);
+        return false;
     }
+    status_.Show(wxString::FromUTF8(file::SaveStatusText(*saved)), !*saved);
+    return *saved;
 }
 
 void FileCommands::Load() {
+    // Unsaved work is never dropped without a word.
+    if (!MayDropUnsaved(UnsavedReason::Load)) {
+        status_.Show(file::kLoadAbortedText);
+        return;
+    }
     std::optional<wxString> path;
     {
         // A read that ends meanwhile shows before the load, which then replaces it.

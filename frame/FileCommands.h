@@ -36,8 +36,20 @@ class FileCommands {
     using ReplacePrompt = std::function<bool(const wxString& path)>;
     ReplacePrompt confirmReplace;
     bool AskToReplace(const wxString& path);
+    // What to do with changes that are neither saved nor written to a board before quitting or
+    // loading drops them; stands in for the question in tests. By default the real question.
+    enum class UnsavedReason { Quit, Load };
+    enum class UnsavedAnswer { Save, Discard, Cancel };
+    using UnsavedPrompt = std::function<UnsavedAnswer(UnsavedReason reason)>;
+    UnsavedPrompt askAboutUnsaved;
+    UnsavedAnswer AskAboutUnsaved(UnsavedReason reason);
+    // True when the configuration may be dropped for `reason`: nothing is unsaved, or the user
+    // saved it now (Save, and the save went well) or let it go.
+    bool MayDropUnsaved(UnsavedReason reason);
 
-    void Save();
+    // Save: true when the file was written.
+    bool Save();
+    // Load, after asking about unsaved changes.
     void Load();
     // Writes the key map sheet the user sees to an HTML or CSV file.
     void ExportSheet();

@@ -13,10 +13,16 @@ inline constexpr char kOwnKeysText[] = " Customer keys are used";
 inline constexpr char kUndoneText[] = " Undone: ";
 inline constexpr char kRedoneText[] = " Redone: ";
 
-// The question before quitting with changes that are neither saved nor written to a board.
+// The questions before quitting or loading drops changes that are neither saved nor written to a
+// board, and their answers.
 inline constexpr char kQuitQuestion[] =
-    "The configuration has changes that are neither saved nor written to a board. Quit anyway?";
-inline constexpr char kQuitAnswer[] = "Quit";
+    "The configuration has changes that are neither saved nor written to a board. Save them "
+    "before quitting?";
+inline constexpr char kLoadQuestion[] =
+    "The configuration has changes that are neither saved nor written to a board. Save them "
+    "before loading another file?";
+inline constexpr char kSaveAnswer[] = "Save";
+inline constexpr char kDiscardAnswer[] = "Discard";
 inline constexpr char kStayAnswer[] = "Cancel";
 
 // The test page's help line, and its notice while the board's own key set is in use.

@@ -3,7 +3,6 @@
 #include "frame/ZUV_IrudFrm.h"
 
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include "frame/ControlTables.h"
 #include "frame/SheetExport.h"
@@ -192,9 +191,18 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
     if (keys_->KeyButton() == 0) {
         const int modifiers = event.GetModifiers();
         const int key = event.GetKeyCode();
-        if (modifiers == wxMOD_CONTROL && key == 'P') {
-            PrintSheet();
-            return;
+        // The file commands and Exit, as their buttons' tooltips say.
+        const std::pair<int, std::function<void()>> shortcuts[] = {
+            {'P', [this] { PrintSheet(); }},
+            {'S', [this] { files_->Save(); }},
+            {'O', [this] { files_->Load(); }},
+            {'Q', [this] { board_->Quit(); }},
+        };
+        for (const auto& [letter, run] : shortcuts) {
+            if (modifiers == wxMOD_CONTROL && key == letter) {
+                run();
+                return;
+            }
         }
         const bool undo = modifiers == wxMOD_CONTROL && key == 'Z';
         const bool redo = (modifiers == wxMOD_CONTROL && key == 'Y') ||
@@ -288,14 +296,7 @@ void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
 }
 
 bool ZUV_IrudFrm::CloseUnlessTheUserStays() {
-    if (document_.HasUnsavedChanges() && !confirmQuit()) return false;
+    if (!files_->MayDropUnsaved(FileCommands::UnsavedReason::Quit)) return false;
     Shutdown();
     return true;
-}
-
-bool ZUV_IrudFrm::AskToQuit() {
-    wxMessageDialog question(this, wxGetTranslation(kQuitQuestion), GetTitle(),
-                             wxOK | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
-    question.SetOKCancelLabels(wxGetTranslation(kQuitAnswer), wxGetTranslation(kStayAnswer));
-    return question.ShowModal() == wxID_OK;
 }

@@ -70,10 +70,6 @@ class ZUV_IrudFrm : public wxFrame {
     // Refreshes every control from the image.
     void UpdateButtons();
 
-    // Asks whether to quit although the configuration has unsaved changes (true); stands in for
-    // the question in tests. By default the real question, AskToQuit.
-    std::function<bool()> confirmQuit = [this] { return AskToQuit(); };
-
     std::array<frame::ChannelRow, model::kChannels> rows{};  // channel 1 first
     std::array<wxButton*, model::kKeySlots> keyButtons{};    // by key slot
 
@@ -120,8 +116,7 @@ class ZUV_IrudFrm : public wxFrame {
     void CreateParts(std::unique_ptr<board::HidPlatform> platform);
     void BindEvents();
     void Shutdown();
-    bool AskToQuit();
-    // Quitting is fine: nothing unsaved, or the user said so. Then the window closes.
+    // Quitting is fine: nothing unsaved, saved now, or the user let it go. Then the window closes.
     bool CloseUnlessTheUserStays();
 
     // The designer's handlers, each handing the event to the part that owns its behaviour.
@@ -141,7 +136,8 @@ class ZUV_IrudFrm : public wxFrame {
     void WxButton71Click(wxCommandEvent& event);        // fixed key layout toggle
     void UndoClick(wxCommandEvent& event);              // Undo
     void RedoClick(wxCommandEvent& event);              // Redo
-    // Keys for the whole window: the test page's, then Ctrl+P, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+    // Keys for the whole window: the test page's, then Ctrl+P, Ctrl+S, Ctrl+O, Ctrl+Q, Ctrl+Z,
+    // Ctrl+Y and Ctrl+Shift+Z.
     void OnCharHook(wxKeyEvent& event);
 
     // The first activation's outcome was shown (BoardPanel).

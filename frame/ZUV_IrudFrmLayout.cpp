@@ -267,12 +267,12 @@ void ZUV_IrudFrm::CreateTopBar() {
                            _("Write configuration to encoder board"));
     makeBox(ID_WXSTATICBOX5, _("Configuration File"), wxPoint(441, 18), wxSize(200, 56));
     WxButton6 = makeButton(6, ID_WXBUTTON6, _("Save"), wxPoint(547, 39), buttonSize,
-                           _("Write configuration data to XML file"));
+                           _("Write configuration data to XML file (Ctrl+S)"));
     WxButton2 = makeButton(2, ID_WXBUTTON2, _("Load"), wxPoint(457, 39), buttonSize,
-                           _("Read configuration data from XML file"));
+                           _("Read configuration data from XML file (Ctrl+O)"));
     makeBox(ID_WXSTATICBOX6, _("Program"), wxPoint(650, 18), wxSize(104, 56));
-    WxButton4 =
-        makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize, _("Exit program"));
+    WxButton4 = makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize,
+                           _("Exit program (Ctrl+Q)"));
     WxButton71 = makeButton(71, ID_WXBUTTON71, KeyGrid::LayoutLabel(KeyGrid::LayoutLook::Start),
                             wxPoint(885, 39), wxSize(128, 25),
                             _("Toggle between fixed and custom key layout"));

@@ -105,9 +105,9 @@ TEST_F(GuiSlowBoardE2e, AnEditDuringAPutKeepsTheUnsavedMark) {
     EXPECT_TRUE(frame->GetTitle().StartsWith("*")) << frame->GetTitle();
 
     bool asked = false;
-    frame->confirmQuit = [&] {
+    frame->files().askAboutUnsaved = [&](auto) {
         asked = true;
-        return false;
+        return frame::FileCommands::UnsavedAnswer::Cancel;
     };
     Click(frame->WxButton4);
     EXPECT_TRUE(asked) << "Exit must ask before the unsaved edit is lost";

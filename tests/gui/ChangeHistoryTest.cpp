@@ -14,6 +14,7 @@ namespace {
 
 constexpr RawKey kA{38, 0x41, 0x1E}, kUp{111, 0x26, 0x148}, kZ{52, 0x5A, 0x2C};
 const wxString kTitle = "Keyboard Configuration Utility";
+using Unsaved = frame::FileCommands;
 
 class ChangeHistoryTest : public WindowTest {
   protected:
@@ -187,9 +188,10 @@ TEST_F(ChangeHistoryTest, TheCaptionIsMarkedWhileChangesAreNeitherWrittenNorSave
 TEST_F(ChangeHistoryTest, ExitAsksOnlyWithUnsavedChangesAndCancelKeepsTheProgram) {
     int asked = 0;
     bool quit = false;
-    frame->confirmQuit = [&] {
+    frame->files().askAboutUnsaved = [&](Unsaved::UnsavedReason reason) {
+        EXPECT_EQ(reason, Unsaved::UnsavedReason::Quit);
         ++asked;
-        return quit;
+        return quit ? Unsaved::UnsavedAnswer::Discard : Unsaved::UnsavedAnswer::Cancel;
     };
     Tick(frame->rows[0].overrun, false);
     Click(frame->WxButton4);
@@ -206,11 +208,25 @@ TEST_F(ChangeHistoryTest, ExitAsksOnlyWithUnsavedChangesAndCancelKeepsTheProgram
 }
 
 TEST_F(ChangeHistoryTest, ExitWithChangesQuitsWhenTheUserSaysSo) {
-    frame->confirmQuit = [] { return true; };
+    frame->files().askAboutUnsaved = [](auto) { return Unsaved::UnsavedAnswer::Discard; };
     Tick(frame->rows[0].overrun, false);
     Click(frame->WxButton4);
     EXPECT_TRUE(WaitForNoWindow());
     frame = nullptr;
+}
+
+TEST_F(ChangeHistoryTest, ExitWithChangesSavesThemFirstWhenTheUserSaysSave) {
+    frame->files().askAboutUnsaved = [](auto) { return Unsaved::UnsavedAnswer::Save; };
+    Tick(frame->rows[0].overrun, false);
+    const model::ConfigImage edited = frame->document().Image();
+    const std::string path = folder.File("before-quitting.xml");
+    Answer(path);
+    Click(frame->WxButton4);
+    EXPECT_TRUE(WaitForNoWindow());
+    frame = nullptr;
+    model::ConfigImage saved{};
+    ASSERT_EQ(file::LoadConfiguration(path, saved), file::LoadResult::Loaded);
+    EXPECT_EQ(saved, edited);
 }
 
 // Real key presses: the shortcuts undo and redo, but a waiting key button takes them as its key.

@@ -19,6 +19,7 @@
 
 #include "board/DemoBoards.h"
 #include "file/ConfigFile.h"
+#include "tests/support/Input.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Window.h"
 
@@ -89,6 +90,70 @@ class FileWithBoardTest : public FileWindowTest, public testing::WithParamInterf
 };
 
 }  // namespace
+
+TEST_F(FileWindowTest, LoadOverUnsavedChangesAsksToSaveDiscardOrCancel) {
+    using Answer = frame::FileCommands::UnsavedAnswer;
+    const std::filesystem::path other = folder / "other.xml";
+    ASSERT_TRUE(file::SaveConfiguration(board::DemoImage(1), other.string()));
+    struct Case {
+        Answer answer;
+        bool loads;
+        bool saves;  // the edits go to saved.xml first
+    };
+    const Case cases[] = {
+        {Answer::Cancel, false, false},
+        {Answer::Discard, true, false},
+        {Answer::Save, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        frame->document().Set(board::DemoImage(0));
+        Type(frame->WxEdit1, "77");  // an edit neither saved nor written
+        ASSERT_TRUE(frame->document().HasUnsavedChanges());
+        const model::ConfigImage edited = frame->document().Image();
+        std::vector<frame::FileCommands::UnsavedReason> asked;
+        frame->files().askAboutUnsaved = [&](frame::FileCommands::UnsavedReason reason) {
+            asked.push_back(reason);
+            return c.answer;
+        };
+        std::vector<std::string> dialogs;  // the paths the file dialogs answer, in order
+        std::vector<std::filesystem::path> answers = {folder / "saved.xml", other};
+        if (!c.saves) answers.erase(answers.begin());
+        frame->files().promptForPath = [&](wxFileDialog& dialog) -> std::optional<wxString> {
+            dialogs.push_back((dialog.GetWindowStyle() & wxFD_SAVE) ? "save" : "open");
+            const std::filesystem::path path = answers.at(dialogs.size() - 1);
+            return wxString::FromUTF8(path.string());
+        };
+        std::filesystem::remove(folder / "saved.xml");
+        Click(frame->WxButton2);
+        EXPECT_EQ(asked, std::vector{frame::FileCommands::UnsavedReason::Load});
+        EXPECT_EQ(frame->document().Image(), c.loads ? board::DemoImage(1) : edited);
+        EXPECT_EQ(std::filesystem::exists(folder / "saved.xml"), c.saves);
+        EXPECT_EQ(dialogs.size(), size_t{c.saves} + size_t{c.loads});
+        if (!c.loads) {
+            EXPECT_EQ(frame->status().Text(), " Load File Aborted");
+        }
+    }
+}
+
+TEST_F(FileWindowTest, ShortcutsSaveLoadAndExit) {
+    std::vector<long> styles;
+    frame->files().promptForPath = [&](wxFileDialog& dialog) -> std::optional<wxString> {
+        styles.push_back(dialog.GetWindowStyle() & (wxFD_SAVE | wxFD_OPEN));
+        return std::nullopt;
+    };
+    for (const auto& [letter, raw] :
+         {std::pair{'S', RawKey{39, 0x53, 0x1F}}, std::pair{'O', RawKey{32, 0x4F, 0x18}}}) {
+        wxKeyEvent press = KeyEventOf(wxEVT_CHAR_HOOK, frame, letter, raw, wxMOD_CONTROL);
+        frame->HandleWindowEvent(press);
+    }
+    EXPECT_EQ(styles, (std::vector<long>{wxFD_SAVE, wxFD_OPEN}));
+    wxKeyEvent quit =
+        KeyEventOf(wxEVT_CHAR_HOOK, frame, 'Q', RawKey{24, 0x51, 0x10}, wxMOD_CONTROL);
+    frame->HandleWindowEvent(quit);
+    EXPECT_TRUE(WaitForNoWindow()) << "nothing unsaved: Ctrl+Q quits at once";
+    frame = nullptr;
+}
 
 TEST_F(FileWindowTest, SaveThenLoadGivesTheImageAndWindowBack) {
     frame->document().Set(board::DemoImage(1));

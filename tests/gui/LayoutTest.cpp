@@ -144,9 +144,9 @@ TEST_F(LayoutTest, TopBarAndParametersPage) {
         {"WxButton5", "Enumerate", {136, 39}, "Re-Enumerate USB devices"},
         {"WxButton3", "Get", {248, 39}, "Read configuration from encoder board"},
         {"WxButton1", "Put", {341, 39}, "Write configuration to encoder board"},
-        {"WxButton6", "Save", {547, 39}, "Write configuration data to XML file"},
-        {"WxButton2", "Load", {457, 39}, "Read configuration data from XML file"},
-        {"WxButton4", "Exit", {665, 39}, "Exit program"},
+        {"WxButton6", "Save", {547, 39}, "Write configuration data to XML file (Ctrl+S)"},
+        {"WxButton2", "Load", {457, 39}, "Read configuration data from XML file (Ctrl+O)"},
+        {"WxButton4", "Exit", {665, 39}, "Exit program (Ctrl+Q)"},
         {"WxButton71", "VOZAvavir -->", {885, 39}, "Toggle between fixed and custom key layout"},
     };
     for (const auto& c : cases) {

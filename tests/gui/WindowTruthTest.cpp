@@ -130,7 +130,10 @@ TEST_F(BusyPollTest, AnEditWhileAPutIsAtTheBoardKeepsTheMarkAndExitAsks) {
     EXPECT_EQ(hid->Image(only), clicked) << "the board got the copy taken at the click";
     EXPECT_TRUE(Unsaved()) << "the edit was never written";
     bool asked = false;
-    frame->confirmQuit = [&] { return asked = true, false; };
+    frame->files().askAboutUnsaved = [&](auto) {
+        asked = true;
+        return frame::FileCommands::UnsavedAnswer::Cancel;
+    };
     Click(frame->WxButton4);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(wxTopLevelWindows.IsEmpty());

@@ -46,6 +46,14 @@ ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
                         const std::function<void(ZUV_IrudFrm&)>& prepare,
                         std::chrono::milliseconds limit) {
     auto* frame = new ZUV_IrudFrm(std::move(platform), nullptr);
+    // A Load over unsaved changes goes on, as it did before it asked: a test of the question
+    // answers it itself. Quitting stays with the real question, which no test may leave open.
+    frame->files().askAboutUnsaved = [](frame::FileCommands::UnsavedReason reason) {
+        EXPECT_EQ(reason, frame::FileCommands::UnsavedReason::Load) << "a test left Exit to ask";
+        return reason == frame::FileCommands::UnsavedReason::Load
+                   ? frame::FileCommands::UnsavedAnswer::Discard
+                   : frame::FileCommands::UnsavedAnswer::Cancel;
+    };
     prepare(*frame);
     EXPECT_TRUE(ShowAndAwaitActivation(frame, limit))
         << "the window was never activated, so its first activation did not run";

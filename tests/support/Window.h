@@ -44,7 +44,8 @@ inline constexpr int kQuietPollMs = 3600 * 1000;
 ::testing::AssertionResult WaitForNoWindow(
     std::chrono::milliseconds limit = std::chrono::milliseconds(1000));
 
-// Makes the real main window on `platform`, lets `prepare` adjust it, shows it and checks that it
+// Makes the real main window on `platform` (whose question about unsaved changes lets a Load go
+// on), lets `prepare` adjust it, shows it and checks that it
 // was activated and that its first activation has ended within `limit` (a test failure, with
 // which of the two did not happen, otherwise). The window closes itself on exit.
 ZUV_IrudFrm* ShowWindow(std::unique_ptr<board::HidPlatform> platform,
