@@ -35,8 +35,8 @@ bool KeepBackup(const std::wstring& serial, const model::ConfigImage& current) {
 
 BoardPanel::BoardPanel(wxWindow& window, std::unique_ptr<board::HidPlatform> platform,
                        Document& document, StatusLine& status, Controls controls, WindowSide side)
-    : confirmOtherBoard([this](const wxString& from, const wxString& to) {
-          return AskToWriteBackupElsewhere(from, to);
+    : confirmOtherBoard([this](FromOtherBoard how, const wxString& from, const wxString& to) {
+          return AskToWriteElsewhere(how, from, to);
       }),
       window_(window),
       document_(document),
@@ -83,7 +83,12 @@ void BoardPanel::Discover() {
 }
 
 void BoardPanel::Choose(int entry) {
-    Ask([entry](board::BoardSession& session) { session.Choose(entry); });
+    // The grid shows the board chosen, unless that would drop unsaved work.
+    const bool read = !document_.HasUnsavedChanges();
+    Ask([entry, read](board::BoardSession& session) {
+        session.Choose(entry);
+        if (read) session.Ask(Request::Read);
+    });
 }
 
 void BoardPanel::Read() {
@@ -91,13 +96,12 @@ void BoardPanel::Read() {
 }
 
 void BoardPanel::Write() {
-    // A backup belongs to its own board: onto another only when the user says so.
-    const std::optional<std::string>& backupOf = document_.BackupOf();
-    if (backupOf && *backupOf != file::SafeSerialName(lastSerial_)) {
+    // A configuration belongs to its own board: onto another only when the user says so.
+    if (const auto other = OtherBoardShown()) {
         bool write = false;
         {
             const DialogScope noChangesUnderTheDialog(*this);
-            write = confirmOtherBoard(wxString::FromUTF8(*backupOf), wxString(lastSerial_));
+            write = confirmOtherBoard(other->first, other->second, wxString(lastSerial_));
         }
         if (!write) {
             status_.Show(kNotWrittenText);
@@ -107,6 +111,19 @@ void BoardPanel::Write() {
     Ask([this](board::BoardSession& session) { session.Write(document_.Image()); });
 }
 
+std::optional<std::pair<BoardPanel::FromOtherBoard, wxString>> BoardPanel::OtherBoardShown() const {
+    const std::optional<std::string>& backupOf = document_.BackupOf();
+    if (backupOf) {
+        if (*backupOf == file::SafeSerialName(lastSerial_)) return std::nullopt;
+        return std::pair{FromOtherBoard::Backup, wxString::FromUTF8(*backupOf)};
+    }
+    const Source& origin = document_.History().Origin();
+    const bool fromABoard =
+        origin.kind == Source::Kind::Read || origin.kind == Source::Kind::Written;
+    if (!fromABoard || origin.name == wxString(lastSerial_).utf8_string()) return std::nullopt;
+    return std::pair{FromOtherBoard::Read, wxString::FromUTF8(origin.name)};
+}
+
 void BoardPanel::CheckPresence() {
     // A tick that falls due while the board is busy, or while a user's request waits, is
     // skipped, never queued.
@@ -114,8 +131,10 @@ void BoardPanel::CheckPresence() {
     FollowBusy(false);
 }
 
-bool BoardPanel::AskToWriteBackupElsewhere(const wxString& from, const wxString& to) {
-    wxMessageDialog question(&window_, wxString::Format(_(kOtherBoardQuestion), from, to),
+bool BoardPanel::AskToWriteElsewhere(FromOtherBoard how, const wxString& from, const wxString& to) {
+    const char* text =
+        how == FromOtherBoard::Backup ? kOtherBoardQuestion : kFromOtherBoardQuestion;
+    wxMessageDialog question(&window_, wxString::Format(wxGetTranslation(text), from, to),
                              window_.GetLabel(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
     question.SetYesNoLabels(_(kWriteAnswer), _(kDontWriteAnswer));
     return question.ShowModal() == wxID_YES;

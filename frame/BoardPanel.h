@@ -53,13 +53,16 @@ class BoardPanel {
     // How long "Exit" waits for a write at the board to end: five requests of the kernel's 5 s
     // timeout each, and a little more.
     int writeWaitLimitMs = 30000;
-    // Asks whether a backup of board `from`, loaded from its backup folder, may be written to the
-    // board `to` (true); stands in for the question in tests. By default the real question.
-    using OtherBoardPrompt = std::function<bool(const wxString& from, const wxString& to)>;
+    // Asks whether a configuration of board `from` may be written to the board `to` (true): a
+    // backup of it, loaded from its backup folder, or one read from it; stands in for the
+    // question in tests. By default the real question.
+    enum class FromOtherBoard { Backup, Read };
+    using OtherBoardPrompt =
+        std::function<bool(FromOtherBoard how, const wxString& from, const wxString& to)>;
     OtherBoardPrompt confirmOtherBoard;
 
-    // The requests: the first activation's discovery, "Enumerate", a board choice, "Get", "Put"
-    // of the image now, and the poll's tick.
+    // The requests: the first activation's discovery, "Enumerate", a board choice (read at once
+    // when nothing is unsaved), "Get", "Put" of the image now, and the poll's tick.
     void Start();
     void Discover();
     void Choose(int entry);
@@ -107,7 +110,9 @@ class BoardPanel {
     void ShowOutcome(Request request, const board::BoardOutcome& outcome);
     void AfterStart(const board::BoardOutcome& outcome);
     void StartPoll();
-    bool AskToWriteBackupElsewhere(const wxString& from, const wxString& to);
+    bool AskToWriteElsewhere(FromOtherBoard how, const wxString& from, const wxString& to);
+    // The other board that the configuration shown belongs to, when it is not the current one.
+    std::optional<std::pair<FromOtherBoard, wxString>> OtherBoardShown() const;
 
     wxWindow& window_;
     Document& document_;

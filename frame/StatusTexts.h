@@ -35,6 +35,9 @@ inline constexpr char kTestFixedLayoutText[] =
 // The question before "Put" writes a backup of one board to another, and the answer "No".
 inline constexpr char kOtherBoardQuestion[] =
     "This configuration is a backup of board %s. Write it to board %s?";
+// The same when the configuration shown was read from (or written to) another board.
+inline constexpr char kFromOtherBoardQuestion[] =
+    "This configuration comes from board %s. Write it to board %s?";
 inline constexpr char kWriteAnswer[] = "Write";
 inline constexpr char kDontWriteAnswer[] = "Cancel";
 inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";

@@ -25,7 +25,9 @@ class BackupWindowTest : public WindowTest {
   protected:
     void Prepare(ZUV_IrudFrm& window) override {
         window.board().pollIntervalMs = kQuietPollMs;
-        window.board().confirmOtherBoard = [this](const wxString& from, const wxString& to) {
+        window.board().confirmOtherBoard = [this](auto how, const wxString& from,
+                                                  const wxString& to) {
+            EXPECT_EQ(how, frame::BoardPanel::FromOtherBoard::Backup);
             asked.push_back(from + " -> " + to);
             return writeToOtherBoard;
         };

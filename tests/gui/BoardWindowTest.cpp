@@ -5,6 +5,7 @@
 
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
+#include "frame/StatusTexts.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -61,15 +62,43 @@ TEST_F(TwoBoardsTest, StartReadsTheLastBoardAndShowsIt) {
     EXPECT_EQ(hid->OpenHandles(), 1);
 }
 
-TEST_F(TwoBoardsTest, ChoosingTheOtherBoardThenGetReadsIt) {
-    const model::ConfigImage shown = frame->document().Image();
+TEST_F(TwoBoardsTest, ChoosingTheOtherBoardShowsItUnlessThatDropsUnsavedWork) {
     Choose(frame->Selection, 0);
     ASSERT_TRUE(WaitForBoard(*frame));
-    EXPECT_EQ(frame->document().Image(), shown) << "choosing a board does not read it";
-    ClickAndWait(frame->WxButton3);
-    EXPECT_EQ(frame->document().Image(), hid->Image(first));
+    EXPECT_EQ(frame->document().Image(), hid->Image(first)) << "the grid shows the board chosen";
     EXPECT_EQ(frame->status().Text(), " Configuration upload complete");
     EXPECT_EQ(hid->OpenHandles(), 1);
+
+    Type(frame->WxEdit2, "42");  // unsaved
+    const model::ConfigImage edited = frame->document().Image();
+    Choose(frame->Selection, 1);
+    ASSERT_TRUE(WaitForBoard(*frame));
+    EXPECT_EQ(frame->document().Image(), edited) << "unsaved work is not dropped";
+    ClickAndWait(frame->WxButton3);
+    EXPECT_EQ(frame->document().Image(), hid->Image(second)) << "Get reads it";
+}
+
+TEST_F(TwoBoardsTest, PutOntoAnotherBoardThanTheGridCameFromAsksFirst) {
+    std::vector<wxString> asked;
+    bool write = false;
+    frame->board().confirmOtherBoard = [&](auto how, const wxString& from, const wxString& to) {
+        EXPECT_EQ(how, frame::BoardPanel::FromOtherBoard::Read);
+        asked.push_back(from + " -> " + to);
+        return write;
+    };
+    Type(frame->WxEdit2, "42");  // SIM-B's configuration, edited: choosing keeps it
+    Choose(frame->Selection, 0);
+    ASSERT_TRUE(WaitForBoard(*frame));
+    ClickAndWait(frame->WxButton1);
+    EXPECT_EQ(asked, std::vector<wxString>{"SIM-B -> SIM-A"});
+    EXPECT_EQ(frame->status().Text(), frame::kNotWrittenText);
+    EXPECT_EQ(hid->Image(first), board::DemoImage(0));
+
+    write = true;
+    ClickAndWait(frame->WxButton1);
+    EXPECT_EQ(hid->Image(first), frame->document().Image());
+    ClickAndWait(frame->WxButton1);  // now it comes from SIM-A, written there
+    EXPECT_EQ(asked.size(), 2u);
 }
 
 TEST_F(TwoBoardsTest, PutWritesTheEditedImage) {
