@@ -29,6 +29,7 @@ struct SimulatedHid::Bus {
         bool refuseAccess = false;
         size_t answerLength = kFullAnswer;
         uint8_t answerReportId = 0;
+        bool keepsOwnBytes = false;
         bool hanging = false;
         std::vector<std::vector<uint8_t>> received;
 
@@ -140,8 +141,14 @@ class SimulatedDevice : public HidDevice {
         const ReportRange* range = device->IsBoard() ? FindReport(buffer[0]) : nullptr;
         if (!range || buffer.size() < kFullAnswer) return HidStatus::Failed;
 
+        const model::ConfigImage before = device->image;
         std::copy_n(buffer.begin() + 1, kReportPayloadSize,
                     ReportBytes(device->image, *range).begin());
+        if (device->keepsOwnBytes) {
+            for (int byte = model::kBoardsOwnFirstByte; byte <= model::kBoardsOwnLastByte; ++byte) {
+                device->image.Configuration[byte] = before.Configuration[byte];
+            }
+        }
         device->received.emplace_back(buffer.begin(), buffer.end());
         return HidStatus::Ok;
     }
@@ -237,6 +244,11 @@ void SimulatedHid::ClearFaults() {
 void SimulatedHid::Before(Call call, int nth, std::function<void()> action) {
     std::lock_guard lock(bus_->mutex);
     bus_->scheduled.push_back({call, nth, std::move(action)});
+}
+
+void SimulatedHid::KeepOwnBytes(int device, bool keep) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->devices.at(device).keepsOwnBytes = keep;
 }
 
 void SimulatedHid::SetAnswerReportId(int device, uint8_t reportId) {

@@ -57,6 +57,9 @@ class SimulatedHid : public HidPlatform {
     // The report ID a board puts in byte 0 of its answers; 0 (the default) answers with the ID
     // that was asked for.
     void SetAnswerReportId(int device, uint8_t reportId);
+    // The board keeps its own bytes (45 to 47, its firmware version) on a write, as a real board
+    // may: a write leaves them as they are.
+    void KeepOwnBytes(int device, bool keep = true);
     // From now on every request to the device's open handles (serial number, feature reports)
     // waits until Release, as a board whose firmware hangs does; then it goes on as usual (Gone if
     // the device was unplugged meanwhile).

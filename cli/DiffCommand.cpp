@@ -49,10 +49,14 @@ ExitCode DiffConfigurations(const Arguments& arguments, const Context& context) 
         return ExitCode::Done;
     }
     context.out << "--- " << before->name << "\n+++ " << after->name << '\n';
+    bool toWrite = false;
     for (const Difference& d : differences) {
-        context.out << d.item << ": " << d.before << " -> " << d.after << '\n';
+        context.out << d.item << ": " << d.before << " -> " << d.after
+                    << (d.boardsOwn ? " (the board's own, not written)" : "") << '\n';
+        toWrite = toWrite || !d.boardsOwn;
     }
-    return ExitCode::Differs;
+    // Only the board's own bytes differ: a write would change nothing on the board.
+    return toWrite ? ExitCode::Differs : ExitCode::Done;
 }
 
 }  // namespace cli

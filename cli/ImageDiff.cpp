@@ -135,12 +135,14 @@ std::vector<Difference> Differences(const ConfigImage& before, const ConfigImage
             a += " (stored as " + Stored(before, item) + ")";
             b += " (stored as " + Stored(after, item) + ")";
         }
-        differences.push_back({item.name, std::move(a), std::move(b)});
+        differences.push_back(
+            {item.name, std::move(a), std::move(b), model::IsBoardsOwnByte(item.bytes.front())});
     }
     for (size_t byte = 0; byte < sizeof(ConfigImage); ++byte) {
         if (named[byte] || BytesOf(before)[byte] == BytesOf(after)[byte]) continue;
         differences.push_back({"byte " + Number(static_cast<unsigned>(byte)),
-                               Number(BytesOf(before)[byte]), Number(BytesOf(after)[byte])});
+                               Number(BytesOf(before)[byte]), Number(BytesOf(after)[byte]),
+                               model::IsBoardsOwnByte(static_cast<int>(byte))});
     }
     return differences;
 }

@@ -14,9 +14,12 @@ struct Difference {
     std::string item;    // "channel 3, DOWN or OFF", "keystroke length", ...
     std::string before;  // as `before` has it
     std::string after;   // as `after` has it
+    // The board's own (its firmware version): a write does not change it on a board.
+    bool boardsOwn = false;
 };
 
 // Empty exactly when the two images are equal: bytes no item names are listed by number.
+// Differences in the board's own bytes are listed too, marked.
 std::vector<Difference> Differences(const model::ConfigImage& before,
                                     const model::ConfigImage& after);
 

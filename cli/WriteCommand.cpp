@@ -64,7 +64,7 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         job.context.Complain(serial + ": written, but reading it back: " + BoardFailureText(check));
         return ExitCode::BoardFailed;
     }
-    if (*check.image != job.image) {
+    if (!model::HoldsWritten(*check.image, job.image)) {
         job.context.Complain(serial + ": written, but the board holds another configuration");
         return ExitCode::BoardFailed;
     }

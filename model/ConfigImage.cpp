@@ -105,3 +105,16 @@ ConfigImage PatternImage(unsigned seed) {
 }
 
 }  // namespace model
+
+namespace model {
+
+bool HoldsWritten(const ConfigImage& onBoard, const ConfigImage& written) {
+    const auto* a = reinterpret_cast<const uint8_t*>(&onBoard);
+    const auto* b = reinterpret_cast<const uint8_t*>(&written);
+    for (int offset = 0; offset < int(sizeof(ConfigImage)); ++offset) {
+        if (!IsBoardsOwnByte(offset) && a[offset] != b[offset]) return false;
+    }
+    return true;
+}
+
+}  // namespace model

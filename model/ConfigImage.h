@@ -25,6 +25,19 @@ inline constexpr int kPauseByte = 41;         // keystroke pause, ms
 inline constexpr int kFixedLayoutByte = 42;   // 1 = board's fixed key layout in use
 inline constexpr int kOverrunFlagsByte = 43;  // 43, 44: overrun, bit per channel
 inline constexpr int kFirmwareByte = 46;      // 46, 47: firmware version, two decimal digits each
+// Bytes 45 to 47 are the board's own (46 and 47 its firmware version): a write carries them, but a
+// board has no reason to take them from a file or another board, so what a board holds after a
+// write is compared without them.
+inline constexpr int kBoardsOwnFirstByte = 45;
+inline constexpr int kBoardsOwnLastByte = 47;
+
+struct ConfigImage;
+// The byte at `offset` of the 240 is one of the board's own.
+constexpr bool IsBoardsOwnByte(int offset) {
+    return offset >= kBoardsOwnFirstByte && offset <= kBoardsOwnLastByte;
+}
+// A board that was written `written` holds it: every byte but the board's own is the same.
+bool HoldsWritten(const ConfigImage& onBoard, const ConfigImage& written);
 
 struct ConfigImage {
     uint8_t Configuration[kConfigurationBytes];  // offset 0: see the byte offsets above

@@ -237,6 +237,30 @@ TEST_F(CliTest, ABoardThatStillHoldsItsNewestBackupGetsNoSecondOne) {
     EXPECT_EQ(oldest, kOnBoardA);
 }
 
+TEST_F(CliTest, ABoardThatKeepsItsOwnFirmwareVersionIsWrittenAndVerified) {
+    PlugIn(1);
+    sim.KeepOwnBytes(a);
+    model::ConfigImage other = kInFile;  // another board's file: its firmware version and byte 45
+    other.Configuration[model::kFirmwareByte] = 9;
+    other.Configuration[model::kFirmwareByte + 1] = 9;
+    other.Configuration[45] = 7;
+    ASSERT_TRUE(file::SaveConfiguration(other, folder.File("other.xml")));
+    const model::ConfigImage held = sim.Image(a);
+
+    ASSERT_EQ(Run({"write", "{}/other.xml"}), ExitCode::Done) << err.str();
+    EXPECT_NE(out.str().find("A: written and verified"), std::string::npos) << out.str();
+    EXPECT_TRUE(model::HoldsWritten(sim.Image(a), other));
+    EXPECT_EQ(model::FirmwareText(sim.Image(a)), model::FirmwareText(held));
+
+    // What is left to write: nothing; the firmware version is the board's own.
+    out.str({});
+    EXPECT_EQ(Run({"diff", "--serial", "A", "{}/other.xml"}), ExitCode::Done) << out.str();
+    EXPECT_NE(out.str().find("firmware version: " + model::FirmwareText(held) + " -> " +
+                             model::FirmwareText(other) + " (the board's own, not written)"),
+              std::string::npos)
+        << out.str();
+}
+
 TEST_F(CliTest, AFailedWriteLeavesNoBackupAndTheBoardAsItWas) {
     PlugIn(1);
     sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2});

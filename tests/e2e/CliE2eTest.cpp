@@ -41,7 +41,8 @@ class CliE2e : public ::testing::Test {
 };
 
 TEST_F(CliE2e, ListsReadsWritesEveryBoardWithVerifyAndDiffs) {
-    VirtualBoardProcess first(scratch_, "E2E-CLI-1", {"--pattern", "1"});
+    // The first keeps its own firmware version on a write, as a real board may.
+    VirtualBoardProcess first(scratch_, "E2E-CLI-1", {"--pattern", "1", "--keep-own-bytes"});
     VirtualBoardProcess second(scratch_, "E2E-CLI-2", {"--pattern", "2"});
 
     ASSERT_EQ(Run({"list", "--json"}), ExitCode::Done) << Said();
@@ -60,7 +61,8 @@ TEST_F(CliE2e, ListsReadsWritesEveryBoardWithVerifyAndDiffs) {
     const model::ConfigImage before = first.Status().image;
     ASSERT_EQ(Run({"write", "--all", read}), ExitCode::Done) << Said();
     EXPECT_NE(out_.str().find("[2/2] E2E-CLI-2"), std::string::npos) << Said();
-    EXPECT_EQ(first.Status().image, saved);
+    EXPECT_TRUE(model::HoldsWritten(first.Status().image, saved)) << "verified all the same";
+    EXPECT_EQ(model::FirmwareText(first.Status().image), model::FirmwareText(before));
     EXPECT_EQ(second.Status().image, saved);
     EXPECT_EQ(first.Status().log.setCount[0], 1u) << "one write each";
     const std::vector<file::Backup> kept =
@@ -70,7 +72,9 @@ TEST_F(CliE2e, ListsReadsWritesEveryBoardWithVerifyAndDiffs) {
     file::LoadConfiguration(kept[0].path.string(), backup);
     EXPECT_EQ(backup, before);
 
+    // Only the board's own bytes differ now: nothing is left to write.
     EXPECT_EQ(Run({"diff", "--serial", "E2E-CLI-1", read}), ExitCode::Done) << Said();
+    EXPECT_NE(out_.str().find("(the board's own, not written)"), std::string::npos) << Said();
 }
 
 TEST_F(CliE2e, ABoardThatRefusesAReportFailsTheWriteByName) {

@@ -202,9 +202,8 @@ TEST_F(TwoBoardsPollTest, OneMissedPollRequestKeepsTheBoardTheEditsAndTheMark) {
     Choose(frame->Selection, 0);
     ASSERT_TRUE(WaitForBoard(*frame));
     hid->ResetCallCounts();
-    Click(frame->WxButton3);  // reads SIM-A
-    ASSERT_TRUE(WaitFor("the first board's image to show",
-                        [&] { return frame->document().Image() == hid->Image(first); }));
+    ClickAndWait(frame->WxButton3);  // reads SIM-A, which choosing it showed already
+    ASSERT_EQ(frame->document().Image(), hid->Image(first));
     Type(frame->WxEdit1, "99");
     const model::ConfigImage edited = frame->document().Image();
 

@@ -160,6 +160,21 @@ TEST(VirtualBoardReports, RefusesWhatNoBoardWouldTake) {
     EXPECT_EQ(board.Get(6, report), Reply::Fail);
 }
 
+TEST(VirtualBoard, ABoardThatKeepsItsOwnBytesTakesAllButThemFromASet) {
+    Faults faults;
+    faults.keepOwnBytes = true;
+    VirtualBoard board(PatternImage(1), faults);
+    std::vector<uint8_t> data(50, 0x11);
+    data[0] = 1;  // report 1: configuration bytes 0 to 47
+    ASSERT_EQ(board.Set(1, data), Reply::Answer);
+    for (int byte = 0; byte < model::kConfigurationBytes; ++byte) {
+        const bool own = byte >= model::kBoardsOwnFirstByte && byte <= model::kBoardsOwnLastByte;
+        EXPECT_EQ(board.image().Configuration[byte],
+                  own ? PatternImage(1).Configuration[byte] : 0x11)
+            << byte;
+    }
+}
+
 TEST(VirtualBoardFaults, HitOnlyTheirReportAndDirectionAndAreCounted) {
     Faults faults;
     faults.failGet[2] = true;   // report 3

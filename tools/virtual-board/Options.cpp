@@ -47,6 +47,7 @@ enum OptionId {
     kUnplugAfter,
     kPlugInAfter,
     kReplyDelay,
+    kKeepOwnBytes,
     kVerbose,
     kHelp,
 };
@@ -67,6 +68,7 @@ const option kLongOptions[] = {
     {"unplug-after", required_argument, nullptr, kUnplugAfter},
     {"plug-in-after", required_argument, nullptr, kPlugInAfter},
     {"reply-delay", required_argument, nullptr, kReplyDelay},
+    {"keep-own-bytes", no_argument, nullptr, kKeepOwnBytes},
     {"verbose", no_argument, nullptr, kVerbose},
     {"help", no_argument, nullptr, kHelp},
     {nullptr, 0, nullptr, 0},
@@ -147,6 +149,9 @@ std::string Apply(int id, const std::string& value, Options& options) {
             options.replyDelay = std::chrono::milliseconds(*ms);
             return {};
         }
+        case kKeepOwnBytes:
+            options.faults.keepOwnBytes = true;
+            return {};
         case kVerbose:
             options.verbose = true;
             return {};
@@ -221,6 +226,7 @@ Faults (N is a report number 1-5; each option with N may be given several times)
   --no-answer N         never answer GET or SET of report N (the kernel gives up after 5 s)
   --reply-delay MS      answer every GET and SET only MS milliseconds (0-60000) after it
                         came, one request at a time, as a slow board does (default 0)
+  --keep-own-bytes      keep bytes 45-47 (the firmware version) on a SET, as a board may
 
 Plugging:
   --start-unplugged     do not plug in at start

@@ -20,6 +20,9 @@ struct Faults {
     std::array<bool, kReportCount> failGet{};
     std::array<bool, kReportCount> failSet{};
     std::array<bool, kReportCount> noAnswer{};  // GET and SET: the board never replies
+    // Not wrong but a board's right: a SET leaves the board's own bytes (45 to 47, its firmware
+    // version) as they are.
+    bool keepOwnBytes = false;
 };
 
 enum class Reply {
