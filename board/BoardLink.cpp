@@ -94,26 +94,35 @@ BoardOutcome BoardLink::Write(const model::ConfigImage& image) {
         return outcome;
     }
     if (!MayWrite(outcome)) return outcome;
-    outcome.failedReport = WriteReports(image);
-    if (outcome.failedReport == 0) {
-        outcome.result = BoardResult::Written;
-        outcome.written = image;
-    } else {
+    outcome.failedReport = WriteReports(image, outcome.reportsWritten);
+    if (outcome.failedReport != 0) {
         outcome.result = BoardResult::WriteFailed;
+        return outcome;
     }
+    // What the board holds now, read back: all but its own bytes must be what was written.
+    model::ConfigImage onBoard{};
+    outcome.failedReport = ReadReports(onBoard);
+    if (outcome.failedReport != 0 || !model::HoldsWritten(onBoard, image)) {
+        outcome.result = BoardResult::NotVerified;
+        return outcome;
+    }
+    outcome.result = BoardResult::Written;
+    outcome.written = image;
     return outcome;
 }
 
 bool BoardLink::MayWrite(BoardOutcome& outcome) {
     if (!beforeWrite_) return true;
     // The check is told whose configuration it gets: the board is asked, not what it said before.
-    if (!Answers()) {
+    // One missed request is asked again, as the presence check forgives one.
+    if (!Answers() && !Answers()) {
         outcome.result = BoardResult::ReadBeforeWriteFailed;
         return false;
     }
     outcome.serial = serial_;
     model::ConfigImage current{};
     outcome.failedReport = ReadReports(current);
+    if (outcome.failedReport != 0) outcome.failedReport = ReadReports(current);
     if (outcome.failedReport != 0) {
         outcome.result = BoardResult::ReadBeforeWriteFailed;
         return false;
@@ -208,6 +217,12 @@ int BoardLink::ReadReports(model::ConfigImage& image) {
 }
 
 int BoardLink::WriteReports(const model::ConfigImage& image) {
+    int accepted = 0;
+    return WriteReports(image, accepted);
+}
+
+int BoardLink::WriteReports(const model::ConfigImage& image, int& accepted) {
+    accepted = 0;
     if (!current_) return kReportMap.front().reportId;
     int firstRefused = 0;
     for (const ReportRange& range : kReportMap) {
@@ -215,7 +230,9 @@ int BoardLink::WriteReports(const model::ConfigImage& image) {
         buffer[0] = range.reportId;
         const auto payload = ReportBytes(image, range);
         std::copy(payload.begin(), payload.end(), buffer.begin() + 1);
-        if (current_->SendFeatureReport(buffer) != HidStatus::Ok && firstRefused == 0) {
+        if (current_->SendFeatureReport(buffer) == HidStatus::Ok) {
+            ++accepted;
+        } else if (firstRefused == 0) {
             firstRefused = range.reportId;
         }
     }

@@ -27,14 +27,17 @@ namespace board {
 // What a board operation came to. The status texts are made from it in one place
 // (StatusTexts.h); nothing decides anything by a text.
 enum class BoardResult {
-    Nothing,                // nothing to say (a board choice): what was said before stands
-    BoardsFound,            // discovery found `boardsFound` boards (and read none)
-    NoBoard,                // no board is plugged in
-    NoAccess,               // a board is plugged in but may not be opened
-    Read,                   // the whole configuration arrived, in `image`
-    ReadFailed,             // report `failedReport` did not arrive whole
-    Written,                // all five reports were accepted; `written` holds what they carried
-    WriteFailed,            // report `failedReport` was the first the board refused
+    Nothing,      // nothing to say (a board choice): what was said before stands
+    BoardsFound,  // discovery found `boardsFound` boards (and read none)
+    NoBoard,      // no board is plugged in
+    NoAccess,     // a board is plugged in but may not be opened
+    Read,         // the whole configuration arrived, in `image`
+    ReadFailed,   // report `failedReport` did not arrive whole
+    Written,      // all five reports were accepted and read back as written; `written` holds them
+    WriteFailed,  // report `failedReport` was the first the board refused
+    // All five reports were accepted, but the board read back holds another configuration, or
+    // report `failedReport` of the read back did not arrive whole.
+    NotVerified,
     ReadBeforeWriteFailed,  // the read before a write failed at `failedReport` (0: serial)
     WriteRefused,           // BeforeWrite refused the write: nothing was written
     StillThere,             // the presence check's request was answered
@@ -53,8 +56,9 @@ struct BoardOutcome {
     bool timingDefaults = false;  // no board at the start: keystroke length 10, pause 5
     std::wstring serial;          // serial number of the board last probed; empty: none yet
     BoardResult result = BoardResult::Nothing;
-    int boardsFound = 0;   // with BoardsFound
-    int failedReport = 0;  // with ReadFailed and WriteFailed: 1 to 5
+    int boardsFound = 0;     // with BoardsFound
+    int failedReport = 0;    // with ReadFailed and WriteFailed: 1 to 5
+    int reportsWritten = 0;  // with WriteFailed: how many of the five the board accepted
     // With Written: the image the board now holds.
     std::optional<model::ConfigImage> written;
     std::string error;  // with InternalError
@@ -117,6 +121,8 @@ class BoardLink {
     // Sends the image as reports 1 to 5 (byte 49 of each buffer is 0), all five even when one
     // fails. 0 when all five were accepted, otherwise the ID of the first refused.
     int WriteReports(const model::ConfigImage& image);
+    // The same, and how many of the five reports the board accepted.
+    int WriteReports(const model::ConfigImage& image, int& accepted);
 
     // State as it stands.
 

@@ -29,8 +29,13 @@ std::string StatusText(const BoardOutcome& outcome) {
         case BoardResult::Written:
             return kDownloadComplete;
         case BoardResult::WriteFailed:
+            return outcome.reportsWritten == 0 ? kDownloadFailedNothingWritten
+                                               : kDownloadFailedPartlyWritten;
         case BoardResult::ReadBeforeWriteFailed:
-            return kDownloadFailed;
+            return kDownloadFailedNothingWritten;
+        case BoardResult::NotVerified:
+            return outcome.failedReport != 0 ? kDownloadFailedNotReadBack
+                                             : kDownloadFailedOtherwise;
         case BoardResult::WriteRefused:
             return kBackupFailed;
         case BoardResult::StillThere:
@@ -46,6 +51,7 @@ bool IsFailure(const BoardOutcome& outcome) {
         case BoardResult::NoAccess:
         case BoardResult::ReadFailed:
         case BoardResult::WriteFailed:
+        case BoardResult::NotVerified:
         case BoardResult::ReadBeforeWriteFailed:
         case BoardResult::WriteRefused:
         case BoardResult::InternalError:

@@ -14,7 +14,15 @@ inline constexpr const char* kBoardNotAccessible =
 inline constexpr const char* kUploadComplete = " Configuration upload complete";
 inline constexpr const char* kUploadFailed = " Configuration upload failed";
 inline constexpr const char* kDownloadComplete = " Configuration download complete";
-inline constexpr const char* kDownloadFailed = " Configuration download failed";
+// A failed "Put" says what the board holds, after " Configuration download failed".
+inline constexpr const char* kDownloadFailedNothingWritten =
+    " Configuration download failed: nothing written to the board";
+inline constexpr const char* kDownloadFailedPartlyWritten =
+    " Configuration download failed: the board holds part of the new configuration";
+inline constexpr const char* kDownloadFailedNotReadBack =
+    " Configuration download failed: written, but not read back whole";
+inline constexpr const char* kDownloadFailedOtherwise =
+    " Configuration download failed: written, but the board holds another configuration";
 inline constexpr const char* kDeviceOk = " Device OK";
 // The board's configuration could not be kept as a backup, so it was not replaced.
 inline constexpr const char* kBackupFailed = " Backup failed: nothing written to the board";

@@ -86,7 +86,15 @@ std::string BoardFailureText(const board::BoardOutcome& outcome) {
         case BoardResult::ReadFailed:
             return ReportName(outcome.failedReport) + " did not arrive whole";
         case BoardResult::WriteFailed:
-            return ReportName(outcome.failedReport) + " was refused";
+            return ReportName(outcome.failedReport) + " was refused" +
+                   (outcome.reportsWritten == 0
+                        ? ": nothing was written"
+                        : ": the board holds part of the new configuration");
+        case BoardResult::NotVerified:
+            return outcome.failedReport != 0
+                       ? "written, but reading it back: " + ReportName(outcome.failedReport) +
+                             " did not arrive whole"
+                       : "written, but the board holds another configuration";
         case BoardResult::ReadBeforeWriteFailed:
             return "reading before the write failed at " + ReportName(outcome.failedReport) +
                    ": nothing was written";

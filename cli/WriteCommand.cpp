@@ -59,15 +59,6 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(write));
         return ExitCode::BoardFailed;
     }
-    const board::BoardOutcome check = boards.Link().Read();
-    if (!check.image) {
-        job.context.Complain(serial + ": written, but reading it back: " + BoardFailureText(check));
-        return ExitCode::BoardFailed;
-    }
-    if (!model::HoldsWritten(*check.image, job.image)) {
-        job.context.Complain(serial + ": written, but the board holds another configuration");
-        return ExitCode::BoardFailed;
-    }
     job.context.out << serial << ": written and verified; " << BackupText(job) << '\n';
     return ExitCode::Done;
 }

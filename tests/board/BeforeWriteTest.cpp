@@ -64,25 +64,42 @@ TEST_F(BeforeWriteTest, ARefusalWritesNothingAndSaysTheBackupFailed) {
     EXPECT_EQ(sim.Image(board), model::PatternImage(5));
 }
 
-// A read that fails anywhere makes no backup and no write: the board is failing.
-class ReadBeforeWriteFails : public BeforeWriteTest, public ::testing::WithParamInterface<int> {};
+// A read that fails anywhere, asked again, makes no backup and no write: the board is failing.
+// Missed once, it is forgiven: the write goes on.
+class ReadBeforeWriteFails : public BeforeWriteTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void Miss(int times) {
+        const int failing = GetParam();
+        if (failing == 0) {
+            sim.InjectFault({.call = Call::GetSerialNumber, .times = times});
+        } else {
+            sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing, .times = times});
+        }
+    }
+};
 
 TEST_P(ReadBeforeWriteFails, NothingIsHandedOverNorWritten) {
-    const int failing = GetParam();
-    if (failing == 0) {
-        sim.InjectFault({.call = Call::GetSerialNumber});
-    } else {
-        sim.InjectFault({.call = Call::GetFeatureReport, .reportId = failing});
-    }
+    Miss(2);
 
     const BoardOutcome outcome = link.Write(written);
 
     EXPECT_FALSE(seen);
     EXPECT_EQ(outcome.result, BoardResult::ReadBeforeWriteFailed);
-    EXPECT_EQ(outcome.failedReport, failing);
-    EXPECT_EQ(outcome.Status(), kDownloadFailed) << "reported as a failed write is";
+    EXPECT_EQ(outcome.failedReport, GetParam());
+    EXPECT_EQ(outcome.Status(), kDownloadFailedNothingWritten)
+        << "reported as a failed write is, saying the board was left as it was";
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 0);
     EXPECT_EQ(sim.Image(board), model::PatternImage(5));
+}
+
+TEST_P(ReadBeforeWriteFails, OneMissedRequestIsAskedAgain) {
+    Miss(1);
+
+    const BoardOutcome outcome = link.Write(written);
+
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(outcome.result, BoardResult::Written);
+    EXPECT_EQ(sim.Image(board), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(SerialRequestAndEachReport, ReadBeforeWriteFails,

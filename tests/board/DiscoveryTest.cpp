@@ -122,8 +122,9 @@ TEST_F(DiscoveryTest, BoardThatRefusesAccessIsReportedWhenItIsTheOnlyOne) {
 
     EXPECT_FALSE(outcome.boardPresent);
 #ifdef __linux__
-    EXPECT_EQ(outcome.Status(),
-              " Board found but not accessible: install the udev rule (see man encoder-board-tool)");
+    EXPECT_EQ(
+        outcome.Status(),
+        " Board found but not accessible: install the udev rule (see man encoder-board-tool)");
 #else
     EXPECT_EQ(outcome.Status(), " No devices present") << "only Linux has the not-accessible text";
 #endif

@@ -76,7 +76,8 @@ TEST_P(OneReportFails, WriteStillSendsTheOthersAndReportsFailure) {
 
     const BoardOutcome outcome = link.Write(image);
 
-    EXPECT_EQ(outcome.Status(), kDownloadFailed);
+    EXPECT_EQ(outcome.Status(), kDownloadFailedPartlyWritten) << "the other four reports arrived";
+    EXPECT_EQ(outcome.reportsWritten, 4);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
     const model::ConfigImage& onBoard = sim.Image(board());
     const model::ConfigImage original = model::PatternImage(1);
@@ -129,7 +130,7 @@ TEST_F(TransferTest, BoardUnpluggedDuringAReadLeavesTheImageAsItWas) {
 
 TEST_F(TransferTest, BoardUnpluggedBeforeAWriteReportsFailure) {
     sim.Unplug(board());
-    EXPECT_EQ(link.Write(image).Status(), kDownloadFailed);
+    EXPECT_EQ(link.Write(image).Status(), kDownloadFailedNothingWritten);
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 5);
 }
 

@@ -263,7 +263,7 @@ TEST_F(CliTest, ABoardThatKeepsItsOwnFirmwareVersionIsWrittenAndVerified) {
 
 TEST_F(CliTest, AFailedWriteLeavesNoBackupAndTheBoardAsItWas) {
     PlugIn(1);
-    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2});
+    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2, .times = 2});
     ASSERT_EQ(Run({"write", "{}/panel.xml"}), ExitCode::BoardFailed);
 
     EXPECT_TRUE(Backups().empty());

@@ -140,7 +140,7 @@ TEST_F(BoardLinkE2e, AFailingWriteIsReportedAndTheOtherReportsStillGo) {
 
     const board::BoardOutcome written = link_->Write(image_);
 
-    EXPECT_EQ(written.Status(), board::kDownloadFailed);
+    EXPECT_EQ(written.Status(), board::kDownloadFailedPartlyWritten);
     const virtual_board::BoardStatus held = board.Status();
     EXPECT_EQ(held.log.setCount, (std::array<unsigned, 5>{1, 1, 1, 1, 1}));
     model::ConfigImage expected = image_;

@@ -83,11 +83,12 @@ TEST_F(BackupWindowTest, ABackupFolderThatCantBeWrittenStopsTheWrite) {
 }
 
 TEST_F(BackupWindowTest, AFailedReadBeforeTheWriteKeepsNothingAndWritesNothing) {
-    hid->InjectFault({.call = Call::GetFeatureReport, .reportId = 3});
+    // Asked again after one miss, the report fails again.
+    hid->InjectFault({.call = Call::GetFeatureReport, .reportId = 3, .times = 2});
     Edit();
     ClickAndWait(frame->WxButton1);
 
-    EXPECT_EQ(frame->status().Text(), board::kDownloadFailed);
+    EXPECT_EQ(frame->status().Text(), board::kDownloadFailedNothingWritten);
     EXPECT_TRUE(Backups("SIM-B").empty());
     EXPECT_TRUE(hid->Received(second).empty());
 }

@@ -112,7 +112,8 @@ TEST_F(TwoBoardsTest, PutWritesTheEditedImage) {
 
     hid->InjectFault({board::SimulatedHid::Call::SendFeatureReport, 4});
     ClickAndWait(frame->WxButton1);
-    EXPECT_EQ(frame->status().Text(), " Configuration download failed");
+    EXPECT_EQ(frame->status().Text(),
+              " Configuration download failed: the board holds part of the new configuration");
 }
 
 TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {

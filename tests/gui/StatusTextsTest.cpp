@@ -27,6 +27,10 @@ std::vector<std::string> EveryStatusText() {
             texts.push_back(text);
         }
     }
+    for (const char* text :
+         {board::kDownloadFailedPartlyWritten, board::kDownloadFailedNotReadBack}) {
+        texts.push_back(text);  // the other way each failed "Put" can end
+    }
     std::string many = board::kDevicesPresent;
     many.replace(many.find("%d"), 2, "N");
     texts.push_back(many);

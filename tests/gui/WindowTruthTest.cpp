@@ -248,7 +248,7 @@ const Failing kFailings[] = {
          sim.InjectFault({.call = Call::SendFeatureReport, .reportId = 4});
          Click(frame.WxButton1);
      },
-     " Configuration download failed"},
+     " Configuration download failed: the board holds part of the new configuration"},
     {"Get",
      [](ZUV_IrudFrm& frame, board::SimulatedHid& sim, const TempFolder&) {
          sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2});
