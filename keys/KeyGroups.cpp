@@ -24,7 +24,9 @@ bool IsModifierUsage(uint8_t usage) {
 KeyGroup GroupOfListed(uint8_t usage) {
     if (usage >= 0x04 && usage <= 0x1D) return KeyGroup::Letters;
     if (usage >= 0x1E && usage <= 0x27) return KeyGroup::Digits;
-    if (usage >= 0x3A && usage <= 0x45) return KeyGroup::FunctionKeys;
+    if ((usage >= 0x3A && usage <= 0x45) || (usage >= 0x68 && usage <= 0x73)) {
+        return KeyGroup::FunctionKeys;  // F1 to F12, F13 to F24
+    }
     if (usage >= 0x53 && usage <= 0x63) return KeyGroup::Keypad;
     if (std::ranges::find(kNavigationKeys, usage) != std::end(kNavigationKeys)) {
         return KeyGroup::Navigation;

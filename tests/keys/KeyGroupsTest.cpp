@@ -23,9 +23,12 @@ TEST(KeyGroups, EveryKeyButTheModifiersIsInExactlyOneGroup) {
         EXPECT_EQ(seen[row.usageId], modifier ? 0 : 1) << row.name;
     }
     const std::pair<uint8_t, KeyGroup> samples[] = {
-        {0x04, KeyGroup::Letters}, {0x27, KeyGroup::Digits}, {0x45, KeyGroup::FunctionKeys},
-        {0x5D, KeyGroup::Keypad},  {0x58, KeyGroup::Keypad}, {0x52, KeyGroup::Navigation},
-        {0x4C, KeyGroup::Editing}, {0x29, KeyGroup::Others}, {0x33, KeyGroup::Others},
+        {0x04, KeyGroup::Letters},      {0x27, KeyGroup::Digits},
+        {0x45, KeyGroup::FunctionKeys}, {0x5D, KeyGroup::Keypad},
+        {0x58, KeyGroup::Keypad},       {0x52, KeyGroup::Navigation},
+        {0x4C, KeyGroup::Editing},      {0x29, KeyGroup::Others},
+        {0x33, KeyGroup::Others},       {0x68, KeyGroup::FunctionKeys},
+        {0x73, KeyGroup::FunctionKeys},
     };
     for (const auto& [usage, group] : samples) EXPECT_EQ(GroupOf(usage), group) << int{usage};
 }
