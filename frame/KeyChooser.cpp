@@ -4,6 +4,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 #include "frame/KeyNames.h"
 #include "frame/platform/Toolkit.h"
 #include "keys/KeyGroups.h"
@@ -58,9 +60,12 @@ KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, uint8_t modif
     page->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxEXPAND, FromDIP(6));
     SetSizerAndFit(page);
 
-    const int group = static_cast<int>(keys::GroupOf(usage));
+    const int group = static_cast<int>(GroupShown(usage));
     groups->SetSelection(group);
     ShowGroup(group, usage);
+    for (wxListBox* list : {groups, keyList}) {
+        list->Bind(wxEVT_CHAR, [this, list](wxKeyEvent& event) { TypeAhead(list, event); });
+    }
     groups->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowGroup(groups->GetSelection(), 0); });
     keyList->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowPreview(); });
     // Enter or a double click on a key takes it, as OK does.
@@ -81,19 +86,65 @@ uint8_t KeyChooser::Modifier() const {
 }
 
 uint8_t KeyChooser::Usage() const {
-    const int group = groups->GetSelection();
     const int key = keyList->GetSelection();
-    if (group == wxNOT_FOUND || key == wxNOT_FOUND) return 0;
-    return keys::KeysOf(static_cast<keys::KeyGroup>(group))[static_cast<size_t>(key)];
+    if (key == wxNOT_FOUND || static_cast<size_t>(key) >= shownKeys_.size()) return 0;
+    return shownKeys_[static_cast<size_t>(key)];
+}
+
+keys::KeyGroup KeyChooser::GroupShown(uint8_t usage) {
+    const keys::KeyGroup group = keys::GroupOf(usage);
+    if (group != keys::KeyGroup::Letters && group != keys::KeyGroup::Others) return group;
+    const wxString name = KeyNameShown(usage);
+    return name.length() == 1 && wxIsalpha(name[0]) ? keys::KeyGroup::Letters
+                                                    : keys::KeyGroup::Others;
+}
+
+std::vector<uint8_t> KeyChooser::KeysShownIn(keys::KeyGroup group) {
+    std::vector<uint8_t> shown;
+    for (int g = 0; g < keys::kKeyGroups; ++g) {
+        for (const uint8_t usage : keys::KeysOf(static_cast<keys::KeyGroup>(g))) {
+            if (GroupShown(usage) == group) shown.push_back(usage);
+        }
+    }
+    // Letters in the order of what they type.
+    if (group == keys::KeyGroup::Letters) {
+        std::stable_sort(shown.begin(), shown.end(), [](uint8_t a, uint8_t b) {
+            return KeyNameShown(a).CmpNoCase(KeyNameShown(b)) < 0;
+        });
+    }
+    return shown;
+}
+
+void KeyChooser::TypeAhead(wxListBox* list, wxKeyEvent& event) {
+    const wxChar typed = static_cast<wxChar>(event.GetUnicodeKey());
+    if (typed == WXK_NONE || typed < ' ' || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastTyped_ > std::chrono::seconds(1) || list != typedIn_) typed_.clear();
+    lastTyped_ = now;
+    typedIn_ = list;
+    typed_ += typed;
+    for (unsigned entry = 0; entry < list->GetCount(); ++entry) {
+        if (!list->GetString(entry).Lower().StartsWith(typed_.Lower())) continue;
+        list->SetSelection(static_cast<int>(entry));
+        if (list == groups) {
+            ShowGroup(static_cast<int>(entry), 0);
+        } else {
+            ShowPreview();
+        }
+        return;
+    }
 }
 
 void KeyChooser::ShowGroup(int group, uint8_t usage) {
-    const auto usages = keys::KeysOf(static_cast<keys::KeyGroup>(group));
+    shownKeys_ = KeysShownIn(static_cast<keys::KeyGroup>(group));
     wxArrayString entries;
     int selected = 0;
-    for (size_t i = 0; i < usages.size(); ++i) {
-        entries.Add(KeyEntry(usages[i]));
-        if (usages[i] == usage) selected = static_cast<int>(i);
+    for (size_t i = 0; i < shownKeys_.size(); ++i) {
+        entries.Add(KeyEntry(shownKeys_[i]));
+        if (shownKeys_[i] == usage) selected = static_cast<int>(i);
     }
     keyList->Set(entries);
     keyList->SetSelection(selected);

@@ -9,7 +9,11 @@
 #include <wx/stattext.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <vector>
+
+#include "keys/KeyGroups.h"
 
 namespace frame {
 
@@ -29,9 +33,23 @@ class KeyChooser : public wxDialog {
     std::array<wxCheckBox*, 8> modifiers{};
     wxStaticText* preview = nullptr;
 
+    // The keys the chooser lists in `group`, in the order it lists them: grouped by what they
+    // type on the user's layout, so that a key typing a letter is among the letters and a key
+    // at a letter's position typing something else among the others.
+    static std::vector<uint8_t> KeysShownIn(keys::KeyGroup group);
+    static keys::KeyGroup GroupShown(uint8_t usage);
+
   private:
     void ShowGroup(int group, uint8_t usage);
     void ShowPreview();
+    // Typing in a list chooses the first entry that begins with what was typed (a pause of a
+    // second starts anew).
+    void TypeAhead(wxListBox* list, wxKeyEvent& event);
+
+    std::vector<uint8_t> shownKeys_;  // of the group shown, in the key list's order
+    wxString typed_;
+    wxListBox* typedIn_ = nullptr;
+    std::chrono::steady_clock::time_point lastTyped_{};
 };
 
 }  // namespace frame

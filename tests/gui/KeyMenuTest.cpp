@@ -28,7 +28,7 @@ void Pick(wxListBox* list, int index) {
 }
 
 int IndexOf(keys::KeyGroup group, uint8_t usage) {
-    const auto usages = keys::KeysOf(group);
+    const auto usages = frame::KeyChooser::KeysShownIn(group);
     for (size_t i = 0; i < usages.size(); ++i) {
         if (usages[i] == usage) return static_cast<int>(i);
     }
@@ -112,6 +112,29 @@ TEST_F(KeyMenuTest, AKeypadKeyWithCtrlIsChosenThenClearedAndBothUndone) {
     Undo();
     EXPECT_EQ(frame->document().Image(), before) << "choosing is one step";
     EXPECT_EQ(button->GetLabelText(), " Up");
+}
+
+TEST_F(KeyMenuTest, TypingInTheListsFindsTheGroupAndTheKey) {
+    const int slot = model::SlotOf(1, 1);
+    frame->keys().promptForKey = [](frame::KeyChooser& chooser) {
+        const auto type = [](wxListBox* list, const char* text) {
+            for (const char* c = text; *c; ++c) {
+                wxKeyEvent key(wxEVT_CHAR);
+                key.m_uniChar = static_cast<wxChar>(*c);
+                key.m_keyCode = *c;
+                key.SetEventObject(list);
+                list->HandleWindowEvent(key);
+            }
+        };
+        type(chooser.groups, "fu");  // Function keys
+        type(chooser.keyList, "f13");
+        return std::optional<frame::KeyGrid::Keystroke>({chooser.Modifier(), chooser.Usage()});
+    };
+    item = frame::KeyGrid::kChooseKeyItem;
+    OpenKeyMenu(frame->keyButtons[slot]);
+    ASSERT_TRUE(WaitFor("the key typed for",
+                        [&] { return frame->document().Image().UsageID[slot] == 0x68; }));
+    EXPECT_EQ(frame->keyButtons[slot]->GetLabelText(), " F13");
 }
 
 TEST_F(KeyMenuTest, CancellingTheDialogChangesNothing) {

@@ -5,8 +5,11 @@
 // key keeps the key tables' name.
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "frame/KeyChooser.h"
 #include "frame/KeyNames.h"
 #include "keys/KeyTables.h"
 #include "tests/support/Input.h"
@@ -82,6 +85,22 @@ TEST_F(LayoutInputTest, KeysAreStoredByTheirPositionWhateverTheyType) {
         EXPECT_EQ(frame->keys().Label(slot), label) << "a refresh names it the same";
     }
     EXPECT_GT(pressed, 0) << "no keys listed for the layout " << layout;
+}
+
+TEST_F(LayoutInputTest, TheKeyChooserGroupsKeysByWhatTheyType) {
+    wxString layout;
+    wxGetEnv("ENCODERBOARD_TEST_LAYOUT", &layout);
+    using keys::KeyGroup;
+    const std::vector<uint8_t> letters = frame::KeyChooser::KeysShownIn(KeyGroup::Letters);
+    const auto isLetter = [&](uint8_t usage) {
+        return std::find(letters.begin(), letters.end(), usage) != letters.end();
+    };
+    // The US ; position types M on a French layout, the US M position a comma.
+    EXPECT_EQ(isLetter(0x33), layout == "fr");
+    EXPECT_EQ(isLetter(0x10), layout != "fr");
+    EXPECT_EQ(frame::KeyChooser::GroupShown(0x10),
+              layout == "fr" ? KeyGroup::Others : KeyGroup::Letters);
+    EXPECT_EQ(letters.size(), 26u) << "one key for each letter on " << layout;
 }
 
 TEST_F(LayoutInputTest, OnTheUsLayoutEveryKeyHasItsTableName) {
