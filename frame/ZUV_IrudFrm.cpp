@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include "frame/About.h"
 #include "frame/ControlTables.h"
 #include "frame/SheetExport.h"
 #include "frame/StatusTexts.h"
@@ -192,6 +193,10 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
         const int modifiers = event.GetModifiers();
         const int key = event.GetKeyCode();
         // The file commands and Exit, as their buttons' tooltips say.
+        if (modifiers == 0 && key == WXK_F1) {
+            showAbout(AboutInfo());
+            return;
+        }
         const std::pair<int, std::function<void()>> shortcuts[] = {
             {'P', [this] { PrintSheet(); }},
             {'S', [this] { files_->Save(); }},

@@ -3,6 +3,7 @@
 // FileCommands and the pages), the refresh after a change, the status bar, and closing.
 #pragma once
 
+#include <wx/aboutdlg.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -69,6 +70,9 @@ class ZUV_IrudFrm : public wxFrame {
     bool TestPageShown() const;
     // Refreshes every control from the image.
     void UpdateButtons();
+    // Shows the About box (F1); stands in for it in tests.
+    std::function<void(const wxAboutDialogInfo& info)> showAbout =
+        [this](const wxAboutDialogInfo& info) { wxAboutBox(info, this); };
 
     std::array<frame::ChannelRow, model::kChannels> rows{};  // channel 1 first
     std::array<wxButton*, model::kKeySlots> keyButtons{};    // by key slot
@@ -136,8 +140,8 @@ class ZUV_IrudFrm : public wxFrame {
     void WxButton71Click(wxCommandEvent& event);        // fixed key layout toggle
     void UndoClick(wxCommandEvent& event);              // Undo
     void RedoClick(wxCommandEvent& event);              // Redo
-    // Keys for the whole window: the test page's, then Ctrl+P, Ctrl+S, Ctrl+O, Ctrl+Q, Ctrl+Z,
-    // Ctrl+Y and Ctrl+Shift+Z.
+    // Keys for the whole window: the test page's, then F1, Ctrl+P, Ctrl+S, Ctrl+O, Ctrl+Q,
+    // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
     void OnCharHook(wxKeyEvent& event);
 
     // The first activation's outcome was shown (BoardPanel).

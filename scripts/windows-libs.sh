@@ -15,7 +15,7 @@ toolchain=$root/packaging/windows/toolchain-x86_64-w64-mingw32.cmake
 host=x86_64-w64-mingw32
 jobs=${ENCODERBOARD_JOBS:-2}
 # Raise a recipe number when its build steps change, so that its cache is built again.
-recipe_expat=1 recipe_wx=4 recipe_hidapi=1 recipe_gtest=1 recipe_benchmark=1
+recipe_expat=1 recipe_wx=5 recipe_hidapi=1 recipe_gtest=1 recipe_benchmark=1
 
 log() { printf 'windows-libs: %s\n' "$*" >&2; }
 heavy() { nice -n 10 "$@"; }
@@ -144,7 +144,8 @@ build_wx() {
     local source=$1 prefix=$2 build=$3
     # Only what the programs use: the base, core, html and xml libraries and printing (for the
     # key map sheet); every optional library, image format, control and dialog that they don't
-    # use stays out, and precompiled headers make the rest quicker to build.
+    # use stays out (the About box is the window's help), and precompiled headers make the rest
+    # quicker to build.
     (cd "$build" && heavy "$source/configure" --host=$host --build="$(gcc -dumpmachine)" \
         --prefix="$prefix" CC=$host-gcc-posix CXX=$host-g++-posix \
         CPPFLAGS="-I$expat/include -DXML_STATIC" LDFLAGS="-L$expat/lib" \
@@ -164,7 +165,7 @@ build_wx() {
         --disable-fontpicker --disable-hyperlink --disable-odcombobox --disable-rearrangectrl \
         --disable-richtooltip --disable-searchctrl --disable-toolbook --disable-treebook \
         --disable-listbook --disable-choicebook --disable-wizarddlg --disable-splash \
-        --disable-aboutdlg --disable-finddlg --disable-fontdlg --disable-numberdlg \
+        --disable-finddlg --disable-fontdlg --disable-numberdlg \
         --disable-textdlg --disable-busyinfo --disable-splitter --disable-taskbaricon \
         --disable-notifmsg --disable-infobar --disable-addremovectrl --disable-bannerwindow \
         --disable-dragimage --disable-richmsgdlg --disable-fswatcher --disable-dialupman \

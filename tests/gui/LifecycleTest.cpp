@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "file/Backups.h"
+#include "file/FileNames.h"
+#include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -140,3 +143,18 @@ TEST_P(WayOutTest, ClosesTheWindowAndTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, WayOutTest, ::testing::ValuesIn(kWaysOut),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoBoardWindowTest, F1ShowsTheAboutBoxWithTheBackupsAndTheManual) {
+    std::optional<wxAboutDialogInfo> shown;
+    frame->showAbout = [&](const wxAboutDialogInfo& info) { shown = info; };
+    wxKeyEvent f1 = KeyEventOf(wxEVT_CHAR_HOOK, frame, WXK_F1, RawKey{67, 0x70, 0x3B});
+    frame->HandleWindowEvent(f1);
+    ASSERT_TRUE(shown) << "F1 shows the About box";
+    EXPECT_EQ(shown->GetName(), "Encoder Board Configuration Tool");
+    EXPECT_EQ(shown->GetVersion(), ENCODERBOARD_VERSION);
+    EXPECT_TRUE(shown->GetLicence().Contains("Permission is hereby granted")) << "the MIT licence";
+    EXPECT_TRUE(shown->GetCopyright().StartsWith("Copyright (c) "));
+    const wxString backups = wxString::FromUTF8(file::Utf8FromPath(*file::DefaultBackupRoot()));
+    EXPECT_TRUE(shown->GetDescription().Contains(backups)) << shown->GetDescription();
+    EXPECT_TRUE(shown->GetDescription().Contains("README")) << shown->GetDescription();
+}

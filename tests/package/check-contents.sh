@@ -39,7 +39,7 @@ allowed='^(/usr/bin/encoder-board-(tool(-demo)?|cli)|/lib/udev/rules\.d/70-encod
 allowed+='|/usr/share/applications/[^/]+\.desktop|/usr/share/metainfo/[^/]+\.metainfo\.xml'
 allowed+='|/usr/share/icons/hicolor/(scalable/apps/[^/]+\.svg|[0-9]+x[0-9]+/apps/[^/]+\.png)'
 allowed+='|/usr/share/man/man1/encoder-board-(tool(-demo)?|cli)\.1\.gz'
-allowed+="|/usr/share/doc/$name/(copyright|changelog\.gz)|/usr/share/lintian/overrides/$name)\$"
+allowed+="|/usr/share/doc/$name/(copyright|changelog\.gz|README\.md\.gz)|/usr/share/lintian/overrides/$name)\$"
 unexpected=$(grep -Ev "$allowed" "$work/files" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
 for program in encoder-board-tool encoder-board-tool-demo encoder-board-cli; do

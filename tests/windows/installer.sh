@@ -134,7 +134,7 @@ check_installed() {
     local folder=$1 menu=$2 start_menu=$3 dir files shortcuts
     dir=$(unix_path "$folder")
     files=$(find "$dir" -mindepth 1 -printf '%P\n' 2>/dev/null | sort | paste -sd '|')
-    [ "$files" = "LICENSE.txt|THIRD-PARTY-NOTICES.txt|Uninstall.exe|encoder-board-cli.exe|encoder-board-tool-demo.exe|encoder-board-tool.exe" ] ||
+    [ "$files" = "LICENSE.txt|README.txt|THIRD-PARTY-NOTICES.txt|Uninstall.exe|encoder-board-cli.exe|encoder-board-tool-demo.exe|encoder-board-tool.exe" ] ||
         fail "$folder holds: ${files:-nothing}"
     grep -q "MIT License" "$dir/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
     for library in wxWidgets Expat HIDAPI; do
