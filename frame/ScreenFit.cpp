@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace frame {
 
@@ -36,7 +38,9 @@ wxSize ScrollingContent::DoGetVirtualSize() const {
 }
 
 bool ScrollingContent::ShouldScrollToChildOnFocus(wxWindow* child) {
-    return child->CanAcceptFocusFromKeyboard() &&
+    // A page that a window manager's activation hands the focus to, on its way to a control, is
+    // no control to show.
+    return child->CanAcceptFocusFromKeyboard() && child->GetChildren().empty() &&
            wxScrolledWindow::ShouldScrollToChildOnFocus(child);
 }
 
@@ -45,11 +49,35 @@ wxRect FrameRectIn(const wxRect& workArea, const wxSize& wanted) {
     return wxRect(size).CenterIn(workArea);
 }
 
+namespace {
+
+wxRect WorkAreaOf(wxWindow* window) {
+    const int display = wxDisplay::GetFromWindow(window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+}
+
+// A window manager may place a new window where it likes rather than where it was asked to
+// (openbox: under the pointer, whatever the program asked): once shown, a frame that does not
+// lie wholly on the work area is moved back onto it.
+void KeepOnWorkArea(wxFrame* frame) {
+    const wxRect workArea = WorkAreaOf(frame);
+    const wxRect shown = frame->GetScreenRect();
+    if (workArea.Contains(shown)) return;
+    frame->Move(FrameRectIn(workArea, shown.GetSize()).GetPosition());
+}
+
+}  // namespace
+
 void PlaceOnScreen(wxFrame* frame, ScrollingContent* content, const wxSize& wanted) {
     frame->SetSize(wanted);
-    const int display = wxDisplay::GetFromWindow(frame);
-    const wxRect workArea =
-        wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxRect workArea = WorkAreaOf(frame);
+    // Where the window manager put it is known once the frame is first activated.
+    auto placed = std::make_shared<bool>(false);
+    frame->Bind(wxEVT_ACTIVATE, [frame, placed](wxActivateEvent& event) {
+        event.Skip();
+        if (!event.GetActive() || std::exchange(*placed, true)) return;
+        frame->CallAfter([frame] { KeepOnWorkArea(frame); });
+    });
     const wxRect fitted = FrameRectIn(workArea, wanted);
     if (fitted.GetSize() == wanted) {
         frame->Center();  // as it always was where it fits

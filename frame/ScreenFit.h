@@ -21,7 +21,8 @@ class ScrollingContent : public wxScrolledWindow {
   protected:
     wxSize DoGetVirtualSize() const override;
     // Only a control the keyboard reaches is scrolled into view when it takes the focus: the
-    // window that catches a key button's key takes it on a click and must not move the view.
+    // window that catches a key button's key takes it on a click and must not move the view,
+    // nor a page that holds controls.
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
 
   private:

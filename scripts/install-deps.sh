@@ -35,13 +35,15 @@ test_only=(
     python3-pyatspi at-spi2-core dbus-x11
     # checks of the Debian package and of what it installs (man finds its pages)
     lintian desktop-file-utils appstream man-db
+    # the window under a real window manager
+    openbox
 )
 test_only_needs=(
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
     clang clang++ '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'
     dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
     /usr/lib/python3/dist-packages/pyatspi/__init__.py
-    lintian desktop-file-validate appstreamcli man xprop
+    lintian desktop-file-validate appstreamcli man xprop openbox
 )
 # The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
 # what was built (with its stand-ins for the Windows fonts), what fetches and builds the

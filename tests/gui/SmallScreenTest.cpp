@@ -89,7 +89,9 @@ TEST_F(SmallScreenTest, TheFrameLiesWithinTheWorkAreaAndEveryControlCanBeScrolle
     wxScrolledWindow* content = Content();
     ASSERT_NE(content, nullptr);
     const wxRect workArea = WorkArea();
-    EXPECT_TRUE(workArea.Contains(frame->GetScreenRect()))
+    // A window manager places the window itself, and the window moves back onto the work area.
+    EXPECT_TRUE(WaitFor("the frame to lie within the work area",
+                        [&] { return workArea.Contains(frame->GetScreenRect()); }))
         << "frame at " << frame->GetScreenRect().x << "," << frame->GetScreenRect().y << " "
         << frame->GetSize().x << "x" << frame->GetSize().y << ", work area " << workArea.width
         << "x" << workArea.height;

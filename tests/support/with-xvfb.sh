@@ -6,24 +6,36 @@
 # --layout NAME gives the display that keyboard layout (an XKB symbols name such as fr or de):
 # the server reads a copy of the XKB data whose default US layout is that one, since a layout
 # set later by the client tools does not take on this server.
-# Usage: with-xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] [--layout NAME] COMMAND [ARG...]
+# --wm openbox runs that window manager on the display, as a desktop does, once it is up.
+# Usage: with-xvfb.sh [--screen WIDTHxHEIGHTxDEPTH] [--layout NAME] [--wm openbox] COMMAND [ARG...]
 set -u
 
 screen=1280x1024x24
 layout=
+wm=
 while [ $# -gt 0 ]; do
     case "$1" in
         --screen) screen=${2:?--screen needs WIDTHxHEIGHTxDEPTH} ;;
         --layout) layout=${2:?--layout needs an XKB layout name} ;;
+        --wm) wm=${2:?--wm needs a window manager: openbox} ;;
         *) break ;;
     esac
     shift 2
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--screen WxHxD] [--layout NAME] COMMAND [ARG...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--screen WxHxD] [--layout NAME] [--wm openbox] COMMAND [ARG...]" >&2; exit 2; }
+case "$wm" in
+    '' | openbox) ;;
+    *) echo "with-xvfb: no such window manager here: $wm" >&2; exit 2 ;;
+esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/with-xvfb.XXXXXX") || exit 2
 server=
+manager=
 stop_server() {
+    if [ -n "$manager" ]; then
+        kill "$manager" 2>/dev/null
+        wait "$manager" 2>/dev/null
+    fi
     if [ -n "$server" ]; then
         kill "$server" 2>/dev/null
         wait "$server" 2>/dev/null
@@ -72,5 +84,23 @@ case "$number" in
         ;;
 esac
 xauth -q -f "$XAUTHORITY" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie" || exit 2
+
+if [ -n "$wm" ]; then
+    # Its own settings folder, so that no user's configuration takes part.
+    XDG_CONFIG_HOME=$work DISPLAY=:$number openbox --sm-disable >"$work/wm.log" 2>&1 &
+    manager=$!
+    # Up once it names itself on the root window (EWMH), as a window manager does.
+    for _ in $(seq 100); do
+        DISPLAY=:$number xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            break
+        kill -0 "$manager" 2>/dev/null || break
+        sleep 0.05
+    done
+    if ! DISPLAY=:$number xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        echo "with-xvfb: $wm did not start; its output:" >&2
+        cat "$work/wm.log" >&2
+        exit 2
+    fi
+fi
 
 DISPLAY=:$number "$@"
