@@ -1,4 +1,5 @@
 // Reading (Read) and writing (Write) the image as feature reports 1 to 5.
+#include <functional>
 #include <span>
 
 #include "BoardFixture.h"
@@ -30,6 +31,41 @@ TEST_F(TransferTest, GetFillsTheWholeImage) {
     EXPECT_TRUE(outcome.image.has_value());
     EXPECT_EQ(outcome.Status(), kUploadComplete);
     EXPECT_EQ(sim.Calls(Call::GetFeatureReport), 5);
+}
+
+TEST_F(TransferTest, AWriteIsReadBackAndComparedWithoutTheBoardsOwnBytes) {
+    struct Case {
+        const char* what;
+        std::function<void()> board;
+        BoardResult result;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a board that takes every byte", [] {}, BoardResult::Written, kDownloadComplete},
+        {"a board that keeps its own firmware version", [&] { sim.KeepOwnBytes(board()); },
+         BoardResult::Written, kDownloadComplete},
+        {"a board that holds something else when read back",
+         [&] {
+             sim.Before(Call::GetFeatureReport, 1,
+                        [&] { sim.SetImage(board(), model::PatternImage(3)); });
+         },
+         BoardResult::NotVerified, kDownloadFailedOtherwise},
+        {"a board that does not answer the read back",
+         [&] { sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 2}); },
+         BoardResult::NotVerified, kDownloadFailedNotReadBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.SetImage(board(), model::PatternImage(1));
+        c.board();
+        const BoardOutcome outcome = link.Write(image);
+        EXPECT_EQ(outcome.result, c.result);
+        EXPECT_EQ(outcome.Status(), c.status);
+        EXPECT_EQ(outcome.written.has_value(), c.result == BoardResult::Written)
+            << "only a verified write counts as what the board holds";
+        sim.ClearFaults();
+        sim.KeepOwnBytes(board(), false);
+    }
 }
 
 TEST_F(TransferTest, WriteSendsReportsOneToFiveWithTheirRangesAndAZeroLastByte) {
