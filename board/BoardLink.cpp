@@ -216,11 +216,6 @@ int BoardLink::ReadReports(model::ConfigImage& image) {
     return 0;
 }
 
-int BoardLink::WriteReports(const model::ConfigImage& image) {
-    int accepted = 0;
-    return WriteReports(image, accepted);
-}
-
 int BoardLink::WriteReports(const model::ConfigImage& image, int& accepted) {
     accepted = 0;
     if (!current_) return kReportMap.front().reportId;

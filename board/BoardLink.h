@@ -119,9 +119,8 @@ class BoardLink {
     // `image` may hold part of a read and must be dropped.
     int ReadReports(model::ConfigImage& image);
     // Sends the image as reports 1 to 5 (byte 49 of each buffer is 0), all five even when one
-    // fails. 0 when all five were accepted, otherwise the ID of the first refused.
-    int WriteReports(const model::ConfigImage& image);
-    // The same, and how many of the five reports the board accepted.
+    // fails. 0 when all five were accepted, otherwise the ID of the first refused; `accepted`
+    // says how many the board took.
     int WriteReports(const model::ConfigImage& image, int& accepted);
 
     // State as it stands.

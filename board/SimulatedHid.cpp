@@ -144,11 +144,7 @@ class SimulatedDevice : public HidDevice {
         const model::ConfigImage before = device->image;
         std::copy_n(buffer.begin() + 1, kReportPayloadSize,
                     ReportBytes(device->image, *range).begin());
-        if (device->keepsOwnBytes) {
-            for (int byte = model::kBoardsOwnFirstByte; byte <= model::kBoardsOwnLastByte; ++byte) {
-                device->image.Configuration[byte] = before.Configuration[byte];
-            }
-        }
+        if (device->keepsOwnBytes) model::KeepBoardsOwnBytes(device->image, before);
         device->received.emplace_back(buffer.begin(), buffer.end());
         return HidStatus::Ok;
     }

@@ -8,7 +8,6 @@ namespace frame {
 
 void StatusLine::Show(const wxString& text, bool failure, bool usersOwn) {
     failureShown_ = failure;
-    if (failure) failureText_ = text;
     outcome_ = text;
     outcomeShownAt_.reset();
     if (usersOwn) outcomeShownAt_ = std::chrono::steady_clock::now();
@@ -30,7 +29,7 @@ void StatusLine::ShowNotice(const wxString& text) {
 
 bool StatusLine::ShowFailureAgain() {
     if (!failureShown_) return false;
-    Put(failureText_);
+    Put(outcome_);  // a failure shown is the last outcome
     return true;
 }
 

@@ -38,8 +38,7 @@ class StatusLine {
     void Put(const wxString& text);
 
     wxStatusBar* bar_;
-    bool failureShown_ = false;
-    wxString failureText_;
+    bool failureShown_ = false;  // the last outcome is a failure that still has its say
     // The last outcome and when it was shown; nothing once a routine text replaced it.
     wxString outcome_;
     std::optional<std::chrono::steady_clock::time_point> outcomeShownAt_;

@@ -190,31 +190,27 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
     if (TestPageShown() && testPage->TakeKey(event, document_.Image())) return;
     // A waiting key button takes every key, shortcuts included.
     if (keys_->KeyButton() == 0) {
-        const int modifiers = event.GetModifiers();
-        const int key = event.GetKeyCode();
-        // The file commands and Exit, as their buttons' tooltips say.
-        if (modifiers == 0 && key == WXK_F1) {
-            showAbout(AboutInfo());
-            return;
-        }
-        const std::pair<int, std::function<void()>> shortcuts[] = {
-            {'P', [this] { PrintSheet(); }},
-            {'S', [this] { files_->Save(); }},
-            {'O', [this] { files_->Load(); }},
-            {'Q', [this] { board_->Quit(); }},
+        struct Shortcut {
+            int modifiers;
+            int key;
+            std::function<void()> run;
         };
-        for (const auto& [letter, run] : shortcuts) {
-            if (modifiers == wxMOD_CONTROL && key == letter) {
-                run();
+        // F1, the file commands and Exit as their buttons' tooltips say, undo and redo.
+        const Shortcut shortcuts[] = {
+            {wxMOD_NONE, WXK_F1, [this] { showAbout(AboutInfo()); }},
+            {wxMOD_CONTROL, 'P', [this] { PrintSheet(); }},
+            {wxMOD_CONTROL, 'S', [this] { files_->Save(); }},
+            {wxMOD_CONTROL, 'O', [this] { files_->Load(); }},
+            {wxMOD_CONTROL, 'Q', [this] { board_->Quit(); }},
+            {wxMOD_CONTROL, 'Z', [this] { Restore(document_.Undo(), kUndoneText); }},
+            {wxMOD_CONTROL, 'Y', [this] { Restore(document_.Redo(), kRedoneText); }},
+            {wxMOD_CONTROL | wxMOD_SHIFT, 'Z', [this] { Restore(document_.Redo(), kRedoneText); }},
+        };
+        for (const Shortcut& shortcut : shortcuts) {
+            if (event.GetModifiers() == shortcut.modifiers && event.GetKeyCode() == shortcut.key) {
+                shortcut.run();
                 return;
             }
-        }
-        const bool undo = modifiers == wxMOD_CONTROL && key == 'Z';
-        const bool redo = (modifiers == wxMOD_CONTROL && key == 'Y') ||
-                          (modifiers == (wxMOD_CONTROL | wxMOD_SHIFT) && key == 'Z');
-        if (undo || redo) {
-            Restore(undo ? document_.Undo() : document_.Redo(), undo ? kUndoneText : kRedoneText);
-            return;
         }
     }
     event.Skip();

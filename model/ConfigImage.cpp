@@ -117,4 +117,10 @@ bool HoldsWritten(const ConfigImage& onBoard, const ConfigImage& written) {
     return true;
 }
 
+void KeepBoardsOwnBytes(ConfigImage& image, const ConfigImage& held) {
+    for (int byte = kBoardsOwnFirstByte; byte <= kBoardsOwnLastByte; ++byte) {
+        image.Configuration[byte] = held.Configuration[byte];
+    }
+}
+
 }  // namespace model

@@ -38,6 +38,9 @@ constexpr bool IsBoardsOwnByte(int offset) {
 }
 // A board that was written `written` holds it: every byte but the board's own is the same.
 bool HoldsWritten(const ConfigImage& onBoard, const ConfigImage& written);
+// A board that keeps its own bytes on a write: `image`, just written, takes them back from
+// `held`, what the board held before.
+void KeepBoardsOwnBytes(ConfigImage& image, const ConfigImage& held);
 
 struct ConfigImage {
     uint8_t Configuration[kConfigurationBytes];  // offset 0: see the byte offsets above

@@ -57,11 +57,7 @@ Reply VirtualBoard::Set(uint8_t reportId, std::span<const uint8_t> data) {
     if (data.size() < size_t{1} + reportDataBytes_ || data[0] != reportId) return Reply::Fail;
     const model::ConfigImage before = image_;
     std::copy_n(data.begin() + 1, kImageBytesPerReport, ImageBytes(image_, reportId));
-    if (faults_.keepOwnBytes) {
-        for (int byte = model::kBoardsOwnFirstByte; byte <= model::kBoardsOwnLastByte; ++byte) {
-            image_.Configuration[byte] = before.Configuration[byte];
-        }
-    }
+    if (faults_.keepOwnBytes) model::KeepBoardsOwnBytes(image_, before);
     return Reply::Answer;
 }
 
