@@ -79,6 +79,12 @@ std::filesystem::perms NewFilePermissions();
 // is wholly old or wholly new whenever anyone looks.
 bool PutInPlaceOf(const std::filesystem::path& replacement, const std::filesystem::path& target);
 
+// Puts the complete file `replacement` at `target` in one step only when nothing has that name:
+// fails with std::errc::file_exists when anything has, a symbolic link included, and leaves
+// both as they were. Of two callers for one name, one gets it.
+bool PutInPlaceOfNew(const std::filesystem::path& replacement, const std::filesystem::path& target,
+                     std::error_code& error);
+
 // The folder where programs keep the user's own data: on Linux $XDG_DATA_HOME when it is an
 // absolute path, else ~/.local/share; on Windows %LOCALAPPDATA%. Nothing when the environment
 // names neither.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -136,6 +137,24 @@ bool PutInPlaceOf(const fs::path& replacement, const fs::path& target) {
     std::error_code error;
     fs::rename(replacement, target, error);
     return !error;
+}
+
+bool PutInPlaceOfNew(const fs::path& replacement, const fs::path& target, std::error_code& error) {
+    const auto failed = [&] {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    };
+    error.clear();
+    if (::renameat2(AT_FDCWD, replacement.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) ==
+        0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return failed();
+    // A file system without renameat2's flags: a hard link is made only where no name stands
+    // either, and never follows a link that does.
+    if (::link(replacement.c_str(), target.c_str()) != 0) return failed();
+    ::unlink(replacement.c_str());  // the file is in place: a second name left over is harmless
+    return true;
 }
 
 void SyncFolder(const fs::path& folder) {

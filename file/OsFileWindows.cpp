@@ -131,6 +131,19 @@ bool PutInPlaceOf(const fs::path& replacement, const fs::path& target) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+bool PutInPlaceOfNew(const fs::path& replacement, const fs::path& target, std::error_code& error) {
+    // Without MOVEFILE_REPLACE_EXISTING a move never takes a name that is taken.
+    if (::MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        error.clear();
+        return true;
+    }
+    const DWORD lastError = ::GetLastError();
+    error = lastError == ERROR_ALREADY_EXISTS || lastError == ERROR_FILE_EXISTS
+                ? std::make_error_code(std::errc::file_exists)
+                : std::error_code(static_cast<int>(lastError), std::system_category());
+    return false;
+}
+
 void SyncFolder(const fs::path& folder) {
     // Best effort, as elsewhere: the folder's entries reach the disk where the file system lets
     // a folder be flushed.

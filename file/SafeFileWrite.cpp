@@ -1,6 +1,7 @@
 #include "file/SafeFileWrite.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -63,6 +64,29 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
     return std::nullopt;
 }
 
+// Writes `bytes` to a new temporary file beside `target` with `access`, syncs it, and hands it to
+// `putInPlace`. The temporary is removed whenever anything fails; once it is in place, so is the
+// folder's entry synced.
+bool WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
+                  const TemporaryName& nameFor,
+                  const std::function<bool(const fs::path& temporary)>& putInPlace) {
+    std::optional<Temporary> temporary = CreateTemporary(target, nameFor);
+    if (!temporary) return false;
+
+    // Access before the first byte: a private file's contents are never open to others.
+    OsFile& out = temporary->file;
+    const bool put = out.GiveAccess(access) && out.WriteAll(bytes) && out.SyncToDisk() &&
+                     out.Close() && putInPlace(temporary->path);
+    if (!put) {
+        out.Close();
+        std::error_code error;
+        fs::remove(temporary->path, error);
+        return false;
+    }
+    SyncFolder(FolderOf(target));  // the rename itself must survive a power cut too
+    return true;
+}
+
 }  // namespace
 
 fs::path RandomTemporaryName(const fs::path& target, int) {
@@ -81,21 +105,22 @@ bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
     if (!target) return false;
     const std::optional<FileAccess> access = AccessFor(*target);
     if (!access) return false;
-    std::optional<Temporary> temporary = CreateTemporary(*target, nameFor);
-    if (!temporary) return false;
+    return WriteThenPut(*target, *access, bytes, nameFor, [&](const fs::path& temporary) {
+        return PutInPlaceOf(temporary, *target);
+    });
+}
 
-    // Access before the first byte: a private file's contents are never open to others.
-    OsFile& out = temporary->file;
-    const bool replaced = out.GiveAccess(*access) && out.WriteAll(bytes) && out.SyncToDisk() &&
-                          out.Close() && PutInPlaceOf(temporary->path, *target);
-    if (!replaced) {
-        out.Close();
-        std::error_code error;
-        fs::remove(temporary->path, error);
-        return false;
+NewFileResult WriteNewFile(const fs::path& target, std::string_view bytes,
+                           const TemporaryName& nameFor) {
+    if (!target.has_filename()) return NewFileResult::Failed;
+    std::error_code error;
+    const FileAccess access{.permissions = NewFilePermissions(), .group = {}};
+    if (WriteThenPut(target, access, bytes, nameFor, [&](const fs::path& temporary) {
+            return PutInPlaceOfNew(temporary, target, error);
+        })) {
+        return NewFileResult::Written;
     }
-    SyncFolder(FolderOf(*target));  // the rename itself must survive a power cut too
-    return true;
+    return error == std::errc::file_exists ? NewFileResult::NameTaken : NewFileResult::Failed;
 }
 
 }  // namespace file

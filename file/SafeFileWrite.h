@@ -1,4 +1,5 @@
-// Replacing a file so that it is either wholly old or wholly new, never half written.
+// Replacing a file so that it is either wholly old or wholly new, never half written, and
+// writing a new file that never takes a name already taken.
 #pragma once
 
 #include <filesystem>
@@ -25,5 +26,13 @@ std::filesystem::path RandomTemporaryName(const std::filesystem::path& target, i
 // the save with nothing written.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes,
                          const TemporaryName& nameFor = RandomTemporaryName);
+
+// Writes `bytes` as the new file `target` (private until given the permissions of a new file,
+// synced), and puts it in place only if no file of that name exists, in one step: two writers
+// never get one name, and nothing that stands at `target` (a file, a link) is replaced or
+// written through. No temporary file is left behind when it fails.
+enum class NewFileResult { Written, NameTaken, Failed };
+NewFileResult WriteNewFile(const std::filesystem::path& target, std::string_view bytes,
+                           const TemporaryName& nameFor = RandomTemporaryName);
 
 }  // namespace file

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "file/ConfigFile.h"
 #include "file/OsFile.h"
@@ -179,6 +182,102 @@ TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
     ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File("link.xml")));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.xml"));
     EXPECT_EQ(folder.Read("real.xml"), testsupport::ReadBytes(kFixture));
+}
+
+// ---- new files: a name that is taken is never taken over ----
+
+struct TakenNameCase {
+    const char* name;
+    std::function<void(const TempFolder&)> take;  // puts something at new.xml
+};
+
+std::ostream& operator<<(std::ostream& out, const TakenNameCase& c) {
+    return out << c.name;
+}
+
+class TakenNameTest : public testing::TestWithParam<TakenNameCase> {};
+
+// Whatever stands at the name stays as it was, and so does the file a link leads to; the link
+// that leads nowhere creates nothing.
+TEST_P(TakenNameTest, NameTakenAndNothingChanged) {
+    TempFolder folder;
+    folder.Write("victim.txt", "the victim's contents");
+    GetParam().take(folder);
+    const std::set<std::string> before = folder.Entries();
+    const fs::path target = folder.path() / "new.xml";
+    const bool isLink = fs::is_symlink(target);
+    const fs::path leadsTo = isLink ? fs::read_symlink(target) : fs::path();
+    const std::string contents = isLink ? "" : folder.Read("new.xml");
+
+    EXPECT_EQ(file::WriteNewFile(target, "new contents"), file::NewFileResult::NameTaken);
+    EXPECT_EQ(folder.Entries(), before) << "a temporary file was left behind, or one created";
+    EXPECT_EQ(folder.Read("victim.txt"), "the victim's contents");
+    ASSERT_EQ(fs::is_symlink(target), isLink);
+    if (isLink) {
+        EXPECT_EQ(fs::read_symlink(target), leadsTo);
+    } else {
+        EXPECT_EQ(folder.Read("new.xml"), contents);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewFiles, TakenNameTest,
+    testing::Values(TakenNameCase{"AFile",
+                                  [](const TempFolder& folder) {
+                                      folder.Write("new.xml", kOldContents);
+                                  }},
+                    TakenNameCase{"ALinkThatLeadsNowhere",
+                                  [](const TempFolder& folder) {
+                                      fs::create_symlink("created.txt", folder.path() / "new.xml");
+                                  }},
+                    TakenNameCase{"ALinkToAFile",
+                                  [](const TempFolder& folder) {
+                                      fs::create_symlink("victim.txt", folder.path() / "new.xml");
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Writers that race for one name: one gets it, whole, and every other hears that it is taken.
+TEST(NewFileTest, OfManyWritersOfOneNameExactlyOneWrites) {
+    TempFolder folder;
+    const fs::path target = folder.path() / "new.xml";
+    constexpr int kWriters = 16;
+    std::vector<file::NewFileResult> results(kWriters, file::NewFileResult::Failed);
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < kWriters; ++i) {
+            writers.emplace_back(
+                [&, i] { results[i] = file::WriteNewFile(target, "writer " + std::to_string(i)); });
+        }
+    }
+    const auto written = std::ranges::find(results, file::NewFileResult::Written);
+    ASSERT_NE(written, results.end());
+    EXPECT_EQ(std::ranges::count(results, file::NewFileResult::NameTaken), kWriters - 1);
+    EXPECT_EQ(folder.Read("new.xml"), "writer " + std::to_string(written - results.begin()));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"new.xml"});
+}
+
+// The umask belongs to the whole process: the write runs in a child.
+TEST(NewFileTest, ANewFileHasTheNewFilePermissions) {
+    TempFolder folder;
+    const fs::path target = folder.path() / "new.xml";
+    const int written = testsupport::RunInChild({}, [&] {
+        umask(027);
+        return file::WriteNewFile(target, "new contents") == file::NewFileResult::Written ? 1 : 0;
+    });
+    ASSERT_EQ(written, 1);
+    EXPECT_EQ(folder.Read("new.xml"), "new contents");
+    EXPECT_EQ(fs::status(target).permissions(), kGroupToo);
+}
+
+TEST(NewFileTest, AFolderThatTakesNoFileFails) {
+    TempFolder folder;
+    fs::create_directory(folder.path() / "closed");
+    fs::permissions(folder.path() / "closed", fs::perms::owner_read | fs::perms::owner_exec);
+    const int result = testsupport::RunInChild(testsupport::kWithoutRoot, [&] {
+        return static_cast<int>(file::WriteNewFile(folder.path() / "closed/new.xml", "bytes"));
+    });
+    EXPECT_EQ(result, static_cast<int>(file::NewFileResult::Failed));
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"closed"});
 }
 
 // ---- links in a shared folder: followed only where the system would follow them ----

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "file/ConfigFile.h"
+#include "file/SafeFileWrite.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/XmlText.h"
 
@@ -63,6 +64,18 @@ TEST_F(WindowsFileTest, ReplacesAFileWhollyAndLeavesNothingBehind) {
     EXPECT_EQ(folder.Entries(), std::set<std::string>{"config.xml"});
     EXPECT_EQ(file::LoadConfiguration(folder.File("config.xml"), image), file::LoadResult::Loaded);
     EXPECT_EQ(image, saved);
+}
+
+// A new file takes a free name only: a file that has the name stays as it was.
+TEST_F(WindowsFileTest, ANewFileNeverTakesANameThatIsTaken) {
+    folder.Write("taken.xml", "the old file");
+    EXPECT_EQ(file::WriteNewFile(folder.path() / "taken.xml", "new contents"),
+              file::NewFileResult::NameTaken);
+    EXPECT_EQ(folder.Read("taken.xml"), "the old file");
+    EXPECT_EQ(file::WriteNewFile(folder.path() / "free.xml", "new contents"),
+              file::NewFileResult::Written);
+    EXPECT_EQ(folder.Read("free.xml"), "new contents");
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"free.xml", "taken.xml"}));
 }
 
 // What the umask and permission tests check elsewhere: a file the user may not write is not
