@@ -127,10 +127,12 @@ bool BoardLink::MayWrite(BoardOutcome& outcome) {
         outcome.result = BoardResult::ReadBeforeWriteFailed;
         return false;
     }
-    if (!beforeWrite_(serial_, current)) {
+    const std::optional<std::string> backup = beforeWrite_(serial_, current);
+    if (!backup) {
         outcome.result = BoardResult::WriteRefused;
         return false;
     }
+    outcome.backup = *backup;
     return true;
 }
 
@@ -191,6 +193,7 @@ BoardOutcome BoardLink::ListBoards() {
 
     BoardOutcome outcome = Outcome();
     outcome.entries = std::move(entries);
+    outcome.entryPaths = paths_;
     if (found > 0) {
         outcome.result = BoardResult::BoardsFound;
         outcome.boardsFound = found;

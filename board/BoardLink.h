@@ -48,6 +48,8 @@ struct BoardOutcome {
     // Set when the board list was rebuilt: the serial number of each board, in the platform's
     // list order (empty text for a board whose serial number could not be read).
     std::optional<std::vector<std::wstring>> entries;
+    // With `entries`: each board's device path, which tells apart boards of one serial number.
+    std::vector<std::string> entryPaths;
     int selected = -1;          // the entry of the current board in the board list; -1: none
     bool boardPresent = false;  // a current board exists: reads and writes can reach it
     // A read that arrived whole: it replaces the caller's image. A read that failed in any
@@ -62,6 +64,8 @@ struct BoardOutcome {
     // With Written: the image the board now holds.
     std::optional<model::ConfigImage> written;
     std::string error;  // with InternalError
+    // With a write after a BeforeWrite: where what the board held before is kept (UTF-8).
+    std::string backup;
 
     // The status text for this outcome (StatusTexts.cpp); empty: nothing new to say.
     std::string Status() const;
@@ -73,9 +77,10 @@ bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image);
 
 // Asked on the board thread before a write replaces a board's configuration, with the board's
 // serial number and the configuration it holds, read whole just now (a backup is made from it).
-// False refuses the write.
-using BeforeWrite =
-    std::function<bool(const std::wstring& serial, const model::ConfigImage& current)>;
+// Answers where that configuration is kept (UTF-8, for the messages), or nothing to refuse the
+// write.
+using BeforeWrite = std::function<std::optional<std::string>(const std::wstring& serial,
+                                                             const model::ConfigImage& current)>;
 
 class BoardLink {
   public:

@@ -15,7 +15,8 @@ inline constexpr uint16_t kBoardVendorId = 0x04D8;
 inline constexpr uint16_t kBoardProductId = 0xFE7A;
 inline constexpr size_t kFeatureReportSize = 50;  // report ID, 48 payload bytes, one spare byte
 inline constexpr size_t kReportPayloadSize = 48;
-inline constexpr size_t kSerialChars = 32;  // serial buffer in wide characters, terminator included
+// Serial buffer in wide characters, terminator included: a USB string holds at most 126.
+inline constexpr size_t kSerialChars = 127;
 
 // One HID interface as the platform lists it (one entry per device path).
 struct HidInterfaceInfo {

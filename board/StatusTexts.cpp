@@ -12,6 +12,15 @@ std::string DevicesPresentText(int boards) {
     return text;
 }
 
+namespace {
+
+// A write that stopped midway: what the board held is in the backup, when one was taken.
+std::string WithBackup(const char* text, const BoardOutcome& outcome) {
+    return outcome.backup.empty() ? text : text + std::string(kRestoreFromBackup) + outcome.backup;
+}
+
+}  // namespace
+
 std::string StatusText(const BoardOutcome& outcome) {
     switch (outcome.result) {
         case BoardResult::Nothing:
@@ -30,12 +39,13 @@ std::string StatusText(const BoardOutcome& outcome) {
             return kDownloadComplete;
         case BoardResult::WriteFailed:
             return outcome.reportsWritten == 0 ? kDownloadFailedNothingWritten
-                                               : kDownloadFailedPartlyWritten;
+                                               : WithBackup(kDownloadFailedPartlyWritten, outcome);
         case BoardResult::ReadBeforeWriteFailed:
             return kDownloadFailedNothingWritten;
         case BoardResult::NotVerified:
-            return outcome.failedReport != 0 ? kDownloadFailedNotReadBack
-                                             : kDownloadFailedOtherwise;
+            return WithBackup(
+                outcome.failedReport != 0 ? kDownloadFailedNotReadBack : kDownloadFailedOtherwise,
+                outcome);
         case BoardResult::WriteRefused:
             return kBackupFailed;
         case BoardResult::StillThere:

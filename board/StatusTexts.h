@@ -23,6 +23,9 @@ inline constexpr const char* kDownloadFailedNotReadBack =
     " Configuration download failed: written, but not read back whole";
 inline constexpr const char* kDownloadFailedOtherwise =
     " Configuration download failed: written, but the board holds another configuration";
+// Follows the text of a "Put" that stopped with the board holding something new, naming the
+// backup that holds what it held before.
+inline constexpr const char* kRestoreFromBackup = "; its backup: ";
 inline constexpr const char* kDeviceOk = " Device OK";
 // The board's configuration could not be kept as a backup, so it was not replaced.
 inline constexpr const char* kBackupFailed = " Backup failed: nothing written to the board";

@@ -15,7 +15,7 @@ ExitCode ListBackups(const Arguments& arguments, const Context& context) {
     const file::BackupStore store(*context.backupRoot);
     const std::string serial =
         arguments.serial
-            ? file::SafeSerialName(wxString::FromUTF8(*arguments.serial).ToStdWstring())
+            ? file::BackupFolderName(wxString::FromUTF8(*arguments.serial).ToStdWstring())
             : std::string();
     const std::vector<file::Backup> backups = store.List(serial);
     if (backups.empty()) {

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "file/Backups.h"
-
 namespace cli {
 namespace {
 
@@ -44,10 +42,6 @@ std::string Boards::Serial(size_t board) const {
     return Utf8(serials_[board]);
 }
 
-std::string Boards::BackupName(size_t board) const {
-    return file::SafeSerialName(serials_[board]);
-}
-
 std::string Boards::SerialList() const {
     std::string list;
     for (size_t board = 0; board < Count(); ++board) {
@@ -66,8 +60,19 @@ std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, 
         failure = ExitCode::Usage;
         return std::nullopt;
     }
+    std::vector<size_t> matching;
     for (size_t board = 0; board < Count(); ++board) {
-        if (Serial(board) == *serial) return board;
+        if (Serial(board) == *serial) matching.push_back(board);
+    }
+    if (matching.size() == 1) return matching.front();
+    if (matching.size() > 1) {
+        // Which of them would be a guess: a write could reach the wrong one.
+        std::string paths;
+        for (const size_t board : matching) paths += (paths.empty() ? "" : ", ") + Path(board);
+        context_.Complain(std::to_string(matching.size()) + " boards have serial number '" +
+                          *serial + "' (" + paths + "): plug in only the one to use");
+        failure = ExitCode::Usage;
+        return std::nullopt;
     }
     context_.Complain("no board with serial number '" + *serial + "' (plugged in: " + SerialList() +
                       ")");

@@ -22,8 +22,8 @@ class Boards {
     size_t Count() const { return link_.BoardPaths().size(); }
     // The UTF-8 serial number and the device path of a board found.
     std::string Serial(size_t board) const;
-    // Its serial number as the name of its backup folder (file::SafeSerialName).
-    std::string BackupName(size_t board) const;
+    // Its serial number as the board gave it.
+    const std::wstring& WideSerial(size_t board) const { return serials_[board]; }
     const std::string& Path(size_t board) const { return link_.BoardPaths()[board]; }
 
     // The board with serial number `serial`, or, without one, the only board plugged in. When

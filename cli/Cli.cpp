@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cli/Commands.h"
+#include "cli/TerminalText.h"
 
 namespace cli {
 namespace {
@@ -34,13 +35,23 @@ ExitCode RunCommand(const Arguments& arguments, const Context& context) {
 }  // namespace
 
 int Run(std::span<const std::string> words, const Context& context) {
+    TerminalStream err(context.err);
     const auto parsed = ParseArguments(words);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        context.Complain(error->message);
-        context.err << UsageText();
+        const Context told{context.platform, context.backupRoot, context.out, err};
+        told.Complain(error->message);
+        err << UsageText() << std::flush;
         return static_cast<int>(ExitCode::Usage);
     }
-    return static_cast<int>(RunCommand(std::get<Arguments>(parsed), context));
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    // JSON, HTML and CSV are for programs, which take them byte for byte; JSON escapes itself.
+    TerminalStream out(context.out);
+    const bool forPrograms = arguments.json || arguments.html || arguments.csv;
+    const Context shown{context.platform, context.backupRoot, forPrograms ? context.out : out, err};
+    const ExitCode exit = RunCommand(arguments, shown);
+    out.flush();
+    err.flush();
+    return static_cast<int>(exit);
 }
 
 }  // namespace cli

@@ -11,37 +11,37 @@
 namespace cli {
 namespace {
 
-// What the backup before the last write came to.
-struct BackupNote {
-    file::BackupResult result = file::BackupResult::Failed;
-    std::filesystem::path folder;
-};
-
 struct WriteJob {
     const Context& context;
     const Arguments& arguments;
     const model::ConfigImage& image;
-    const file::BackupStore& store;
-    const BackupNote& backup;
-    std::optional<std::string> backupOf;  // the board the file is a backup of
+    const file::KeptBackup& backup;              // what the backup before the last write came to
+    std::optional<file::BackupOrigin> backupOf;  // the board the file is a backup of
 };
 
-std::string BackupText(const WriteJob& job) {
-    if (job.backup.result == file::BackupResult::SameAsNewest) {
-        return "backup unchanged (same as the newest in " + file::Utf8FromPath(job.backup.folder) +
-               ")";
-    }
-    const std::vector<file::Backup> kept =
-        job.store.List(file::Utf8FromPath(job.backup.folder.filename()));
-    return "backup " + (kept.empty() ? std::string("?") : file::Utf8FromPath(kept.front().path));
+std::string BackupText(const file::KeptBackup& backup) {
+    const std::string path = file::Utf8FromPath(backup.path);
+    return backup.result == file::BackupResult::SameAsNewest
+               ? "backup unchanged (the newest is " + path + ")"
+               : "backup " + path;
+}
+
+// A write that stopped with something new on the board: where what it held before is kept.
+std::string RestoreText(const board::BoardOutcome& write) {
+    const bool boardChanged =
+        write.result == board::BoardResult::NotVerified ||
+        (write.result == board::BoardResult::WriteFailed && write.reportsWritten > 0);
+    return boardChanged && !write.backup.empty()
+               ? "; what it held before is in the backup " + write.backup
+               : std::string();
 }
 
 ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
     const std::string serial = boards.Serial(board);
     const std::string& path = job.arguments.files.front();
-    if (job.backupOf && *job.backupOf != boards.BackupName(board) && !job.arguments.force) {
-        job.context.Complain(serial + ": " + path + " is a backup of board " + *job.backupOf +
-                             "; add --force to write it to this board");
+    if (job.backupOf && !job.backupOf->IsOf(boards.WideSerial(board)) && !job.arguments.force) {
+        job.context.Complain(serial + ": " + path + " is a backup of board " +
+                             job.backupOf->Name() + "; add --force to write it to this board");
         return ExitCode::Usage;
     }
     if (!boards.Choose(board)) {
@@ -56,10 +56,11 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         return ExitCode::FileError;
     }
     if (write.result != board::BoardResult::Written) {
-        job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(write));
+        job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(write) +
+                             RestoreText(write));
         return ExitCode::BoardFailed;
     }
-    job.context.out << serial << ": written and verified; " << BackupText(job) << '\n';
+    job.context.out << serial << ": written and verified; " << BackupText(job.backup) << '\n';
     return ExitCode::Done;
 }
 
@@ -74,11 +75,13 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
         return ExitCode::FileError;
     }
     const file::BackupStore store(*context.backupRoot);
-    BackupNote backup;
+    file::KeptBackup backup;
     Boards boards(context, arguments.demo,
-                  [&](const std::wstring& serial, const model::ConfigImage& current) {
-                      backup = {store.Keep(serial, current), store.FolderOf(serial)};
-                      return backup.result != file::BackupResult::Failed;
+                  [&](const std::wstring& serial,
+                      const model::ConfigImage& current) -> std::optional<std::string> {
+                      backup = store.Keep(serial, current);
+                      if (backup.result == file::BackupResult::Failed) return std::nullopt;
+                      return file::Utf8FromPath(backup.path);
                   });
 
     std::vector<size_t> targets;
@@ -91,8 +94,7 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
     } else if (const auto board = boards.PickOne(arguments.serial, failure)) {
         targets.push_back(*board);
     }
-    const WriteJob job{context, arguments, *image,
-                       store,   backup,    store.SerialOfBackup(file::PathFromUtf8(path))};
+    const WriteJob job{context, arguments, *image, backup, store.OriginOf(path)};
     for (size_t i = 0; i < targets.size(); ++i) {
         if (targets.size() > 1) {
             context.out << '[' << i + 1 << '/' << targets.size() << "] "

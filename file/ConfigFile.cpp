@@ -14,11 +14,19 @@ namespace file {
 namespace {
 
 constexpr int kIndentStep = 2;
+constexpr char kSerialAttribute[] = "serial";
 
 // A broken file is reported in the status bar only: no message box, nothing on stderr.
 bool ParseQuietly(wxInputStream& stream, wxXmlDocument& document) {
     wxLogNull quiet;
     return stream.IsOk() && document.Load(stream);
+}
+
+// Only a file within the load limits is parsed at all.
+bool ParseWithinLimits(std::string_view bytes, wxXmlDocument& document) {
+    if (!WithinLoadLimits(bytes)) return false;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    return ParseQuietly(stream, document);
 }
 
 }  // namespace
@@ -29,27 +37,35 @@ LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& im
 }
 
 LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
-    if (!WithinLoadLimits(bytes)) return LoadResult::CantLoadFile;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxXmlDocument document;
-    if (!ParseQuietly(stream, document)) return LoadResult::CantLoadFile;
+    if (!ParseWithinLimits(bytes, document)) return LoadResult::CantLoadFile;
     model::ConfigImage scratch = image;  // a failed load must leave no part of the file behind
     const LoadResult result = ReadImage(document, scratch);
     if (result == LoadResult::Loaded) image = scratch;
     return result;
 }
 
-std::string ConfigurationXml(const model::ConfigImage& image) {
+std::string ConfigurationXml(const model::ConfigImage& image, const std::string& serial) {
     wxXmlDocument document;
     document.SetVersion("1.0");
     document.SetFileEncoding("UTF-8");
     WriteImage(image, document);
+    if (!serial.empty()) document.GetRoot()->AddAttribute(kSerialAttribute, serial);
 
     wxMemoryOutputStream stream;
     if (!document.Save(stream, kIndentStep)) return {};
     std::string text(stream.GetLength(), '\0');
     stream.CopyTo(text.data(), text.size());
     return text;
+}
+
+std::optional<std::string> BoardSerialIn(const std::string& utf8Path) {
+    const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(utf8Path), kLargestFile);
+    wxXmlDocument document;
+    if (!bytes || !ParseWithinLimits(*bytes, document) || !document.GetRoot()) return std::nullopt;
+    wxString serial;
+    if (!document.GetRoot()->GetAttribute(kSerialAttribute, &serial)) return std::nullopt;
+    return serial.utf8_string();
 }
 
 bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {

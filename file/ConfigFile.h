@@ -1,6 +1,7 @@
 // Saving the configuration image to an XML file and loading it back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,12 @@ bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8P
 
 // The text SaveConfiguration writes: declaration, Arrays with Configuration c0..c47, Modifier
 // m0..m95 and UsageID u0..u95 as decimal values, two blanks per level, final line break.
-// Empty only when wx could not print the document.
-std::string ConfigurationXml(const model::ConfigImage& image);
+// Empty only when wx could not print the document. With `serial`, a backup's: the root element
+// names the board it was taken of (serial="..."), which loaders pass over.
+std::string ConfigurationXml(const model::ConfigImage& image, const std::string& serial = {});
+
+// The serial attribute of a file's root element, as ConfigurationXml wrote it; nothing for a
+// file without one, or one that is no XML within the load limits.
+std::optional<std::string> BoardSerialIn(const std::string& utf8Path);
 
 }  // namespace file

@@ -90,6 +90,10 @@ bool PutInPlaceOfNew(const std::filesystem::path& replacement, const std::filesy
 // names neither.
 std::optional<std::filesystem::path> UserDataFolder();
 
+// Whether `folder` is a folder of this user's own and no link (nor, on Windows, any other
+// reparse point): what is removed in it was put there by the user's programs.
+bool IsOwnFolder(const std::filesystem::path& folder);
+
 // Makes the renames done in `folder` survive a power cut. Best effort: some file systems can't.
 void SyncFolder(const std::filesystem::path& folder);
 

@@ -157,6 +157,12 @@ bool PutInPlaceOfNew(const fs::path& replacement, const fs::path& target, std::e
     return true;
 }
 
+bool IsOwnFolder(const fs::path& folder) {
+    struct stat status {};
+    return ::lstat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == FileSystemUser();
+}
+
 void SyncFolder(const fs::path& folder) {
     const int descriptor = Open(folder, O_RDONLY | O_DIRECTORY);
     if (descriptor < 0) return;

@@ -144,6 +144,13 @@ bool PutInPlaceOfNew(const fs::path& replacement, const fs::path& target, std::e
     return false;
 }
 
+bool IsOwnFolder(const fs::path& folder) {
+    // A user's folders under the data folder are the user's; a junction or link leads elsewhere.
+    const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 void SyncFolder(const fs::path& folder) {
     // Best effort, as elsewhere: the folder's entries reach the disk where the file system lets
     // a folder be flushed.

@@ -8,9 +8,11 @@
 
 #include "board/StatusTexts.h"
 #include "file/Backups.h"
+#include "file/FileNames.h"
 #include "frame/ControlSetters.h"
 #include "frame/StatusTexts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace frame {
@@ -26,9 +28,23 @@ Source BoardSource(Source::Kind kind, const std::wstring& serial) {
 }
 
 // A write never destroys the only copy of what the board held.
-bool KeepBackup(const std::wstring& serial, const model::ConfigImage& current) {
+std::optional<std::string> KeepBackup(const std::wstring& serial,
+                                      const model::ConfigImage& current) {
     const auto root = file::DefaultBackupRoot();
-    return root && file::BackupStore(*root).Keep(serial, current) != file::BackupResult::Failed;
+    if (!root) return std::nullopt;
+    const file::KeptBackup kept = file::BackupStore(*root).Keep(serial, current);
+    if (kept.result == file::BackupResult::Failed) return std::nullopt;
+    return file::Utf8FromPath(kept.path);
+}
+
+// A board's entry in the board list: its serial number, and its device path when another board
+// has the same one, so that the two are listed apart.
+wxString EntryLabel(const std::vector<std::wstring>& serials, const std::vector<std::string>& paths,
+                    size_t entry) {
+    const wxString serial(serials[entry]);
+    const bool shared = std::count(serials.begin(), serials.end(), serials[entry]) > 1;
+    if (!shared || entry >= paths.size()) return serial;
+    return wxString::Format("%s (%s)", serial, wxString::FromUTF8(paths[entry]));
 }
 
 }  // namespace
@@ -112,10 +128,9 @@ void BoardPanel::Write() {
 }
 
 std::optional<std::pair<BoardPanel::FromOtherBoard, wxString>> BoardPanel::OtherBoardShown() const {
-    const std::optional<std::string>& backupOf = document_.BackupOf();
-    if (backupOf) {
-        if (*backupOf == file::SafeSerialName(lastSerial_)) return std::nullopt;
-        return std::pair{FromOtherBoard::Backup, wxString::FromUTF8(*backupOf)};
+    if (const std::optional<file::BackupOrigin>& backupOf = document_.BackupOf()) {
+        if (backupOf->IsOf(lastSerial_)) return std::nullopt;
+        return std::pair{FromOtherBoard::Backup, wxString::FromUTF8(backupOf->Name())};
     }
     const Source& origin = document_.History().Origin();
     const bool fromABoard =
@@ -200,8 +215,9 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
     if (outcome.entries || outcome.boardPresent != boardShownPresent_) status_.FailureHadItsSay();
     if (outcome.entries) {
         controls_.boardChoice->Clear();
-        for (const std::wstring& serial : *outcome.entries) {
-            controls_.boardChoice->Append(wxString(serial));
+        const std::vector<std::wstring>& serials = *outcome.entries;
+        for (size_t entry = 0; entry < serials.size(); ++entry) {
+            controls_.boardChoice->Append(EntryLabel(serials, outcome.entryPaths, entry));
         }
     }
     SelectIfChanged(controls_.boardChoice, outcome.selected);

@@ -23,7 +23,7 @@ void Document::Edit(const std::string& what, const std::function<void(model::Con
 }
 
 void Document::Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
-                       bool userAsked, std::optional<std::string> backupOf) {
+                       bool userAsked, std::optional<file::BackupOrigin> backupOf) {
     const model::ConfigImage before = image_;
     image_ = now;
     backupOf_ = std::move(backupOf);

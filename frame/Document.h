@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "file/Backups.h"
 #include "model/ChangeTracker.h"
 #include "model/ConfigImage.h"
 #include "sheet/KeyMapSheet.h"
@@ -32,10 +33,10 @@ class Document {
     void Edit(const std::string& what, const std::function<void(model::ConfigImage&)>& edit,
               const std::string& mergeKey = {});
     // A read or a load replaced the image: one step (model::ChangeTracker::Replaced), except the
-    // first activation's read, where the history starts. A file loaded from a board's backup
-    // folder names that board in `backupOf`.
+    // first activation's read, where the history starts. A file that is a board's backup names
+    // that board in `backupOf`.
     void Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
-                 bool userAsked, std::optional<std::string> backupOf = std::nullopt);
+                 bool userAsked, std::optional<file::BackupOrigin> backupOf = std::nullopt);
     // The user saved or wrote `kept`, which may be older than the image now.
     void Kept(const model::ConfigImage& kept, const Source& source);
     // Sets the image with no step and no notice: what comes before the history starts (the
@@ -57,9 +58,9 @@ class Document {
     bool HasUnsavedChanges() const;
     // "From SIM-0001, read 19:32:05 · edited"
     wxString SourceText() const;
-    // The board (its backup folder's name) that the image is a backup of, when it was loaded
-    // from that folder; nothing once a board is read.
-    const std::optional<std::string>& BackupOf() const { return backupOf_; }
+    // The board that the image is a backup of, when it was loaded from a backup; nothing once a
+    // board is read.
+    const std::optional<file::BackupOrigin>& BackupOf() const { return backupOf_; }
     // The key map sheet of the image, named by where it came from, keys named as the key buttons
     // show them.
     sheet::Sheet Sheet() const;
@@ -70,7 +71,7 @@ class Document {
     model::ConfigImage image_{};
     model::ChangeTracker changes_;
     bool started_ = false;
-    std::optional<std::string> backupOf_;
+    std::optional<file::BackupOrigin> backupOf_;
 };
 
 }  // namespace frame

@@ -24,11 +24,10 @@ bool TakenButNotAsked(const wxString& typed, const wxString& saved) {
     return saved != typed && wxFileName::Exists(saved, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
 }
 
-// The board a file is a backup of, when it lies in that board's backup folder.
-std::optional<std::string> BackupOrigin(const std::string& utf8Path) {
+// The board a file is a backup of.
+std::optional<file::BackupOrigin> BackupOrigin(const std::string& utf8Path) {
     const auto root = file::DefaultBackupRoot();
-    if (!root) return std::nullopt;
-    return file::BackupStore(*root).SerialOfBackup(file::PathFromUtf8(utf8Path));
+    return file::BackupStore(root.value_or(std::filesystem::path())).OriginOf(utf8Path);
 }
 
 // The format of each of the export dialog's file types, in the order of its wildcard.

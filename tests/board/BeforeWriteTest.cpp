@@ -2,6 +2,9 @@
 // made of it) before anything is sent; a failing read or a refusal sends nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <future>
 #include <optional>
 #include <thread>
@@ -36,8 +39,9 @@ class BeforeWriteTest : public ::testing::Test {
     bool allow = true;
     BoardLink link{sim.Share(), [this](const std::wstring& serial, const model::ConfigImage& now) {
                        seen = Seen{serial, now, sim.Calls(Call::SendFeatureReport)};
-                       return allow;
+                       return allow ? std::optional<std::string>(kBackupPath) : std::nullopt;
                    }};
+    static constexpr char kBackupPath[] = "/backups/PANEL-7/PANEL-7_20261218T093300.123Z_1.xml";
     const model::ConfigImage written = model::PatternImage(77);
 };
 
@@ -62,6 +66,41 @@ TEST_F(BeforeWriteTest, ARefusalWritesNothingAndSaysTheBackupFailed) {
     EXPECT_TRUE(IsFailure(outcome));
     EXPECT_EQ(sim.Calls(Call::SendFeatureReport), 0);
     EXPECT_EQ(sim.Image(board), model::PatternImage(5));
+}
+
+// Only a write that left something new on the board points to the backup to restore from.
+TEST_F(BeforeWriteTest, AWriteThatStoppedMidwayNamesTheBackupToRestoreFrom) {
+    constexpr int kNone = -1;
+    constexpr int kEveryReport = 0;
+    const struct {
+        int refusedReport;
+        bool wrongReadBack;
+        const char* status;
+        bool namesBackup;
+    } cases[] = {
+        {kEveryReport, false, kDownloadFailedNothingWritten, false},
+        {3, false, kDownloadFailedPartlyWritten, true},
+        {kNone, true, kDownloadFailedOtherwise, true},
+    };
+    for (const auto& c : cases) {
+        sim.SetImage(board, model::PatternImage(5));
+        if (c.refusedReport == kEveryReport) {
+            sim.InjectFault({.call = Call::SendFeatureReport, .times = SimulatedHid::kAlways});
+        } else if (c.refusedReport != kNone) {
+            sim.InjectFault({.call = Call::SendFeatureReport, .reportId = c.refusedReport});
+        }
+        if (c.wrongReadBack) {
+            // The read back, after the five reads for the backup, finds another configuration.
+            sim.Before(Call::GetFeatureReport, 6,
+                       [&] { sim.SetImage(board, model::PatternImage(9)); });
+        }
+        const std::string status = link.Write(written).Status();
+        const std::string restore = status.substr(std::min(status.size(), std::strlen(c.status)));
+        EXPECT_TRUE(status.starts_with(c.status)) << status;
+        EXPECT_EQ(restore, c.namesBackup ? std::string(kRestoreFromBackup).append(kBackupPath) : "")
+            << status;
+        sim.ClearFaults();
+    }
 }
 
 // A read that fails anywhere, asked again, makes no backup and no write: the board is failing.
@@ -114,7 +153,7 @@ TEST(BeforeWriteWorkerTest, RunsOnTheBoardThread) {
         sim.Share(), [&](BoardOutcome outcome) { written.set_value(outcome.result); },
         [&](const std::wstring&, const model::ConfigImage&) {
             checkedOn = std::this_thread::get_id();
-            return true;
+            return std::optional<std::string>("kept");
         });
 
     worker.Start([](BoardLink& link) {

@@ -141,15 +141,17 @@ TEST_F(DiscoveryTest, BoardThatVanishesBeforeItIsOpenedIsSkipped) {
     EXPECT_EQ(outcome.Status(), " 1 device present");
 }
 
-TEST_F(DiscoveryTest, SerialNumberIsCutToItsBufferOrLeftEmptyWhenUnreadable) {
-    const std::wstring longSerial(40, L'7');
+TEST_F(DiscoveryTest, SerialNumberIsWholeUpToTheLongestUsbStringOrEmptyWhenUnreadable) {
+    const std::wstring longSerial(36, L'7');
+    const std::wstring tooLong(130, L'8');
     sim.AddBoard(longSerial);
+    sim.AddBoard(tooLong);
     const int mute = sim.AddBoard(L"MUTE");
     sim.InjectFault({.call = Call::GetSerialNumber, .device = mute});
 
     const BoardOutcome outcome = link.ListBoards();
 
-    const std::vector<std::wstring> expected{longSerial.substr(0, kSerialChars - 1), L""};
+    const std::vector<std::wstring> expected{longSerial, tooLong.substr(0, 126), L""};
     EXPECT_EQ(outcome.entries, expected);
     EXPECT_EQ(outcome.boardPresent, true);
 }

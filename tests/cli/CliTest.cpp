@@ -120,6 +120,20 @@ const Case kCases[] = {
      "2 boards are plugged in (A, B): say which with --serial"},
     {"ReadUnknownSerial", 2, {}, {"read", "--serial", "C", "{}/read.xml"}, ExitCode::NoBoard, "",
      "no board with serial number 'C' (plugged in: A, B)"},
+    {"ReadBySerialOfTwoAlike", 0,
+     [](CliTest& t) {
+         t.sim.AddBoard(L"DUP");
+         t.sim.AddBoard(L"DUP");
+     },
+     {"read", "--serial", "DUP", "{}/read.xml"}, ExitCode::Usage, "",
+     "2 boards have serial number 'DUP' (/sim/hidraw0, /sim/hidraw1)"},
+    {"ReadByALongSerial", 0, [](CliTest& t) { t.sim.AddBoard(L"LONG-SERIAL-0123456789-0123456789-AB"); },
+     {"read", "--serial", "LONG-SERIAL-0123456789-0123456789-AB", "{}/read.xml"}, ExitCode::Done,
+     "LONG-SERIAL-0123456789-0123456789-AB: saved as", ""},
+    {"ListEscapesControlCharacters", 0, [](CliTest& t) { t.sim.AddBoard(L"X\x1b]0;owned\a\x9b"); },
+     {"list"}, ExitCode::Done, "X\\x1b]0;owned\\x07\\u009b ", ""},
+    {"ComplaintsEscapeControlCharacters", 1, {}, {"read", "--serial", "\x1b[2J", "{}/read.xml"},
+     ExitCode::NoBoard, "", "no board with serial number '\\x1b[2J'"},
     {"ReadFailingReport", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 3); },
      {"read", "{}/read.xml"}, ExitCode::BoardFailed, "", "A: report 3 did not arrive whole"},
     {"ReadIntoMissingFolder", 1, {}, {"read", "{}/no/such/folder/read.xml"}, ExitCode::FileError,
@@ -137,7 +151,8 @@ const Case kCases[] = {
     {"WriteBrokenFile", 1, {}, {"write", "{}/broken.xml"}, ExitCode::FileError, "",
      "broken.xml: Can't"},
     {"WriteRefusedReport", 1, [](CliTest& t) { FailReport(t, Call::SendFeatureReport, 2); },
-     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "", "A: writing "},
+     {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "",
+     "the board holds part of the new configuration; what it held before is in the backup "},
     {"WriteReadBeforeFails", 1, [](CliTest& t) { FailReport(t, Call::GetFeatureReport, 4); },
      {"write", "{}/panel.xml"}, ExitCode::BoardFailed, "",
      "reading before the write failed at report 4: nothing was written"},
@@ -284,6 +299,23 @@ TEST_F(CliTest, ABackupGoesBackOntoItsOwnBoardButAnotherOnlyWithForce) {
     EXPECT_EQ(sim.Image(b), kOnBoardA);
     EXPECT_EQ(Run({"write", "--serial", "A", backupOfA}), ExitCode::Done);
     EXPECT_EQ(sim.Image(a), kOnBoardA);
+}
+
+TEST_F(CliTest, ABackupNamesItsBoardBySerialNotByFolder) {
+    // Serial numbers that older versions put into one folder, "A_B".
+    const int slash = sim.AddBoard(L"A/B", kOnBoardA);
+    const int underscore = sim.AddBoard(L"A_B", kOnBoardB);
+    ASSERT_EQ(Run({"write", "--serial", "A/B", "{}/panel.xml"}), ExitCode::Done) << err.str();
+    const std::vector<file::Backup> ofSlash = Backups(file::BackupFolderName(L"A/B"));
+    ASSERT_EQ(ofSlash.size(), 1u);
+    EXPECT_TRUE(Backups("A_B").empty());
+
+    EXPECT_EQ(Run({"write", "--serial", "A_B", ofSlash.front().path.string()}), ExitCode::Usage);
+    EXPECT_NE(err.str().find("is a backup of board A/B; add --force"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(sim.Image(underscore), kOnBoardB);
+    EXPECT_EQ(Run({"write", "--serial", "A/B", ofSlash.front().path.string()}), ExitCode::Done);
+    EXPECT_EQ(sim.Image(slash), kOnBoardA);
 }
 
 TEST_F(CliTest, BackupsListsNewestFirstWithTimeAndPath) {

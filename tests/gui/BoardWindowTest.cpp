@@ -5,6 +5,7 @@
 
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
+#include "file/ConfigFile.h"
 #include "frame/StatusTexts.h"
 #include "tests/support/Window.h"
 
@@ -33,7 +34,24 @@ class OneBoardTest : public WindowTest {
     int only = 0;
 };
 
+// Two boards that give one serial number.
+class AlikeBoardsTest : public WindowTest {
+  protected:
+    void PlugIn(board::SimulatedHid& sim) override {
+        sim.AddBoard(L"DUP", board::DemoImage(0));
+        sim.AddBoard(L"DUP", board::DemoImage(1));
+        sim.AddBoard(L"SIM-C", board::DemoImage(0));
+    }
+};
+
 }  // namespace
+
+TEST_F(AlikeBoardsTest, AreListedApartByTheirPaths) {
+    ASSERT_EQ(frame->Selection->GetCount(), 3u);
+    EXPECT_EQ(frame->Selection->GetString(0), "DUP (/sim/hidraw0)");
+    EXPECT_EQ(frame->Selection->GetString(1), "DUP (/sim/hidraw1)");
+    EXPECT_EQ(frame->Selection->GetString(2), "SIM-C") << "a serial of its own stands alone";
+}
 
 using NoBoardTest = WindowTest;
 
@@ -112,8 +130,17 @@ TEST_F(TwoBoardsTest, PutWritesTheEditedImage) {
 
     hid->InjectFault({board::SimulatedHid::Call::SendFeatureReport, 4});
     ClickAndWait(frame->WxButton1);
-    EXPECT_EQ(frame->status().Text(),
-              " Configuration download failed: the board holds part of the new configuration");
+    // It names the backup of what the board held, to restore from.
+    const wxString text = frame->status().Text();
+    wxString backup;
+    ASSERT_TRUE(text.StartsWith(
+        " Configuration download failed: the board holds part of the new configuration; its "
+        "backup: ",
+        &backup))
+        << text;
+    model::ConfigImage held{};
+    EXPECT_EQ(file::LoadConfiguration(backup.utf8_string(), held), file::LoadResult::Loaded);
+    EXPECT_EQ(held.Configuration[41], 42) << "what the board held before this Put";
 }
 
 TEST_F(TwoBoardsTest, EnumerateFindsTheBoardsAgainAndReads) {

@@ -282,7 +282,7 @@ TEST_P(FailureTextTest, StaysReadableThroughThePollsTicks) {
     ASSERT_TRUE(WaitForBoard(*frame));
     const wxString failure = frame->status().Text();
     if (GetParam().text) {
-        EXPECT_EQ(failure, GetParam().text);
+        EXPECT_TRUE(failure.StartsWith(GetParam().text)) << failure;  // a Put adds its backup
     }
     ASSERT_TRUE(PollTicks(3));
     EXPECT_EQ(frame->status().Text(), failure);
