@@ -71,14 +71,16 @@ TEST_F(HidapiPlatformE2e, ListsEachDeviceOnceAtItsNodeWithItsIds) {
     EXPECT_EQ(find(other.Node()).productId, 0xFE7B);
 }
 
-TEST_F(HidapiPlatformE2e, SerialNumberIsTheDevicesOwnCutToTheBuffer) {
+// The kernel keeps a HID device's serial number in 64 bytes, terminator included: all that fits
+// there arrives whole.
+TEST_F(HidapiPlatformE2e, SerialNumberIsTheDevicesOwnWholeAsTheKernelKeepsIt) {
     const struct {
         std::string serial;
         std::wstring expected;
     } cases[] = {
         {"E2E-SERIAL-1", L"E2E-SERIAL-1"},
-        {std::string(31, 'S'), std::wstring(31, L'S')},
-        {std::string(31, 'L') + "CUT-OFF", std::wstring(31, L'L')},
+        {"LONG-SERIAL-0123456789-0123456789-AB", L"LONG-SERIAL-0123456789-0123456789-AB"},
+        {std::string(63, 'S'), std::wstring(63, L'S')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.serial);
