@@ -157,15 +157,30 @@ TEST_F(BackupsTest, WritersAtOnceEachKeepABackupOfTheirOwn) {
     EXPECT_EQ(store.List("A").size(), kWriters);
 }
 
-TEST_F(BackupsTest, PruningRemovesOnlyTheStoresOwnBackupsInItsOwnFolders) {
+TEST_F(BackupsTest, PruningRemovesOnlyTheStoresOwnBackups) {
+    fs::create_directories(folder.path() / "backups" / "A");
+    // Named like a backup, but of another board's name: not this store's to remove.
+    folder.Write("backups/A/other_20200101T000000.000Z.xml", "mine");
+    folder.Write("backups/A/A_20200101T000000.000Z.xml.txt", "mine");
+    for (unsigned n = 0; n < kKeptBackups + 5; ++n) {
+        store.Keep(L"A", model::PatternImage(n), kMorning + n * 1s);
+    }
+
+    EXPECT_EQ(store.List("A").size(), kKeptBackups);
+    EXPECT_TRUE(fs::exists(folder.path() / "backups" / "A" / "other_20200101T000000.000Z.xml"));
+    EXPECT_TRUE(fs::exists(folder.path() / "backups" / "A" / "A_20200101T000000.000Z.xml.txt"));
+}
+
+TEST_F(BackupsTest, PruningNeverRemovesThroughALink) {
     for (const char* made : {"backups/A", "elsewhere", "outside"}) {
         fs::create_directories(folder.path() / made);
     }
-    // Files named like backups, but not this store's: another prefix, a link to a file elsewhere.
-    folder.Write("backups/A/other_20200101T000000.000Z.xml", "mine");
     folder.Write("elsewhere/keep.xml", "mine");
+    std::error_code error;
+    // A link named like a backup, leading to a file elsewhere.
     fs::create_symlink(folder.path() / "elsewhere" / "keep.xml",
-                       folder.path() / "backups" / "A" / "A_20200101T000000.000Z.xml");
+                       folder.path() / "backups" / "A" / "A_20200101T000000.000Z.xml", error);
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
     // A board folder that is a link to a folder outside the store, full of backup names.
     for (int n = 0; n < 60; ++n) {
         folder.Write("outside/L_20200101T0000" + std::to_string(10 + n) + ".000Z.xml", "mine");
@@ -178,13 +193,12 @@ TEST_F(BackupsTest, PruningRemovesOnlyTheStoresOwnBackupsInItsOwnFolders) {
     }
 
     EXPECT_EQ(store.List("A").size(), kKeptBackups);
-    EXPECT_TRUE(fs::exists(folder.path() / "backups" / "A" / "other_20200101T000000.000Z.xml"));
     EXPECT_TRUE(fs::exists(folder.path() / "elsewhere" / "keep.xml"));
     size_t outside = 0;
     for (const auto& entry : fs::directory_iterator(folder.path() / "outside")) {
-        outside += entry.path().filename().string().ends_with(".000Z.xml");
+        outside += entry.path().filename().string().starts_with("L_20200101T");
     }
-    EXPECT_EQ(outside, 60u) << "nothing is removed through a link";
+    EXPECT_EQ(outside, 60u) << "nothing is removed in a folder that is a link";
 }
 
 TEST_F(BackupsTest, KnowsTheBoardABackupWasTakenOfByTheSerialInIt) {
