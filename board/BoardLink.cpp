@@ -87,10 +87,41 @@ BoardOutcome BoardLink::Read() {
     return outcome;
 }
 
+BoardOutcome BoardLink::Refresh(bool readPlugged) {
+    if (HasCurrent() && !StillListed()) return CheckPresence();
+    const std::vector<std::string> pathsBefore = paths_;
+    const std::vector<std::wstring> serialsBefore = entries_;
+    const bool hadCurrent = HasCurrent();
+    BoardOutcome outcome = List(hadCurrent ? paths_[currentEntry_] : std::string());
+    if (!hadCurrent && outcome.boardPresent && readPlugged) ReadInto(outcome);
+    for (size_t i = 0; i < paths_.size(); ++i) {
+        if (std::find(pathsBefore.begin(), pathsBefore.end(), paths_[i]) == pathsBefore.end()) {
+            outcome.pluggedIn.push_back(entries_[i]);
+        }
+    }
+    for (size_t i = 0; i < pathsBefore.size(); ++i) {
+        if (std::find(paths_.begin(), paths_.end(), pathsBefore[i]) == paths_.end()) {
+            outcome.unplugged.push_back(serialsBefore[i]);
+        }
+    }
+    return outcome;
+}
+
+std::unique_ptr<HidLock> BoardLink::HoldCurrent() {
+    return platform_->Lock(paths_[currentEntry_], heldWait_);
+}
+
 BoardOutcome BoardLink::Write(const model::ConfigImage& image) {
     BoardOutcome outcome = Outcome();
     if (!HasCurrent()) {
         outcome.result = BoardResult::NoBoard;
+        return outcome;
+    }
+    // One hold for the read before, the write and the read back: no other program's reports
+    // come between them.
+    const std::unique_ptr<HidLock> held = HoldCurrent();
+    if (!held) {
+        outcome.result = BoardResult::BoardBusyNothingWritten;
         return outcome;
     }
     if (!MayWrite(outcome)) return outcome;
@@ -165,17 +196,32 @@ bool BoardLink::ListsBoardAt(const std::string& path) {
 void BoardLink::Close() {
     current_.reset();
     paths_.clear();
+    entries_.clear();
     currentEntry_ = -1;
 }
 
 BoardOutcome BoardLink::ListBoards() {
+    return List({});
+}
+
+BoardOutcome BoardLink::List(const std::string& keep) {
+    const std::wstring keptSerial = HasCurrent() ? entries_[currentEntry_] : std::wstring();
+    std::unique_ptr<HidDevice> kept = keep.empty() ? nullptr : std::move(current_);
     Close();
     std::vector<std::wstring> entries;
     bool boardRefusedAccess = false;
+    int keptEntry = -1;
 
-    // Only interfaces listed with the board's IDs are opened; the last board found stays open.
+    // Only interfaces listed with the board's IDs are opened; the last board found stays open,
+    // unless the one at `keep` does.
     for (const HidInterfaceInfo& info : platform_->ListInterfaces()) {
         if (!IsBoard(info)) continue;
+        if (kept && info.path == keep) {
+            keptEntry = static_cast<int>(paths_.size());
+            entries.push_back(keptSerial);
+            paths_.push_back(info.path);
+            continue;
+        }
         HidStatus status = HidStatus::Ok;
         std::unique_ptr<HidDevice> device = platform_->Open(info.path, status);
         if (!device) {
@@ -183,17 +229,23 @@ BoardOutcome BoardLink::ListBoards() {
             continue;
         }
         std::wstring serial;
-        if (ReadSerial(*device, serial) == HidStatus::Ok) serial_ = serial;
+        if (ReadSerial(*device, serial) == HidStatus::Ok && keptEntry < 0) serial_ = serial;
         entries.push_back(std::move(serial));
         paths_.push_back(info.path);
-        current_ = std::move(device);
+        if (keptEntry < 0) current_ = std::move(device);
     }
     const int found = static_cast<int>(paths_.size());
-    currentEntry_ = found - 1;
+    if (keptEntry >= 0) {
+        current_ = std::move(kept);
+        serial_ = keptSerial;
+    }
+    currentEntry_ = keptEntry >= 0 ? keptEntry : found - 1;
+    entries_ = entries;
 
     BoardOutcome outcome = Outcome();
     outcome.entries = std::move(entries);
     outcome.entryPaths = paths_;
+    outcome.refusedAccess = boardRefusedAccess;
     if (found > 0) {
         outcome.result = BoardResult::BoardsFound;
         outcome.boardsFound = found;
@@ -246,6 +298,11 @@ BoardOutcome BoardLink::Outcome() const {
 }
 
 void BoardLink::ReadInto(BoardOutcome& outcome) {
+    const std::unique_ptr<HidLock> held = HoldCurrent();
+    if (!held) {
+        outcome.result = BoardResult::BoardBusy;
+        return;
+    }
     // A whole read overwrites all 240 bytes, so the scratch image needs nothing of the caller's.
     model::ConfigImage scratch{};
     outcome.failedReport = ReadReports(scratch);

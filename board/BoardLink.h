@@ -13,6 +13,7 @@
 // them directly.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,10 +39,12 @@ enum class BoardResult {
     // All five reports were accepted, but the board read back holds another configuration, or
     // report `failedReport` of the read back did not arrive whole.
     NotVerified,
-    ReadBeforeWriteFailed,  // the read before a write failed at `failedReport` (0: serial)
-    WriteRefused,           // BeforeWrite refused the write: nothing was written
-    StillThere,             // the presence check's request was answered
-    InternalError,          // the operation threw; `error` says what
+    ReadBeforeWriteFailed,    // the read before a write failed at `failedReport` (0: serial)
+    WriteRefused,             // BeforeWrite refused the write: nothing was written
+    BoardBusy,                // another program held the board: nothing was read
+    BoardBusyNothingWritten,  // another program held the board: nothing was written
+    StillThere,               // the presence check's request was answered
+    InternalError,            // the operation threw; `error` says what
 };
 
 struct BoardOutcome {
@@ -50,6 +53,11 @@ struct BoardOutcome {
     std::optional<std::vector<std::wstring>> entries;
     // With `entries`: each board's device path, which tells apart boards of one serial number.
     std::vector<std::string> entryPaths;
+    // With a Refresh: the boards listed now and not before, and those listed before and not now.
+    std::vector<std::wstring> pluggedIn;
+    std::vector<std::wstring> unplugged;
+    // With `entries`: a board was there but refused to be opened.
+    bool refusedAccess = false;
     int selected = -1;          // the entry of the current board in the board list; -1: none
     bool boardPresent = false;  // a current board exists: reads and writes can reach it
     // A read that arrived whole: it replaces the caller's image. A read that failed in any
@@ -82,6 +90,10 @@ bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image);
 using BeforeWrite = std::function<std::optional<std::string>(const std::wstring& serial,
                                                              const model::ConfigImage& current)>;
 
+// How long an operation waits for a board that another program holds before it says so: longer
+// than that program's whole write and read-back takes.
+inline constexpr std::chrono::milliseconds kBoardHeldWait{3000};
+
 class BoardLink {
   public:
     explicit BoardLink(std::unique_ptr<HidPlatform> platform, BeforeWrite beforeWrite = {});
@@ -107,6 +119,11 @@ class BoardLink {
     // configuration is read whole and handed to it first; a read that fails, or a refusal,
     // writes nothing.
     BoardOutcome Write(const model::ConfigImage& image);
+    // After devices were plugged in or out: every board listed again, the current board kept
+    // current while it is listed. Without a current board the last one found becomes current,
+    // read only with `readPlugged`. A current board that is gone is treated as CheckPresence
+    // treats it.
+    BoardOutcome Refresh(bool readPlugged = false);
     // While the current board answers, one serial number request and StillThere. A board counts
     // as gone only when discovery no longer lists it or a second request fails too: then
     // discovery, and a read of the board found. One failed request changes nothing.
@@ -135,12 +152,14 @@ class BoardLink {
     const std::vector<std::string>& BoardPaths() const { return paths_; }
     // A current board exists, open: exactly when the board list is not empty.
     bool HasCurrent() const { return current_ != nullptr; }
-    // Serial number of the board last probed, at most 31 characters. Kept when the board goes,
-    // so that a save after an unplug still proposes it.
+    // Serial number of the board last probed, at most kSerialChars - 1 characters. Kept when the
+    // board goes, so that a save after an unplug still proposes it.
     const std::wstring& Serial() const { return serial_; }
     // The entry of the current board, whether one exists and the serial number, with nothing
     // to say.
     BoardOutcome Outcome() const;
+    // How long an operation waits for a board that another program holds (kBoardHeldWait).
+    void SetHeldWait(std::chrono::milliseconds wait) { heldWait_ = wait; }
 
   private:
     void ReadInto(BoardOutcome& outcome);
@@ -152,9 +171,13 @@ class BoardLink {
     bool StillListed();
     // Discovery lists a board at `path`.
     bool ListsBoardAt(const std::string& path);
-    // The serial number of an open device, cut to fit the 32-character buffer; on failure
-    // `serial` keeps what it held.
+    // The serial number of an open device, cut to fit kSerialChars; on failure `serial` keeps
+    // what it held.
     static HidStatus ReadSerial(HidDevice& device, std::wstring& serial);
+    // Lists the boards; the board open at `keep`, when listed there, stays open and current.
+    BoardOutcome List(const std::string& keep);
+    // Holds the current board against other programs for one whole operation.
+    std::unique_ptr<HidLock> HoldCurrent();
 
     std::unique_ptr<HidPlatform> platform_;
     BeforeWrite beforeWrite_;
@@ -162,6 +185,8 @@ class BoardLink {
     std::vector<std::string> paths_;      // BoardPaths()
     int currentEntry_ = -1;
     std::wstring serial_;
+    std::vector<std::wstring> entries_;  // the serial number of each board listed
+    std::chrono::milliseconds heldWait_ = kBoardHeldWait;
 };
 
 }  // namespace board

@@ -8,7 +8,7 @@ namespace board {
 namespace {
 
 BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
-                                    const model::ConfigImage& image) {
+                                    const model::ConfigImage& image, bool readPlugged) {
     using Request = BoardSession::Request;
     switch (request) {
         case Request::Start:
@@ -21,6 +21,8 @@ BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
             return [](BoardLink& link) { return link.Read(); };
         case Request::Write:
             return [image](BoardLink& link) { return link.Write(image); };
+        case Request::Refresh:
+            return [readPlugged](BoardLink& link) { return link.Refresh(readPlugged); };
         case Request::CheckPresence:
             break;
     }
@@ -30,14 +32,28 @@ BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
 }  // namespace
 
 BoardSession::BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report,
-                           BeforeWrite beforeWrite)
+                           BeforeWrite beforeWrite, std::function<void()> devicesChanged)
     : report_(std::move(report)),
+      post_(std::move(post)),
+      watch_(devicesChanged ? platform->Watch([this, devicesChanged = std::move(devicesChanged)] {
+          post_(devicesChanged);
+      })
+                            : nullptr),
       worker_(
           std::move(platform),
-          [this, post = std::move(post)](BoardOutcome outcome) {
-              post([this, outcome = std::move(outcome)]() mutable { Arrived(std::move(outcome)); });
+          [this](BoardOutcome outcome) {
+              post_(
+                  [this, outcome = std::move(outcome)]() mutable { Arrived(std::move(outcome)); });
           },
           std::move(beforeWrite)) {}
+
+BoardSession::~BoardSession() {
+    watch_.reset();  // before the worker goes, so that no notice reaches a session half gone
+}
+
+void BoardSession::Refresh(bool readPlugged) {
+    Queue({.request = Request::Refresh, .readPlugged = readPlugged});
+}
 
 void BoardSession::Ask(Request request) {
     Queue({request});
@@ -76,7 +92,8 @@ void BoardSession::Queue(const Pending& pending) {
 void BoardSession::StartNext() {
     if (running_ || held_ || holds_ > 0 || waiting_.empty()) return;
     const Pending next = waiting_.front();
-    if (!worker_.Start(OperationFor(next.request, next.entry, next.image))) return;
+    if (!worker_.Start(OperationFor(next.request, next.entry, next.image, next.readPlugged)))
+        return;
     waiting_.pop_front();
     running_ = next.request;
 }
@@ -108,6 +125,7 @@ void BoardSession::Release() {
 }
 
 void BoardSession::Stop(std::chrono::milliseconds wait) {
+    watch_.reset();  // no notice may queue anything from now on
     waiting_.clear();
     worker_.Stop(wait);
 }

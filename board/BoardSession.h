@@ -17,15 +17,18 @@ namespace board {
 
 class BoardSession {
   public:
-    enum class Request { Start, Discover, Choose, Read, Write, CheckPresence };
+    enum class Request { Start, Discover, Choose, Read, Write, CheckPresence, Refresh };
     // Runs a function later on the window's thread (through its event queue).
     using Post = std::function<void(std::function<void()>)>;
     // Called on the window's thread with each outcome and the request it answers.
     using Report = std::function<void(Request, const BoardOutcome&)>;
 
     // `beforeWrite` is asked on the board thread before every write (BoardLink::Write).
+    // `devicesChanged` is called on the window's thread when the system tells of devices
+    // plugged in or out (a burst: once).
     BoardSession(std::unique_ptr<HidPlatform> platform, Post post, Report report,
-                 BeforeWrite beforeWrite = {});
+                 BeforeWrite beforeWrite = {}, std::function<void()> devicesChanged = {});
+    ~BoardSession();
     BoardSession(const BoardSession&) = delete;
     BoardSession& operator=(const BoardSession&) = delete;
 
@@ -37,6 +40,12 @@ class BoardSession {
     void Write(const model::ConfigImage& image);
     // The presence check, asked for again and again; skipped while anything runs or waits.
     void CheckPresence();
+    // The boards listed again after devices came or went (BoardLink::Refresh), a board that
+    // becomes current read with `readPlugged`; one that waits takes the newer `readPlugged`.
+    void Refresh(bool readPlugged);
+    // The system tells of devices plugged in or out (`devicesChanged`); without that, the
+    // window looks now and then.
+    bool WatchesDevices() const { return watch_ != nullptr; }
 
     // An operation runs or waits.
     bool Busy() const { return running_.has_value() || !waiting_.empty(); }
@@ -59,16 +68,20 @@ class BoardSession {
         Request request;
         int entry = -1;
         model::ConfigImage image{};
+        bool readPlugged = false;
     };
     void Queue(const Pending& pending);
     void StartNext();
     void Arrived(BoardOutcome outcome);
 
     Report report_;
+    Post post_;
     std::deque<Pending> waiting_;
     std::optional<Request> running_;
     std::optional<BoardOutcome> held_;
     int holds_ = 0;
+    // Its notices reach the window's thread only after the session is made.
+    std::unique_ptr<HidWatch> watch_;
     // Last: its thread may deliver as soon as it is made.
     BoardWorker worker_;
 };

@@ -2,8 +2,10 @@
 // The real program uses the hidapi implementation; tests use simulated boards.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -46,12 +48,32 @@ class HidDevice {
     virtual HidStatus SendFeatureReport(std::span<const uint8_t> buffer) = 0;
 };
 
+// A board held by this program for one whole operation, so that no other program's reports come
+// between its own; let go when destroyed.
+class HidLock {
+  public:
+    virtual ~HidLock() = default;
+};
+
+// The system's notices of devices plugged in or out, while it lives.
+class HidWatch {
+  public:
+    virtual ~HidWatch() = default;
+};
+
 class HidPlatform {
   public:
     virtual ~HidPlatform() = default;
     virtual std::vector<HidInterfaceInfo> ListInterfaces() = 0;
     // Returns nullptr and sets `status` when the device cannot be opened.
     virtual std::unique_ptr<HidDevice> Open(const std::string& path, HidStatus& status) = 0;
+    // Holds the device at `path` against the other programs that ask the same, waiting up to
+    // `wait` while one of them holds it; nullptr when it still does.
+    virtual std::unique_ptr<HidLock> Lock(const std::string& path,
+                                          std::chrono::milliseconds wait) = 0;
+    // Calls `changed`, on a thread of its own, soon after devices were plugged in or out (a burst
+    // of them: once); nullptr where the system gives no such notice, so callers look now and then.
+    virtual std::unique_ptr<HidWatch> Watch(std::function<void()> changed) = 0;
 };
 
 }  // namespace board

@@ -126,6 +126,15 @@ class HidapiPlatform : public HidPlatform {
         status = HidStatus::Ok;
         return std::make_unique<HidapiDevice>(handle, FeatureReportLengthOf(path));
     }
+
+    std::unique_ptr<HidLock> Lock(const std::string& path,
+                                  std::chrono::milliseconds wait) override {
+        return LockDevice(path, wait);
+    }
+
+    std::unique_ptr<HidWatch> Watch(std::function<void()> changed) override {
+        return WatchDevices(std::move(changed));
+    }
 };
 
 }  // namespace

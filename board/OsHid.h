@@ -3,8 +3,13 @@
 // build, so that the board logic and the hidapi platform read the same on every system.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "board/HidPlatform.h"
 
 namespace board {
 
@@ -20,5 +25,17 @@ bool RefusedAccessNeedsTheUser();
 // included, as the board's descriptor gives it; 0 when the caller's buffer goes through as it
 // is, or when the device can't be asked. `path` is the library's path, in UTF-8.
 size_t FeatureReportLengthOf(const std::string& path);
+
+// Holds the device at `path` (the library's path, UTF-8) against this program's other processes
+// for one operation: on Linux an advisory lock on the device's node, on Windows a named mutex.
+std::unique_ptr<HidLock> LockDevice(const std::string& path, std::chrono::milliseconds wait);
+
+// The system's notices of HID devices plugged in or out: udev's on Linux (while udev runs),
+// device-interface notifications on Windows; nullptr elsewhere.
+std::unique_ptr<HidWatch> WatchDevices(std::function<void()> changed);
+
+// How long after the last of a burst of notices `changed` is called: a hub with several boards
+// gives one discovery.
+inline constexpr std::chrono::milliseconds kQuietAfterChanges{150};
 
 }  // namespace board

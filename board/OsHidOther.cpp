@@ -16,4 +16,19 @@ size_t FeatureReportLengthOf(const std::string&) {
     return 0;  // the buffer goes through as it is
 }
 
+namespace {
+
+// The system's paths are no files to lock: an operation holds nothing beyond this process.
+class NoLock : public HidLock {};
+
+}  // namespace
+
+std::unique_ptr<HidLock> LockDevice(const std::string&, std::chrono::milliseconds) {
+    return std::make_unique<NoLock>();
+}
+
+std::unique_ptr<HidWatch> WatchDevices(std::function<void()>) {
+    return nullptr;  // discovery now and then finds what was plugged
+}
+
 }  // namespace board

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <set>
 #include <utility>
 
 #include "board/ReportMap.h"
@@ -52,6 +54,15 @@ struct SimulatedHid::Bus {
     int openHandles = 0;
     int nextPathNumber = 0;
     uint64_t nextListRank = 0;
+    std::set<std::string> lockedPaths;  // held by this process's locks or by "another program"
+    std::map<int, std::function<void()>> watchers;
+    int nextWatcher = 0;
+    bool givesNotices = true;
+
+    // Tells every watch that devices came or went.
+    void Notify() {
+        for (const auto& [number, changed] : watchers) changed();
+    }
 
     // Counts the call and runs what was scheduled right before it.
     void Begin(Call call) {
@@ -87,6 +98,7 @@ struct SimulatedHid::Bus {
         ++device.plugCount;
         device.path = path.empty() ? NewPath() : std::move(path);
         device.listRank = nextListRank++;
+        Notify();
     }
 };
 
@@ -177,6 +189,34 @@ class SimulatedDevice : public HidDevice {
     int plugCount_;
 };
 
+class SimulatedLock : public HidLock {
+  public:
+    SimulatedLock(std::shared_ptr<Bus> bus, std::string path)
+        : bus_(std::move(bus)), path_(std::move(path)) {}
+    ~SimulatedLock() override { SimulatedHid::LetGo(*bus_, path_); }
+    SimulatedLock(const SimulatedLock&) = delete;
+    SimulatedLock& operator=(const SimulatedLock&) = delete;
+
+  private:
+    std::shared_ptr<Bus> bus_;
+    std::string path_;
+};
+
+class SimulatedWatch : public HidWatch {
+  public:
+    SimulatedWatch(std::shared_ptr<Bus> bus, int number) : bus_(std::move(bus)), number_(number) {}
+    ~SimulatedWatch() override {
+        std::lock_guard lock(bus_->mutex);
+        bus_->watchers.erase(number_);
+    }
+    SimulatedWatch(const SimulatedWatch&) = delete;
+    SimulatedWatch& operator=(const SimulatedWatch&) = delete;
+
+  private:
+    std::shared_ptr<Bus> bus_;
+    int number_;
+};
+
 }  // namespace
 
 SimulatedHid::SimulatedHid() : bus_(std::make_shared<Bus>()) {}
@@ -210,6 +250,32 @@ void SimulatedHid::Unplug(int device) {
     std::lock_guard lock(bus_->mutex);
     bus_->devices.at(device).present = false;
     bus_->released.notify_all();
+    bus_->Notify();
+}
+
+void SimulatedHid::HoldElsewhere(int device) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->lockedPaths.insert(bus_->devices.at(device).path);
+}
+
+void SimulatedHid::LetGoElsewhere(int device) {
+    LetGo(*bus_, PathOf(device));
+}
+
+void SimulatedHid::LetGo(Bus& bus, const std::string& path) {
+    std::lock_guard lock(bus.mutex);
+    bus.lockedPaths.erase(path);
+    bus.released.notify_all();
+}
+
+bool SimulatedHid::IsLocked(int device) const {
+    std::lock_guard lock(bus_->mutex);
+    return bus_->lockedPaths.contains(bus_->devices.at(device).path);
+}
+
+void SimulatedHid::GiveNotices(bool give) {
+    std::lock_guard lock(bus_->mutex);
+    bus_->givesNotices = give;
 }
 
 void SimulatedHid::Replug(int device) {
@@ -328,6 +394,24 @@ std::vector<HidInterfaceInfo> SimulatedHid::ListInterfaces() {
         interfaces.push_back({device->path, device->vendorId, device->productId});
     }
     return interfaces;
+}
+
+std::unique_ptr<HidLock> SimulatedHid::Lock(const std::string& path,
+                                            std::chrono::milliseconds wait) {
+    std::unique_lock lock(bus_->mutex);
+    if (!bus_->released.wait_for(lock, wait, [&] { return !bus_->lockedPaths.contains(path); })) {
+        return nullptr;
+    }
+    bus_->lockedPaths.insert(path);
+    return std::make_unique<SimulatedLock>(bus_, path);
+}
+
+std::unique_ptr<HidWatch> SimulatedHid::Watch(std::function<void()> changed) {
+    std::lock_guard lock(bus_->mutex);
+    if (!bus_->givesNotices) return nullptr;
+    const int number = bus_->nextWatcher++;
+    bus_->watchers.emplace(number, std::move(changed));
+    return std::make_unique<SimulatedWatch>(bus_, number);
 }
 
 std::unique_ptr<HidDevice> SimulatedHid::Open(const std::string& path, HidStatus& status) {

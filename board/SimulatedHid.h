@@ -85,10 +85,24 @@ class SimulatedHid : public HidPlatform {
     int TotalCalls() const;
     void ResetCallCounts();
 
+    // Another program holds the device (HidPlatform::Lock), until it lets go.
+    void HoldElsewhere(int device);
+    void LetGoElsewhere(int device);
+    // Any lock holds the device now.
+    bool IsLocked(int device) const;
+    // Whether Watch gives notices of devices plugged and unplugged, as udev or Windows do
+    // (the default), or nothing, as a system without them.
+    void GiveNotices(bool give);
+
     std::vector<HidInterfaceInfo> ListInterfaces() override;
     std::unique_ptr<HidDevice> Open(const std::string& path, HidStatus& status) override;
+    std::unique_ptr<HidLock> Lock(const std::string& path, std::chrono::milliseconds wait) override;
+    // Every watch is told at once, on the thread that plugs or unplugs.
+    std::unique_ptr<HidWatch> Watch(std::function<void()> changed) override;
 
     struct Bus;  // shared with open handles, which may outlive the platform
+
+    static void LetGo(Bus& bus, const std::string& path);
 
   private:
     explicit SimulatedHid(std::shared_ptr<Bus> bus);

@@ -48,6 +48,10 @@ std::string StatusText(const BoardOutcome& outcome) {
                 outcome);
         case BoardResult::WriteRefused:
             return kBackupFailed;
+        case BoardResult::BoardBusy:
+            return kBoardBusy;
+        case BoardResult::BoardBusyNothingWritten:
+            return kBoardBusyNothingWritten;
         case BoardResult::StillThere:
             return kDeviceOk;
         case BoardResult::InternalError:
@@ -64,6 +68,8 @@ bool IsFailure(const BoardOutcome& outcome) {
         case BoardResult::NotVerified:
         case BoardResult::ReadBeforeWriteFailed:
         case BoardResult::WriteRefused:
+        case BoardResult::BoardBusy:
+        case BoardResult::BoardBusyNothingWritten:
         case BoardResult::InternalError:
             return true;
         default:

@@ -29,6 +29,10 @@ inline constexpr const char* kRestoreFromBackup = "; its backup: ";
 inline constexpr const char* kDeviceOk = " Device OK";
 // The board's configuration could not be kept as a backup, so it was not replaced.
 inline constexpr const char* kBackupFailed = " Backup failed: nothing written to the board";
+// Another program held the board for longer than an operation waits.
+inline constexpr const char* kBoardBusy = " Board in use by another program: nothing read";
+inline constexpr const char* kBoardBusyNothingWritten =
+    " Board in use by another program: nothing written to the board";
 // Shown by the window while a board operation takes longer than it should.
 inline constexpr const char* kWaitingForBoard = " Waiting for the board ...";
 

@@ -105,6 +105,10 @@ std::string BoardFailureText(const board::BoardOutcome& outcome) {
                    ": nothing was written";
         case BoardResult::WriteRefused:
             return "no backup could be made: nothing was written";
+        case BoardResult::BoardBusy:
+            return "the board is in use by another program: nothing was read";
+        case BoardResult::BoardBusyNothingWritten:
+            return "the board is in use by another program: nothing was written";
         case BoardResult::NoBoard:
             return "the board is gone";
         case BoardResult::InternalError:
@@ -112,6 +116,12 @@ std::string BoardFailureText(const board::BoardOutcome& outcome) {
         default:
             return "the board did not do what was asked";
     }
+}
+
+ExitCode BoardFailureExit(const board::BoardOutcome& outcome) {
+    const bool busy = outcome.result == board::BoardResult::BoardBusy ||
+                      outcome.result == board::BoardResult::BoardBusyNothingWritten;
+    return busy ? ExitCode::Busy : ExitCode::BoardFailed;
 }
 
 }  // namespace cli

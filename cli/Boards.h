@@ -45,5 +45,7 @@ class Boards {
 
 // The one line that tells what a board operation's failure was, naming the report.
 std::string BoardFailureText(const board::BoardOutcome& outcome);
+// How a board operation's failure ends the program: Busy when another program held the board.
+ExitCode BoardFailureExit(const board::BoardOutcome& outcome);
 
 }  // namespace cli

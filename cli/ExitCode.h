@@ -10,6 +10,7 @@ enum class ExitCode : int {
     NoBoard = 3,      // no board is plugged in, or none with the serial number asked for
     BoardFailed = 4,  // a board did not answer a report, or refused one
     FileError = 5,    // a file or the backup folder could not be read or written
+    Busy = 7,         // another program held the board: nothing was read or written
 };
 
 // The outcome that matters most when several boards each had one: the highest code.

@@ -18,7 +18,7 @@ std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context&
     const board::BoardOutcome read = boards.Link().Read();
     if (!read.image) {
         context.Complain(serial + ": " + BoardFailureText(read));
-        failure = ExitCode::BoardFailed;
+        failure = BoardFailureExit(read);
         return std::nullopt;
     }
     return BoardRead{serial, *read.image};

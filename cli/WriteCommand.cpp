@@ -58,7 +58,7 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
     if (write.result != board::BoardResult::Written) {
         job.context.Complain(serial + ": writing " + path + ": " + BoardFailureText(write) +
                              RestoreText(write));
-        return ExitCode::BoardFailed;
+        return BoardFailureExit(write);
     }
     job.context.out << serial << ": written and verified; " << BackupText(job.backup) << '\n';
     return ExitCode::Done;

@@ -17,8 +17,9 @@ set -euo pipefail
 # GTK's theme draws its check marks and arrows from SVG images: without the SVG image loader
 # (librsvg2-common, which apt brings as a recommendation of GTK) they are missing or drawn from
 # coarse fallbacks, and the window looks and measures differently.
-run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libhidapi-dev librsvg2-common)
-run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw
+run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libhidapi-dev libudev-dev
+    librsvg2-common)
+run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw pkg-config:libudev
     '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so')
 headless=(xvfb xauth x11-utils xdotool imagemagick)
 headless_needs=(Xvfb xauth mcookie xdotool import convert)
@@ -37,13 +38,15 @@ test_only=(
     lintian desktop-file-utils appstream man-db
     # the window under a real window manager
     openbox
+    # udev's daemon, which the lab's guest starts for the tests of boards plugged in and out
+    udev
 )
 test_only_needs=(
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
     clang clang++ '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a'
     dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
     /usr/lib/python3/dist-packages/pyatspi/__init__.py
-    lintian desktop-file-validate appstreamcli man xprop openbox
+    lintian desktop-file-validate appstreamcli man xprop openbox /lib/systemd/systemd-udevd
 )
 # The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
 # what was built (with its stand-ins for the Windows fonts), what fetches and builds the

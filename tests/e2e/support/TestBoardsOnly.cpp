@@ -29,6 +29,15 @@ class TestBoardsPlatform : public board::HidPlatform {
         return platform_->Open(path, status);
     }
 
+    std::unique_ptr<board::HidLock> Lock(const std::string& path,
+                                         std::chrono::milliseconds wait) override {
+        return platform_->Lock(path, wait);
+    }
+
+    std::unique_ptr<board::HidWatch> Watch(std::function<void()> changed) override {
+        return platform_->Watch(std::move(changed));
+    }
+
   private:
     std::unique_ptr<board::HidPlatform> platform_;
 };
