@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cli/Commands.h"
+#include "cli/OutputCheck.h"
 
 namespace cli {
 namespace {
@@ -40,7 +41,14 @@ int Run(std::span<const std::string> words, const Context& context) {
         context.err << UsageText();
         return static_cast<int>(ExitCode::Usage);
     }
-    return static_cast<int>(RunCommand(std::get<Arguments>(parsed), context));
+    OutputWatch output(context.out);
+    ExitCode exit = RunCommand(std::get<Arguments>(parsed), context);
+    // What was asked for and never arrived is a failure, whatever the command made of it.
+    if (const std::optional<std::string> failure = output.Failure()) {
+        context.Complain(*failure);
+        exit = Worse(exit, ExitCode::FileError);
+    }
+    return static_cast<int>(exit);
 }
 
 }  // namespace cli
