@@ -83,18 +83,20 @@ TEST(FailureTextsTest, AssertionNamesPlaceConditionAndMessage) {
 using testsupport::WaitForStatus;
 using testsupport::Yield;
 
-// The main window as the application object makes it, after its first activation has shown
-// its outcome, so that nothing else writes the status bar during a test.
+// Runs the application object's OnInit and waits until its main window's first activation has
+// shown `status`, so that nothing else writes the status bar during a test.
+::testing::AssertionResult StartTheApp(ZUV_IrudFrm*& frame, const char* status) {
+    if (!wxTheApp->CallOnInit()) return ::testing::AssertionFailure() << "OnInit failed";
+    frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
+    if (!frame) return ::testing::AssertionFailure() << "no main window";
+    frame->Raise();
+    return WaitForStatus(*frame, status, std::chrono::seconds(5));
+}
+
+// The main window as the application object makes it, without a board.
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
-        ASSERT_NE(frame, nullptr);
-        frame->Raise();
-        ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent, std::chrono::seconds(5)))
-            << "first activation; status " << frame->status().Text();
-    }
+    void SetUp() override { ASSERT_TRUE(StartTheApp(frame, board::kNoDevicesPresent)); }
     void TearDown() override {
         if (frame) frame->Destroy();
         Yield();
@@ -171,12 +173,7 @@ class SessionEndTest : public ::testing::Test {
     void SetUp() override {
         board = boards.AddBoard(L"SIM-0001", model::PatternImage(3));
         nextPlatform = [this] { return boards.Share(); };
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
-        ASSERT_NE(frame, nullptr);
-        frame->Raise();
-        ASSERT_TRUE(WaitForStatus(*frame, board::kUploadComplete, std::chrono::seconds(5)))
-            << "first activation; status " << frame->status().Text();
+        ASSERT_TRUE(StartTheApp(frame, board::kUploadComplete));
         // Only the way out says that it waits for the board.
         frame->board().waitingNoticeMs = testsupport::kQuietPollMs;
         frame->files().askAboutUnsaved = [this](auto) {
