@@ -1,6 +1,6 @@
+#include <signal.h>
 #include <wx/app.h>
 
-#include <csignal>
 #include <initializer_list>
 #include <utility>
 
@@ -18,9 +18,17 @@ void OnSignal(int) {
     if (Followed().end) Followed().end();
 }
 
+bool Ignored(int signal) {
+    struct sigaction now {};
+    return sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void FollowSessionEnd(wxApp& app, SessionEnd session) {
     Followed() = std::move(session);
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) app.SetSignalHandler(signal, OnSignal);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // What the program was started ignoring stays ignored (nohup, a shell's background job).
+        if (!Ignored(signal)) app.SetSignalHandler(signal, OnSignal);
+    }
 }
