@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/FailureTexts.h"
+#include "app/SessionEnd.h"
 #include "board/HidapiPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
 
@@ -10,7 +11,20 @@ bool ZUV_IrudFrmApp::OnInit() {
     auto* frame = new ZUV_IrudFrm(CreatePlatform(), nullptr);
     SetTopWindow(frame);
     frame->Show();
+    // The system's end of the program ends the window as "Exit" does, without the question.
+    const auto end = [this] {
+        if (ZUV_IrudFrm* window = MainWindow()) window->EndSession();
+    };
+    const auto over = [this] {
+        const ZUV_IrudFrm* window = MainWindow();
+        return !window || window->Closing();
+    };
+    FollowSessionEnd(*this, {end, over});
     return true;
+}
+
+ZUV_IrudFrm* ZUV_IrudFrmApp::MainWindow() const {
+    return dynamic_cast<ZUV_IrudFrm*>(GetTopWindow());
 }
 
 int ZUV_IrudFrmApp::OnExit() {
@@ -56,7 +70,7 @@ void ZUV_IrudFrmApp::OnAssertFailure(const wxChar* file, int line, const wxChar*
 void ZUV_IrudFrmApp::ReportCurrentException() const {
     const wxString text = InternalErrorText(std::current_exception());
     std::fprintf(stderr, "%s\n", text.utf8_str().data());
-    auto* frame = dynamic_cast<ZUV_IrudFrm*>(GetTopWindow());
+    ZUV_IrudFrm* frame = MainWindow();
     if (!frame || frame->IsBeingDeleted()) return;
     try {
         frame->status().Show(text);

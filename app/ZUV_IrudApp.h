@@ -1,5 +1,6 @@
-// The application object: creates, colours and shows the one main window, and keeps the
-// program running when something inside it fails.
+// The application object: creates, colours and shows the one main window, keeps the program
+// running when something inside it fails, and lets the window end whole when the system ends the
+// program.
 #pragma once
 
 #include <wx/app.h>
@@ -7,6 +8,8 @@
 #include <memory>
 
 #include "board/HidPlatform.h"
+
+class ZUV_IrudFrm;
 
 class ZUV_IrudFrmApp : public wxApp {
   public:
@@ -29,6 +32,8 @@ class ZUV_IrudFrmApp : public wxApp {
     virtual std::unique_ptr<board::HidPlatform> CreatePlatform();
 
   private:
+    // The one main window, while there is one.
+    ZUV_IrudFrm* MainWindow() const;
     // Shows the exception being handled in the status bar and on standard error.
     void ReportCurrentException() const;
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "board/HidPlatform.h"
+#include "board/ReportMap.h"
 #include "model/ConfigImage.h"
 
 namespace board {
@@ -82,6 +83,16 @@ struct BoardOutcome {
 // Applies what an outcome says about the image: the image read, or the timing defaults.
 // True when a read arrived, so that everything showing the image must show it again.
 bool ApplyToImage(const BoardOutcome& outcome, model::ConfigImage& image);
+
+// The longest one request to a board can take: the system's timeout (on Linux the kernel's 5 s
+// for a USB control transfer), which a board that stops answering runs into.
+inline constexpr std::chrono::milliseconds kRequestTimeout{5000};
+// The most requests a write makes, the longest operation: the serial number request and the
+// read before the backup, each asked again once, the five reports and the read back.
+inline constexpr int kMostRequestsOfAWrite = 2 + 4 * static_cast<int>(kReportMap.size());
+// How long the longest operation takes at a board that answers each request at its timeout.
+inline constexpr std::chrono::milliseconds kLongestOperation =
+    kMostRequestsOfAWrite * kRequestTimeout;
 
 // Asked on the board thread before a write replaces a board's configuration, with the board's
 // serial number and the configuration it holds, read whole just now (a backup is made from it).

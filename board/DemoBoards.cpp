@@ -1,6 +1,9 @@
 #include "board/DemoBoards.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <span>
+#include <string>
 
 #include "board/SimulatedHid.h"
 
@@ -134,6 +137,12 @@ std::unique_ptr<HidPlatform> MakeDemoPlatform() {
     auto platform = std::make_unique<SimulatedHid>();
     platform->AddBoard(L"SIM-0001", DemoImage(0));
     platform->AddBoard(L"SIM-0002", DemoImage(1));
+    if (const char* gate = std::getenv(kWriteGateVariable); gate && *gate) {
+        // A named pipe blocks the open until a writer comes, and the read until it writes or
+        // goes: the test that holds it knows that the write is at the board, and for how long.
+        platform->Before(SimulatedHid::Call::SendFeatureReport, 1,
+                         [path = std::string(gate)] { std::ifstream(path).get(); });
+    }
     return platform;
 }
 

@@ -136,7 +136,7 @@ std::string UsageText() {
            "  --help      this text;  --version  the version\n"
            "\n"
            "Exit status: 0 done, 1 differs (diff), 2 usage, 3 no board or board not found,\n"
-           "4 board failed, 5 file error.\n";
+           "4 board failed, 5 file error, 6 stopped by a signal.\n";
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "cli/Commands.h"
+#include "cli/OutputCheck.h"
 #include "cli/TerminalText.h"
 
 namespace cli {
@@ -38,18 +39,30 @@ int Run(std::span<const std::string> words, const Context& context) {
     TerminalStream err(context.err);
     const auto parsed = ParseArguments(words);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        const Context told{context.platform, context.backupRoot, context.out, err};
+        const Context told{context.platform, context.backupRoot, context.out, err, {}};
         told.Complain(error->message);
         err << UsageText() << std::flush;
         return static_cast<int>(ExitCode::Usage);
     }
     const Arguments& arguments = std::get<Arguments>(parsed);
-    // JSON, HTML and CSV are for programs, which take them byte for byte; JSON escapes itself.
-    TerminalStream out(context.out);
-    const bool forPrograms = arguments.json || arguments.html || arguments.csv;
-    const Context shown{context.platform, context.backupRoot, forPrograms ? context.out : out, err};
-    const ExitCode exit = RunCommand(arguments, shown);
-    out.flush();
+    OutputWatch output(context.out);
+    ExitCode exit = ExitCode::Done;
+    {
+        // JSON, HTML and CSV are for programs, which take them byte for byte; JSON escapes
+        // itself.
+        TerminalStream out(context.out);
+        const bool forPrograms = arguments.json || arguments.html || arguments.csv;
+        const Context shown{context.platform, context.backupRoot, forPrograms ? context.out : out,
+                            err, context.stopRequested};
+        exit = RunCommand(arguments, shown);
+        out.flush();
+    }
+    // What was asked for and never arrived is a failure, whatever the command made of it.
+    if (const std::optional<std::string> failure = output.Failure()) {
+        const Context told{context.platform, context.backupRoot, context.out, err, {}};
+        told.Complain(*failure);
+        exit = Worse(exit, ExitCode::FileError);
+    }
     err.flush();
     return static_cast<int>(exit);
 }

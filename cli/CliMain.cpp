@@ -8,9 +8,13 @@
 #include "board/DemoBoards.h"
 #include "board/HidapiPlatform.h"
 #include "cli/Cli.h"
+#include "cli/ExitCode.h"
+#include "cli/OutputCheck.h"
+#include "cli/StopSignals.h"
 #include "file/Backups.h"
 
 int main(int argc, char** argv) {
+    const cli::StopSignals stopSignals;
     // wx's XML classes, which load and save the files, need wx's base set up.
     const wxInitializer wx;
     if (!wx.IsOk()) {
@@ -20,6 +24,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     const cli::Context context{
         [](bool demo) { return demo ? board::MakeDemoPlatform() : board::MakeHidapiPlatform(); },
-        file::DefaultBackupRoot(), std::cout, std::cerr};
-    return cli::Run(words, context);
+        file::DefaultBackupRoot(), std::cout, std::cerr, cli::StopSignals::Requested};
+    int status = cli::Run(words, context);
+    // Some file systems report a write that failed only when the file is closed; output that
+    // failed before has said so already.
+    if (std::cout.good()) {
+        if (const int error = cli::CloseStandardOutput(); error != 0) {
+            context.Complain(cli::OutputFailureText(error));
+            status = static_cast<int>(
+                cli::Worse(static_cast<cli::ExitCode>(status), cli::ExitCode::FileError));
+        }
+    }
+    return status;
 }

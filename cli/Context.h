@@ -1,5 +1,6 @@
-// What a command works with: where its boards come from, where backups go, where it writes.
-// The program hands in the real ones; tests hand in simulated boards, a folder and streams.
+// What a command works with: where its boards come from, where backups go, where it writes, and
+// whether it was asked to stop. The program hands in the real ones; tests hand in simulated
+// boards, a folder, streams and a stop request of their own.
 #pragma once
 
 #include <filesystem>
@@ -20,9 +21,15 @@ struct Context {
     std::optional<std::filesystem::path> backupRoot;
     std::ostream& out;  // what was asked for
     std::ostream& err;  // what went wrong, naming the board and the file
+    // True once a signal asked the program to stop (StopSignals.h); never, when empty.
+    std::function<bool()> stopRequested;
 
     // One line on `err`: "encoder-board-cli: " and the text.
     void Complain(const std::string& text) const;
+    // Whether to stop now, between two boards' report sequences: a sequence is never cut.
+    bool Stopped() const { return stopRequested && stopRequested(); }
+    // The one line of a command that stopped: "stopped by a signal; " and what it had done.
+    void ComplainStopped(const std::string& done) const;
 };
 
 }  // namespace cli

@@ -9,8 +9,11 @@ enum class ExitCode : int {
     Usage = 2,        // the arguments were wrong, or do not say which board to use
     NoBoard = 3,      // no board is plugged in, or none with the serial number asked for
     BoardFailed = 4,  // a board did not answer a report, or refused one
-    FileError = 5,    // a file or the backup folder could not be read or written
-    Busy = 7,         // another program held the board: nothing was read or written
+    FileError = 5,    // a file, the backup folder or the output could not be read or written
+    // A signal asked the program to stop: the board's report sequence in progress was finished,
+    // nothing after it was done.
+    Stopped = 6,
+    Busy = 7,  // another program held the board: nothing was read or written
 };
 
 // The outcome that matters most when several boards each had one: the highest code.

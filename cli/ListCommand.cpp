@@ -44,12 +44,18 @@ ExitCode ListBoards(const Arguments& arguments, const Context& context) {
     const ExitCode found = boards.Find();
     std::vector<Listed> listed;
     for (size_t board = 0; found == ExitCode::Done && board < boards.Count(); ++board) {
+        if (context.Stopped()) break;  // between two boards' reads
         std::string firmware = "?";
         if (boards.Choose(board)) {
             const board::BoardOutcome read = boards.Link().Read();
             if (read.image) firmware = model::FirmwareText(*read.image);
         }
         listed.push_back({boards.Serial(board), firmware, boards.Path(board)});
+    }
+    if (found == ExitCode::Done && context.Stopped()) {
+        context.ComplainStopped(std::to_string(listed.size()) + " of " +
+                                std::to_string(boards.Count()) + " boards read, nothing listed");
+        return ExitCode::Stopped;
     }
     if (arguments.json) {
         PrintJson(listed, context.out);

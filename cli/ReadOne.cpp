@@ -3,12 +3,24 @@
 #include "cli/Boards.h"
 
 namespace cli {
+namespace {
+
+// A signal stops the command before the board's read and right after it: nothing that comes
+// after a read is started once one came.
+bool StopsHere(const Context& context, const std::string& done, ExitCode& failure) {
+    if (!context.Stopped()) return false;
+    context.ComplainStopped(done);
+    failure = ExitCode::Stopped;
+    return true;
+}
+
+}  // namespace
 
 std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context& context,
                                       ExitCode& failure) {
     Boards boards(context, arguments.demo);
     const auto board = boards.PickOne(arguments.serial, failure);
-    if (!board) return std::nullopt;
+    if (!board || StopsHere(context, "nothing read", failure)) return std::nullopt;
     const std::string serial = boards.Serial(*board);
     if (!boards.Choose(*board)) {
         context.Complain(serial + ": the board is gone");
@@ -21,6 +33,7 @@ std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context&
         failure = BoardFailureExit(read);
         return std::nullopt;
     }
+    if (StopsHere(context, serial + " read, nothing done with it", failure)) return std::nullopt;
     return BoardRead{serial, *read.image};
 }
 

@@ -17,7 +17,8 @@ struct BoardRead {
 };
 
 // The board `--serial` names, or the only one plugged in, read whole. Nothing when there is no
-// such board or it fails: then `err` says why, naming the board, and `failure` holds the status.
+// such board, it fails or a signal stops the command: then `err` says why, naming the board, and
+// `failure` holds the status.
 std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context& context,
                                       ExitCode& failure);
 

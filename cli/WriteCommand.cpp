@@ -64,6 +64,20 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
     return ExitCode::Done;
 }
 
+std::string Joined(const std::vector<std::string>& serials) {
+    std::string text;
+    for (const std::string& serial : serials) text += (text.empty() ? "" : ", ") + serial;
+    return text;
+}
+
+// Which boards a write that stopped has written, and which not.
+std::string StoppedText(const std::vector<std::string>& written,
+                        const std::vector<std::string>& notWritten) {
+    if (notWritten.empty()) return "written: " + Joined(written);
+    if (written.empty()) return "not written: " + Joined(notWritten);
+    return "written: " + Joined(written) + "; not written: " + Joined(notWritten);
+}
+
 }  // namespace
 
 ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
@@ -95,14 +109,24 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
         targets.push_back(*board);
     }
     const WriteJob job{context, arguments, *image, backup, store.OriginOf(path)};
+    std::vector<std::string> written, notWritten;
     for (size_t i = 0; i < targets.size(); ++i) {
+        const std::string serial = boards.Serial(targets[i]);
+        if (context.Stopped()) {  // between two boards: the one before was finished
+            notWritten.push_back(serial);
+            continue;
+        }
         if (targets.size() > 1) {
             context.out << '[' << i + 1 << '/' << targets.size() << "] "
                         << boards.Serial(targets[i]) << ": writing " << path << '\n';
         }
-        failure = Worse(failure, WriteOne(job, boards, targets[i]));
+        const ExitCode outcome = WriteOne(job, boards, targets[i]);
+        (outcome == ExitCode::Done ? written : notWritten).push_back(serial);
+        failure = Worse(failure, outcome);
     }
-    return failure;
+    if (targets.empty() || !context.Stopped()) return failure;
+    context.ComplainStopped(StoppedText(written, notWritten));
+    return ExitCode::Stopped;
 }
 
 }  // namespace cli

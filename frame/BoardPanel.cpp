@@ -161,7 +161,10 @@ void BoardPanel::OnReport(Request request, const board::BoardOutcome& outcome) {
     ShowOutcome(request, outcome);
     if (request == Request::Start) AfterStart(outcome);
     FollowBusy(true);
-    if (quitAfterWrite_ && !session_.Writing()) Quit();
+    if (!quitting_) return;
+    // The operation after it has the longest one's time again.
+    if (quitAfterWrite_ && session_.Writing()) writeWaitLimit_.StartOnce(writeWaitLimitMs);
+    QuitLater();
 }
 
 void BoardPanel::FollowBusy(bool restart) {
@@ -190,6 +193,7 @@ BoardPanel::DialogScope::~DialogScope() {
     if (--panel_.dialogsOpen_ > 0) return;
     if (std::exchange(panel_.pollPaused_, false)) panel_.StartPoll();
     panel_.session_.Release();
+    if (panel_.quitting_) panel_.QuitLater();  // the session ended while the dialog was open
 }
 
 void BoardPanel::OnWaitingNotice(wxTimerEvent&) {
@@ -259,8 +263,20 @@ void BoardPanel::StartPoll() {
     controls_.poll->Start(pollIntervalMs, wxTIMER_CONTINUOUS);
 }
 
-void BoardPanel::Quit() {
-    if (session_.Writing()) {
+void BoardPanel::Quit(Quitting how) {
+    if (stopped_) return;
+    // The session's end is never turned back into a question.
+    if (quitting_ != Quitting::SessionEnds) quitting_ = how;
+    QuitWhenFree();
+}
+
+void BoardPanel::QuitLater() {
+    window_.CallAfter([this] { QuitWhenFree(); });
+}
+
+void BoardPanel::QuitWhenFree() {
+    if (stopped_ || !quitting_ || dialogsOpen_ > 0) return;
+    if (session_.Writing() && !writeWaitOver_) {
         // A board is never left half-written without a word: wait for the write, bounded.
         if (!std::exchange(quitAfterWrite_, true)) {
             controls_.poll->Stop();
@@ -271,15 +287,17 @@ void BoardPanel::Quit() {
         }
         return;
     }
+    const Quitting how = *std::exchange(quitting_, std::nullopt);
     const bool wasWaiting = std::exchange(quitAfterWrite_, false);
+    writeWaitOver_ = false;
     writeWaitLimit_.Stop();
-    if (!side_.close() && wasWaiting && boardShownPresent_) StartPoll();
+    if (!side_.close(how) && wasWaiting && boardShownPresent_) StartPoll();
 }
 
 void BoardPanel::OnWriteWaitLimit(wxTimerEvent&) {
-    if (!std::exchange(quitAfterWrite_, false)) return;
     // The board did not end its write in time; quitting is still the user's to decide.
-    side_.close();
+    writeWaitOver_ = true;
+    QuitWhenFree();
 }
 
 }  // namespace frame

@@ -30,13 +30,17 @@ class BoardPanel {
         wxButton* put;
         wxTimer* poll;
     };
+    // How the window is left: as "Exit" leaves it, or at the end of the session (a signal, the
+    // system shutting down), when no one is there to answer a question.
+    enum class Quitting { AskFirst, SessionEnds };
     // What the window does for the board part.
     struct WindowSide {
         // The first activation's outcome was shown: without a read, the window shows the image
         // as it is.
         std::function<void(bool read, bool boardPresent)> started;
-        // Quitting is fine now, nothing is left at a board: close unless the user stays (false).
-        std::function<bool()> close;
+        // Quitting is fine now, nothing is left at a board: close, unless the user, asked first,
+        // stays (false).
+        std::function<bool(Quitting how)> close;
     };
 
     BoardPanel(wxWindow& window, std::unique_ptr<board::HidPlatform> platform, Document& document,
@@ -50,9 +54,11 @@ class BoardPanel {
     // How long a board operation may run before the window says it waits and locks the board
     // controls.
     int waitingNoticeMs = 1000;
-    // How long "Exit" waits for a write at the board to end: five requests of the kernel's 5 s
-    // timeout each, and a little more.
-    int writeWaitLimitMs = 30000;
+    // How long "Exit" waits for each board operation to end while a write runs or waits: the
+    // longest one can take, a write whose every request runs into the system's timeout, so that
+    // a slow board is never left half-written. Each operation that ends starts the wait anew:
+    // only a board that hangs makes it run out.
+    int writeWaitLimitMs = static_cast<int>(board::kLongestOperation.count());
     // Asks whether a configuration of board `from` may be written to the board `to` (true): a
     // backup of it, loaded from its backup folder, or one read from it; stands in for the
     // question in tests. By default the real question.
@@ -69,9 +75,10 @@ class BoardPanel {
     void Read();
     void Write();
     void CheckPresence();
-    // "Exit" or the close box: waits for a write at the board to end (bounded), then closes
-    // through the window side.
-    void Quit();
+    // "Exit" or the close box (AskFirst), or the session's end: waits for a write at the board
+    // to end (bounded), then closes through the window side. A dialog open at the session's end
+    // is waited for too: the window never goes from under the code that opened it.
+    void Quit(Quitting how = Quitting::AskFirst);
     // No outcome is shown from now on; a board that hangs is waited for a moment at most.
     void Stop();
 
@@ -105,6 +112,11 @@ class BoardPanel {
     void FollowBusy(bool restart);
     void OnWaitingNotice(wxTimerEvent& event);
     void OnWriteWaitLimit(wxTimerEvent& event);
+    // Carries out the Quit asked for: waits while a dialog is open or a write runs or waits
+    // (until the wait runs out), otherwise closes.
+    void QuitWhenFree();
+    // The same from the event loop, once the code that called has returned.
+    void QuitLater();
     void EnableControls(bool enable);
     // Shows what an operation reports: the board list, Get/Put, the image, the status.
     void ShowOutcome(Request request, const board::BoardOutcome& outcome);
@@ -124,8 +136,10 @@ class BoardPanel {
     bool stopped_ = false;
     int dialogsOpen_ = 0;
     bool pollPaused_ = false;
-    bool waitingShown_ = false;    // the waiting notice shows and the board controls are locked
-    bool quitAfterWrite_ = false;  // "Exit" waits for a write at the board
+    bool waitingShown_ = false;  // the waiting notice shows and the board controls are locked
+    std::optional<Quitting> quitting_;  // Quit was asked and the window has not closed yet
+    bool quitAfterWrite_ = false;       // Quit waits for a write at the board
+    bool writeWaitOver_ = false;        // the board kept the write beyond writeWaitLimitMs
     bool boardShownPresent_ = false;
     std::wstring lastSerial_;
     // Last: its thread may report as soon as it is made.

@@ -44,7 +44,7 @@ void ZUV_IrudFrm::CreateParts(std::unique_ptr<board::HidPlatform> platform) {
         BoardPanel::Controls{Selection, WxButton5, WxButton3, WxButton1, WxTimer1},
         BoardPanel::WindowSide{
             [this](bool read, bool boardPresent) { ShowStart(read, boardPresent); },
-            [this] { return CloseUnlessTheUserStays(); }});
+            [this](BoardPanel::Quitting how) { return CloseUnlessTheUserStays(how); }});
     keys_ = std::make_unique<KeyGrid>(*this, document_, *status_, *board_, colours,
                                       KeyGrid::Controls{keyButtons, keyCatcher, WxButton71},
                                       [this] { return closing_; });
@@ -296,8 +296,14 @@ void ZUV_IrudFrm::WxButton4Click(wxCommandEvent&) {
     board_->Quit();
 }
 
-bool ZUV_IrudFrm::CloseUnlessTheUserStays() {
-    if (!files_->MayDropUnsaved(FileCommands::UnsavedReason::Quit)) return false;
+void ZUV_IrudFrm::EndSession() {
+    board_->Quit(BoardPanel::Quitting::SessionEnds);
+}
+
+bool ZUV_IrudFrm::CloseUnlessTheUserStays(BoardPanel::Quitting how) {
+    // At the session's end no one is there to answer.
+    const bool ask = how == BoardPanel::Quitting::AskFirst;
+    if (ask && !files_->MayDropUnsaved(FileCommands::UnsavedReason::Quit)) return false;
     Shutdown();
     return true;
 }

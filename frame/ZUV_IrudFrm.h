@@ -70,6 +70,11 @@ class ZUV_IrudFrm : public wxFrame {
     bool TestPageShown() const;
     // Refreshes every control from the image.
     void UpdateButtons();
+    // The session ends (a signal, the system shutting down): as "Exit", but without asking about
+    // unsaved changes, since no one is there to answer; a write at the board ends first.
+    void EndSession();
+    // The window is closing: nothing keeps it any more.
+    bool Closing() const { return closing_; }
     // Shows the About box (F1); stands in for it in tests.
     std::function<void(const wxAboutDialogInfo& info)> showAbout =
         [this](const wxAboutDialogInfo& info) { wxAboutBox(info, this); };
@@ -120,8 +125,9 @@ class ZUV_IrudFrm : public wxFrame {
     void CreateParts(std::unique_ptr<board::HidPlatform> platform);
     void BindEvents();
     void Shutdown();
-    // Quitting is fine: nothing unsaved, saved now, or the user let it go. Then the window closes.
-    bool CloseUnlessTheUserStays();
+    // Quitting is fine: the session ends, or nothing is unsaved, saved now, or the user let it
+    // go. Then the window closes.
+    bool CloseUnlessTheUserStays(frame::BoardPanel::Quitting how);
 
     // The designer's handlers, each handing the event to the part that owns its behaviour.
     void ZUV_IrudFrmActivate(wxActivateEvent& event);   // first activation: find the boards

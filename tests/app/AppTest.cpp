@@ -1,10 +1,12 @@
 // The application object keeps the program running: an exception that escapes an event handler
-// becomes the status text and the event loop goes on; a failed wx assertion is only logged.
+// becomes the status text and the event loop goes on; a failed wx assertion is only logged. And
+// it ends the program whole: a signal during a write lets the write end, then closes the window.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/timer.h>
 
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -14,16 +16,21 @@
 #include "board/SimulatedHid.h"
 #include "board/StatusTexts.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "model/ConfigImage.h"
 #include "tests/support/Waits.h"
 #include "tests/support/Window.h"
 #include "tests/support/WxSession.h"
 
 namespace {
 
-// The real application object, on simulated boards (none plugged in).
+// The boards the next window of the application object finds; none when empty.
+std::function<std::unique_ptr<board::HidPlatform>()> nextPlatform;
+
+// The real application object, on simulated boards.
 class TestApp : public ZUV_IrudFrmApp {
   protected:
     std::unique_ptr<board::HidPlatform> CreatePlatform() override {
+        if (nextPlatform) return nextPlatform();
         return std::make_unique<board::SimulatedHid>();
     }
 };
@@ -76,18 +83,20 @@ TEST(FailureTextsTest, AssertionNamesPlaceConditionAndMessage) {
 using testsupport::WaitForStatus;
 using testsupport::Yield;
 
-// The main window as the application object makes it, after its first activation has shown
-// its outcome, so that nothing else writes the status bar during a test.
+// Runs the application object's OnInit and waits until its main window's first activation has
+// shown `status`, so that nothing else writes the status bar during a test.
+::testing::AssertionResult StartTheApp(ZUV_IrudFrm*& frame, const char* status) {
+    if (!wxTheApp->CallOnInit()) return ::testing::AssertionFailure() << "OnInit failed";
+    frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
+    if (!frame) return ::testing::AssertionFailure() << "no main window";
+    frame->Raise();
+    return WaitForStatus(*frame, status, std::chrono::seconds(5));
+}
+
+// The main window as the application object makes it, without a board.
 class AppTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-        frame = dynamic_cast<ZUV_IrudFrm*>(wxTheApp->GetTopWindow());
-        ASSERT_NE(frame, nullptr);
-        frame->Raise();
-        ASSERT_TRUE(WaitForStatus(*frame, board::kNoDevicesPresent, std::chrono::seconds(5)))
-            << "first activation; status " << frame->status().Text();
-    }
+    void SetUp() override { ASSERT_TRUE(StartTheApp(frame, board::kNoDevicesPresent)); }
     void TearDown() override {
         if (frame) frame->Destroy();
         Yield();
@@ -150,6 +159,84 @@ TEST_F(AppTest, AFailedAssertionIsLoggedAndTheProgramGoesOn) {
     EXPECT_NE(logged.find("checked by the test"), std::string::npos) << logged;
     EXPECT_NE(logged.find("AppTest.cpp:"), std::string::npos) << logged;
     EXPECT_EQ(frame->status().Text(), board::kNoDevicesPresent);
+}
+
+using board::SimulatedHid;
+using testsupport::Click;
+using testsupport::Type;
+using testsupport::WaitFor;
+
+// The application object's window on one board, which the test holds still in the middle of a
+// write when it likes.
+class SessionEndTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        board = boards.AddBoard(L"SIM-0001", model::PatternImage(3));
+        nextPlatform = [this] { return boards.Share(); };
+        ASSERT_TRUE(StartTheApp(frame, board::kUploadComplete));
+        // Only the way out says that it waits for the board.
+        frame->board().waitingNoticeMs = testsupport::kQuietPollMs;
+        frame->files().askAboutUnsaved = [this](auto) {
+            asked = true;
+            return frame::FileCommands::UnsavedAnswer::Cancel;
+        };
+    }
+    void TearDown() override {
+        nextPlatform = nullptr;
+        boards.Release(board);
+        if (frame && !frame->Closing()) frame->Destroy();
+        Yield();
+    }
+
+    // Clicks "Put" with another keystroke length, and holds the write at its second report.
+    model::ConfigImage PutAndHoldTheWrite() {
+        Type(frame->WxEdit1, "33");
+        const model::ConfigImage put = frame->document().Image();
+        boards.Before(SimulatedHid::Call::SendFeatureReport, 2, [this] { boards.Hang(board); });
+        Click(frame->WxButton1);
+        EXPECT_TRUE(WaitFor("the write to wait at the board in its second report",
+                            [this] { return boards.WaitingCalls() == 1; }));
+        return put;
+    }
+
+    SimulatedHid boards;
+    int board = -1;
+    ZUV_IrudFrm* frame = nullptr;
+    bool asked = false;  // the question about unsaved changes came
+};
+
+TEST_F(SessionEndTest, ASignalDuringAWriteLetsItEndWholeThenClosesWithoutAsking) {
+    const model::ConfigImage put = PutAndHoldTheWrite();
+    Type(frame->WxEdit2, "42");  // never written: "Exit" would ask now
+    std::raise(SIGTERM);
+    ASSERT_TRUE(WaitForStatus(*frame, board::kWaitingForBoard)) << "the signal reached the window";
+    EXPECT_FALSE(frame->Closing()) << "the window waits for the write";
+
+    boards.Release(board);
+    EXPECT_TRUE(testsupport::WaitForNoWindow(std::chrono::seconds(5)));
+    frame = nullptr;  // the window destroyed itself, and the program would end
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(boards.Image(board), put) << "the board holds the whole new configuration";
+    EXPECT_EQ(boards.Received(board).size(), 5u);
+}
+
+// The session ends while the question about unsaved changes is open: the window closes once the
+// question is gone, never from under it.
+TEST_F(SessionEndTest, ASignalWhileTheQuestionIsOpenClosesOnceItIsAnswered) {
+    Type(frame->WxEdit1, "33");
+    bool openWhenSignalled = false;
+    frame->files().askAboutUnsaved = [this, &openWhenSignalled](auto) {
+        std::raise(SIGHUP);
+        EXPECT_TRUE(testsupport::EventLoopAnswers());  // the signal is handled meanwhile
+        openWhenSignalled = !frame->Closing();
+        return frame::FileCommands::UnsavedAnswer::Cancel;
+    };
+    Click(frame->WxButton4);
+    EXPECT_TRUE(openWhenSignalled);
+
+    EXPECT_TRUE(testsupport::WaitForNoWindow(std::chrono::seconds(5)));
+    frame = nullptr;
+    EXPECT_EQ(boards.Image(board), model::PatternImage(3));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ void BM_WriteAllToSixteenBoards(benchmark::State& state) {
     file::SaveConfiguration(model::PatternImage(1), folder.File("one.xml"));
     file::SaveConfiguration(model::PatternImage(2), folder.File("two.xml"));
     std::ostringstream out, err;
-    const cli::Context context{[&](bool) { return sim.Share(); }, folder.path() / "backups", out,
-                               err};
+    const cli::Context context{
+        [&](bool) { return sim.Share(); }, folder.path() / "backups", out, err, {}};
     const std::vector<std::string> words[] = {{"write", "--all", folder.File("one.xml")},
                                               {"write", "--all", folder.File("two.xml")}};
     size_t round = 0;

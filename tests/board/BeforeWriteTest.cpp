@@ -103,6 +103,16 @@ TEST_F(BeforeWriteTest, AWriteThatStoppedMidwayNamesTheBackupToRestoreFrom) {
     }
 }
 
+// What the window's wait for a write is bounded by (kLongestOperation): a write that misses
+// each request it may miss once makes exactly kMostRequestsOfAWrite.
+TEST_F(BeforeWriteTest, AWriteMakesAtMostTheRequestsItsWaitIsBoundedBy) {
+    sim.InjectFault({.call = Call::GetSerialNumber});
+    sim.InjectFault({.call = Call::GetFeatureReport, .reportId = 5});
+
+    EXPECT_EQ(link.Write(written).result, BoardResult::Written);
+    EXPECT_EQ(sim.TotalCalls(), kMostRequestsOfAWrite);
+}
+
 // A read that fails anywhere, asked again, makes no backup and no write: the board is failing.
 // Missed once, it is forgiven: the write goes on.
 class ReadBeforeWriteFails : public BeforeWriteTest, public ::testing::WithParamInterface<int> {

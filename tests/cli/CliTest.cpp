@@ -1,12 +1,16 @@
 // The command line program's logic, run in-process against simulated boards: every command and
 // every exit status, several boards, a board that fails a report and one that vanishes during a
-// write, and the backups a write leaves.
+// write, the backups a write leaves, output that can't be written, and a signal during a write.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "board/SimulatedHid.h"
@@ -49,7 +53,8 @@ class CliTest : public ::testing::Test {
         for (std::string& word : words) {
             if (word.starts_with("{}/")) word = folder.File(word.substr(3));
         }
-        const Context context{[this](bool) { return sim.Share(); }, backupRoot, out, err};
+        const Context context{[this](bool) { return sim.Share(); }, backupRoot, *output, err,
+                              [this] { return stopRequested; }};
         return static_cast<ExitCode>(cli::Run(words, context));
     }
 
@@ -62,6 +67,8 @@ class CliTest : public ::testing::Test {
     testsupport::TempFolder folder;
     std::optional<fs::path> backupRoot = folder.path() / "backups";
     std::ostringstream out, err;
+    std::ostream* output = &out;  // where the program's standard output goes
+    bool stopRequested = false;   // a signal came
 };
 
 // What the program says and how it ends, for every command and outcome.
@@ -213,6 +220,151 @@ const Case kCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, CliCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Standard output that the system refuses: at every write, as a full device does, or only at
+// the flush, as a file whose disk filled up behind the buffer.
+class RefusingBuffer : public std::streambuf {
+  public:
+    enum class When { EveryWrite, AtTheFlush };
+    RefusingBuffer(When when, int errorNumber) : when_(when), errorNumber_(errorNumber) {}
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (when_ == When::AtTheFlush) return traits_type::not_eof(c);
+        errno = errorNumber_;
+        return traits_type::eof();
+    }
+    int sync() override {
+        errno = errorNumber_;
+        return -1;
+    }
+
+  private:
+    When when_;
+    int errorNumber_;
+};
+
+struct OutputCase {
+    const char* name;
+    std::vector<std::string> words;
+};
+
+const OutputCase kOutputCases[] = {
+    {"List", {"list"}},
+    {"ListJson", {"list", "--json"}},
+    {"Show", {"show", "{}/panel.xml"}},
+    {"ShowHtml", {"show", "--html", "{}/panel.xml"}},
+    {"ShowCsv", {"show", "--csv", "{}/panel.xml"}},
+    {"ShowBoard", {"show", "--serial", "A"}},
+    {"Backups", {"backups"}},
+    {"Version", {"--version"}},
+    {"Help", {"--help"}},
+};
+
+struct Refusal {
+    const char* name;
+    RefusingBuffer::When when;
+    int errorNumber;
+};
+
+const Refusal kRefusals[] = {
+    {"EveryWrite", RefusingBuffer::When::EveryWrite, ENOSPC},
+    {"AtTheFlush", RefusingBuffer::When::AtTheFlush, EIO},
+};
+
+class OutputCases : public CliTest,
+                    public ::testing::WithParamInterface<std::tuple<OutputCase, Refusal>> {};
+
+TEST_P(OutputCases, OutputThatCantBeWrittenIsAFileErrorThatSaysWhyOnce) {
+    const auto& [command, refusal] = GetParam();
+    PlugIn(2);
+    ASSERT_EQ(Run({"write", "--serial", "A", "{}/panel.xml"}), ExitCode::Done);  // a backup
+    RefusingBuffer refusing(refusal.when, refusal.errorNumber);
+    std::ostream refused(&refusing);
+    output = &refused;
+
+    EXPECT_EQ(Run(command.words), ExitCode::FileError);
+    EXPECT_EQ(err.str(), "encoder-board-cli: can't write the output: " +
+                             std::generic_category().message(refusal.errorNumber) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommandThatPrints, OutputCases,
+                         ::testing::Combine(::testing::ValuesIn(kOutputCases),
+                                            ::testing::ValuesIn(kRefusals)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).name;
+                         });
+
+// A signal comes while a board's reports go out: the board gets all of them and is read back,
+// the next board is left as it was, and the program says which were written.
+TEST_F(CliTest, ASignalDuringAWriteFinishesThatBoardAndLeavesTheNextUntouched) {
+    PlugIn(2);
+    sim.Before(Call::SendFeatureReport, 2, [this] { stopRequested = true; });
+    sim.Before(Call::SendFeatureReport, 4, [this] { stopRequested = true; });  // a second one
+
+    EXPECT_EQ(Run({"write", "--all", "{}/panel.xml"}), ExitCode::Stopped);
+    EXPECT_EQ(sim.Image(a), kInFile);
+    EXPECT_EQ(sim.Received(a).size(), 5u);
+    EXPECT_NE(out.str().find("A: written and verified"), std::string::npos) << out.str();
+    EXPECT_EQ(sim.Image(b), kOnBoardB);
+    EXPECT_TRUE(sim.Received(b).empty());
+    EXPECT_TRUE(Backups("B").empty()) << "the second board was not even read";
+    EXPECT_EQ(out.str().find("[2/2]"), std::string::npos) << out.str();
+    EXPECT_EQ(err.str(), "encoder-board-cli: stopped by a signal; written: A; not written: B\n");
+}
+
+// Where each command stops when a signal comes before a call reaches the board: what it did, its
+// status 6, one line that says so, and every board holding what it held or the whole file.
+struct StopCase {
+    const char* name;
+    Call call;
+    int nth;  // the signal comes right before this call of that kind
+    std::vector<std::string> words;
+    std::string said;  // after "stopped by a signal; "
+    bool printsNothing;
+};
+
+// clang-format off
+const StopCase kStopCases[] = {
+    {"WriteOneDuringItsReports", Call::SendFeatureReport, 3, {"write", "--serial", "B", "{}/panel.xml"},
+     "written: B", false},
+    {"WriteAllDuringDiscovery", Call::ListInterfaces, 1, {"write", "--all", "{}/panel.xml"},
+     "not written: A, B", true},
+    {"WriteAllDuringTheLastBoard", Call::SendFeatureReport, 7, {"write", "--all", "{}/panel.xml"},
+     "written: A, B", false},
+    {"ListDuringTheFirstRead", Call::GetFeatureReport, 2, {"list"}, "1 of 2 boards read, nothing listed",
+     true},
+    {"ReadDuringDiscovery", Call::ListInterfaces, 1, {"read", "--serial", "A", "{}/read.xml"},
+     "nothing read", true},
+    {"ReadDuringItsReports", Call::GetFeatureReport, 4, {"read", "--serial", "A", "{}/read.xml"},
+     "A read, nothing done with it", true},
+    {"ShowDuringItsReports", Call::GetFeatureReport, 1, {"show", "--serial", "B"},
+     "B read, nothing done with it", true},
+};
+// clang-format on
+
+class StopCases : public CliTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopCases, StopsBetweenBoardsAndSaysWhatWasDone) {
+    const StopCase& c = GetParam();
+    PlugIn(2);
+    sim.Before(c.call, c.nth, [this] { stopRequested = true; });
+
+    EXPECT_EQ(Run(c.words), ExitCode::Stopped) << "out: " << out.str() << "\nerr: " << err.str();
+    EXPECT_EQ(err.str(), "encoder-board-cli: stopped by a signal; " + c.said + "\n");
+    if (c.printsNothing) {
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_FALSE(fs::exists(folder.File("read.xml"))) << "nothing saved after the signal";
+    for (const auto& [board, held] : {std::pair{a, kOnBoardA}, std::pair{b, kOnBoardB}}) {
+        EXPECT_TRUE(sim.Image(board) == held || sim.Image(board) == kInFile)
+            << "board " << board << " holds part of a configuration";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoardCommand, StopCases, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, ReadSavesTheBoardsConfigurationAsTheWindowSavesIt) {

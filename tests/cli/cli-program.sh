@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line program as a user runs it, with its two demo boards and no display: its exit
-# statuses, --help, --version, and a read and a write that leave their files in a temporary
-# folder (the backups included, which never go to the real home).
+# statuses, --help, --version, a read and a write that leave their files in a temporary folder
+# (the backups included, which never go to the real home), and output into a full device.
 # Usage: cli-program.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
@@ -53,6 +53,19 @@ expect 1 --demo diff --serial SIM-0001 "$work/board.xml"
 grep -q "^--- board SIM-0001" "$work/out" || fail "diff names the board"
 expect 0 --demo backups
 grep -q "SIM-0002" "$work/out" || fail "backups lists the backups"
+
+# Output that can't be written is a failure that says why, never a quiet success.
+for args in "--demo list" "--demo list --json" "--demo show --serial SIM-0002" \
+    "--demo show --html $work/board.xml" "--demo show --csv $work/board.xml" "--demo backups" \
+    "--version" "--help"; do
+    read -r -a argv <<<"$args"
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "${argv[@]}" >/dev/full 2>"$work/err"
+    status=$?
+    : >"$work/out"
+    [ "$status" -eq 5 ] || fail "'$args' into a full device must end with status 5"
+    [ "$(cat "$work/err")" = "encoder-board-cli: can't write the output: No space left on device" ] ||
+        fail "'$args' into a full device must say so, once"
+done
 
 [ "$failures" -eq 0 ] && echo "every run ended as expected"
 exit $((failures > 0))

@@ -31,7 +31,10 @@ class CliE2e : public ::testing::Test {
         err_.str("");
         const cli::Context context{
             [](bool) { return e2e::TestBoardsOnly(board::MakeHidapiPlatform()); },
-            scratch_.path() / "backups", out_, err_};
+            scratch_.path() / "backups",
+            out_,
+            err_,
+            {}};
         return static_cast<ExitCode>(cli::Run(words, context));
     }
     std::string Said() const { return "out: " + out_.str() + "\nerr: " + err_.str(); }
