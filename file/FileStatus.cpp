@@ -1,5 +1,7 @@
 #include "file/FileStatus.h"
 
+#include "file/FileNames.h"
+
 namespace file {
 
 std::string StatusText(LoadResult result) {
@@ -28,6 +30,11 @@ std::string StatusText(LoadResult result) {
 
 std::string SaveStatusText(bool saved) {
     return saved ? kSaveDoneText : kCantSaveText;
+}
+
+std::string SaveFailureReason(const SaveOutcome& outcome) {
+    if (outcome.refusedLink.empty()) return {};
+    return Utf8FromPath(outcome.refusedLink) + " is another user's link in a shared folder";
 }
 
 std::string ReplaceQuestionText(std::string_view fileName) {

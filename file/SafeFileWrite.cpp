@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "file/LinkWalk.h"
 #include "file/OsFile.h"
 
 namespace file {
@@ -16,24 +17,6 @@ namespace fs = std::filesystem;
 
 // Names tried before the save gives up: only a crowd of other files can use them all up.
 constexpr int kTemporaryNameAttempts = 16;
-
-// Links followed one after another before a save gives up, as many as Linux follows.
-constexpr int kMostLinksInARow = 40;
-
-// The file a save of `requested` replaces. Saving through a link replaces the file it leads to
-// and keeps the link, where the system would follow every link on the way; nothing where it
-// would not. A link that leads nowhere is replaced by the file.
-std::optional<fs::path> FileToReplace(const fs::path& requested) {
-    fs::path path = requested;
-    std::error_code error;
-    for (int followed = 0; fs::is_symlink(path, error); ++followed) {
-        if (!MayFollowLink(path)) return std::nullopt;
-        const fs::path leadsTo = fs::read_symlink(path, error);
-        if (error || followed == kMostLinksInARow) return requested;
-        path = FolderOf(path) / leadsTo;  // an absolute path takes the place of the folder
-    }
-    return fs::exists(path, error) ? path : requested;
-}
 
 // Who may use the new file: who could use the file it replaces, or who may use any new file.
 // Nothing for a file the user could not write (read-only, a folder, a device): it is not
@@ -98,21 +81,27 @@ fs::path RandomTemporaryName(const fs::path& target, int) {
     return name;
 }
 
-bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
-                         const TemporaryName& nameFor) {
-    if (!requested.has_filename()) return false;
-    const std::optional<fs::path> target = FileToReplace(requested);
-    if (!target) return false;
-    const std::optional<FileAccess> access = AccessFor(*target);
-    if (!access) return false;
-    return WriteThenPut(*target, *access, bytes, nameFor, [&](const fs::path& temporary) {
-        return PutInPlaceOf(temporary, *target);
-    });
+SaveOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes,
+                                const TemporaryName& nameFor) {
+    if (!requested.has_filename()) return {};
+    // Saving through a link replaces the file it leads to and keeps the link.
+    const WalkEnd walk = WalkLinks(requested, LastName::Follow);
+    if (walk.path.empty()) return {.saved = false, .refusedLink = walk.refusedLink};
+    const fs::path& target = walk.path;
+    const std::optional<FileAccess> access = AccessFor(target);
+    if (!access) return {};
+    return {.saved = WriteThenPut(
+                target, *access, bytes, nameFor,
+                [&](const fs::path& temporary) { return PutInPlaceOf(temporary, target); }),
+            .refusedLink = {}};
 }
 
-NewFileResult WriteNewFile(const fs::path& target, std::string_view bytes,
+NewFileResult WriteNewFile(const fs::path& requested, std::string_view bytes,
                            const TemporaryName& nameFor) {
-    if (!target.has_filename()) return NewFileResult::Failed;
+    if (!requested.has_filename()) return NewFileResult::Failed;
+    const WalkEnd walk = WalkLinks(requested, LastName::Keep);
+    if (walk.path.empty()) return NewFileResult::Failed;
+    const fs::path& target = walk.path;
     std::error_code error;
     const FileAccess access{.permissions = NewFilePermissions(), .group = {}};
     if (WriteThenPut(target, access, bytes, nameFor, [&](const fs::path& temporary) {

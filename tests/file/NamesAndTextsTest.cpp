@@ -90,6 +90,12 @@ TEST(StatusTextTest, EveryOutcomeHasItsOwnText) {
     EXPECT_EQ(file::SaveStatusText(false), " Can't save file");
 }
 
+TEST(StatusTextTest, AFailedSaveSaysWhyWhenALinkStoppedIt) {
+    EXPECT_EQ(file::SaveFailureReason({.saved = false, .refusedLink = "/tmp/shared"}),
+              "/tmp/shared is another user's link in a shared folder");
+    EXPECT_EQ(file::SaveFailureReason({}), "");
+}
+
 TEST(StatusTextTest, TheReplaceQuestionNamesTheFile) {
     EXPECT_EQ(file::ReplaceQuestionText("panel.xml"),
               "A file named \u201Cpanel.xml\u201D already exists. Do you want to replace it?");

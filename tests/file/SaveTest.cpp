@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST_P(PlantedLinkTest, NeverWritesThroughALinkAtATemporaryName) {
     };
 
     const bool saved =
-        file::ReplaceFileContents(folder.path() / "config.xml", "new contents", plantedName);
+        file::ReplaceFileContents(folder.path() / "config.xml", "new contents", plantedName).saved;
     EXPECT_EQ(saved, GetParam().saved);
     EXPECT_EQ(folder.Read("config.xml"), saved ? "new contents" : kOldContents);
     EXPECT_EQ(folder.Read("victim.txt"), "the victim's contents");
@@ -296,7 +297,9 @@ struct SharedLinkCase {
     fs::perms folderPermissions;
     const testsupport::User* linkOwner;
     const testsupport::User* saver;
-    bool throughOwnLink;  // the saver saves through a link of its own that leads to the shared one
+    const char* linkAt;   // the link of the link owner, in the shared folder
+    const char* leadsTo;  // what it leads to: relative, or from the test's folder with a '/'
+    const char* saved;    // the path the saver saves, in the test's folder
     bool followed;
 };
 
@@ -320,59 +323,98 @@ void Chown(const fs::path& path, const testsupport::User& user) {
     ASSERT_EQ(::lchown(path.c_str(), user.uid, user.gid), 0) << path;
 }
 
-// home/config.xml is the saver's; shared/config.xml, a link to it, is the link owner's.
+// home/config.xml and home/sub are the saver's, and so is home/via, a link to the link owner's
+// link in the shared folder.
 TEST_P(SharedLinkTest, SaveFollowsTheLinkOnlyWhereTheSystemWould) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
     const SharedLinkCase& c = GetParam();
     TempFolder folder;
-    fs::create_directory(folder.path() / "home");
+    fs::create_directories(folder.path() / "home/sub");
     folder.Write("home/config.xml", kOldContents);
-    Chown(folder.path() / "home", *c.saver);
-    Chown(folder.path() / "home/config.xml", *c.saver);
+    for (const char* path : {"home", "home/sub", "home/config.xml"}) {
+        Chown(folder.path() / path, *c.saver);
+    }
     fs::create_directory(folder.path() / "shared");
     Chown(folder.path() / "shared", kFolderOwner);
     fs::permissions(folder.path() / "shared", c.folderPermissions);
 
-    const fs::path sharedLink = folder.path() / "shared/config.xml";
-    const fs::path ownLink = folder.path() / "home/via.xml";
+    const fs::path sharedLink = folder.path() / c.linkAt;
+    const std::string leadsTo =
+        c.leadsTo[0] == '/' ? folder.path().string() + c.leadsTo : std::string(c.leadsTo);
     const auto linkAs = [](const testsupport::User& owner, const fs::path& to, const fs::path& at) {
         return testsupport::RunInChild(testsupport::AsUser(owner), [&] {
             return ::symlink(to.c_str(), at.c_str()) == 0 ? 1 : 0;
         });
     };
-    ASSERT_EQ(linkAs(*c.linkOwner, folder.path() / "home/config.xml", sharedLink), 1);
-    if (c.throughOwnLink) {
-        ASSERT_EQ(linkAs(*c.saver, sharedLink, ownLink), 1);
-    }
+    ASSERT_EQ(linkAs(*c.linkOwner, leadsTo, sharedLink), 1);
+    ASSERT_EQ(linkAs(*c.saver, sharedLink, folder.path() / "home/via"), 1);
     const auto entries = [&] {
-        return std::pair(NamesIn(folder.path() / "home"), NamesIn(folder.path() / "shared"));
+        return std::tuple(NamesIn(folder.path() / "home"), NamesIn(folder.path() / "home/sub"),
+                          NamesIn(folder.path() / "shared"));
     };
     const auto before = entries();
 
-    const std::string requested = (c.throughOwnLink ? ownLink : sharedLink).string();
-    const int saved = testsupport::RunInChild(testsupport::AsUser(*c.saver), [&] {
-        return file::SaveConfiguration(FixtureImage(), requested) ? 1 : 0;
-    });
-    EXPECT_EQ(saved, c.followed ? 1 : 0);
+    const std::string requested = folder.File(c.saved);
+    const std::optional<std::string> refused =
+        testsupport::TextFromChild(testsupport::AsUser(*c.saver), [&] {
+            const file::SaveOutcome outcome = file::SaveConfiguration(FixtureImage(), requested);
+            return outcome ? "saved" : outcome.refusedLink.string();
+        });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, c.followed ? "saved" : sharedLink.string());
     EXPECT_EQ(folder.Read("home/config.xml"),
               c.followed ? testsupport::ReadBytes(kFixture) : kOldContents);
     EXPECT_TRUE(fs::is_symlink(sharedLink));
     EXPECT_EQ(entries(), before) << "a file was left behind, or a link replaced";
 }
 
+constexpr char kToFile[] = "/home/config.xml";
+
 INSTANTIATE_TEST_SUITE_P(
     Links, SharedLinkTest,
     testing::Values(
-        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver, false, true},
-        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver, false, false},
+        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", true},
+        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", false},
         SharedLinkCase{"AnotherUsersLinkAtTheEndOfTheSaversOwn", kStickySharedFolder, &kPlanter,
-                       &kSaver, true, false},
+                       &kSaver, "shared/config.xml", kToFile, "home/via", false},
         SharedLinkCase{"AnotherUsersLinkStopsRootToo", kStickySharedFolder, &kPlanter, &kRoot,
-                       false, false},
-        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver, false,
-                       true},
+                       "shared/config.xml", kToFile, "shared/config.xml", false},
+        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", true},
         SharedLinkCase{"AnotherUsersLinkInAFolderWithoutStickyBit", kSharedFolder, &kPlanter,
-                       &kSaver, false, true}),
+                       &kSaver, "shared/config.xml", kToFile, "shared/config.xml", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The link stands for a folder on the way: shared/home leads to home, and the save goes
+// through it, after it climbs out of it again with "..", or arrives at it through the saver's
+// own link home/via.
+INSTANTIATE_TEST_SUITE_P(
+    FolderLinks, SharedLinkTest,
+    testing::Values(
+        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver, "shared/home",
+                       "/home", "shared/home/config.xml", false},
+        SharedLinkCase{"AnotherUsersRelativeLink", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/home", "../home", "shared/home/config.xml", false},
+        // Dropping "home/.." from the path as text would skip the link.
+        SharedLinkCase{"AnotherUsersLinkBeforeDotDot", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/home", "/home", "shared/home/../home/config.xml", false},
+        SharedLinkCase{"AnotherUsersLinkAtTheEndOfTheSaversOwn", kStickySharedFolder, &kPlanter,
+                       &kSaver, "shared/home", "/home", "home/via/config.xml", false},
+        SharedLinkCase{"AnotherUsersLinkStopsRootToo", kStickySharedFolder, &kPlanter, &kRoot,
+                       "shared/home", "/home", "shared/home/config.xml", false},
+        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver, "shared/home",
+                       "/home", "shared/home/config.xml", true},
+        SharedLinkCase{"TheSaversOwnRelativeLink", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/home", "../home", "shared/home/config.xml", true},
+        // ".." after a link climbs out of where the link leads, not back to the link's folder.
+        SharedLinkCase{"TheSaversOwnLinkThenDotDot", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/home", "/home/sub", "shared/home/../config.xml", true},
+        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver,
+                       "shared/home", "/home", "shared/home/config.xml", true},
+        SharedLinkCase{"AnotherUsersLinkInAFolderWithoutStickyBit", kSharedFolder, &kPlanter,
+                       &kSaver, "shared/home", "/home", "shared/home/config.xml", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a shared file: the group keeps its rights, so its other members can save it too ----
