@@ -33,8 +33,11 @@ std::string SaveStatusText(bool saved) {
 }
 
 std::string SaveFailureReason(const SaveOutcome& outcome) {
-    if (outcome.refusedLink.empty()) return {};
-    return Utf8FromPath(outcome.refusedLink) + " is another user's link in a shared folder";
+    if (!outcome.refusedLink.empty()) {
+        return Utf8FromPath(outcome.refusedLink) + " is another user's link in a shared folder";
+    }
+    if (outcome.accessListLost) return "the file's access control list can't be kept";
+    return {};
 }
 
 std::string ReplaceQuestionText(std::string_view fileName) {

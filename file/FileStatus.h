@@ -33,7 +33,7 @@ std::string StatusText(LoadResult result);
 std::string SaveStatusText(bool saved);
 
 // Why a save failed where the save knows it, in UTF-8: "/tmp/shared is another user's link in
-// a shared folder"; empty otherwise.
+// a shared folder", "the file's access control list can't be kept"; empty otherwise.
 std::string SaveFailureReason(const SaveOutcome& outcome);
 
 // The question before a save replaces a file, with the file's name (UTF-8) in it.

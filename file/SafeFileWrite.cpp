@@ -25,7 +25,7 @@ std::optional<FileAccess> AccessFor(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
     if (!fs::exists(status)) {  // whether the folder takes a new file shows later
-        return FileAccess{.permissions = NewFilePermissions(), .group = {}};
+        return FileAccess{.permissions = NewFilePermissions(), .group = {}, .accessList = {}};
     }
     if (!fs::is_regular_file(status)) return std::nullopt;
     return AccessToReplace(target);
@@ -50,24 +50,27 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
 // Writes `bytes` to a new temporary file beside `target` with `access`, syncs it, and hands it to
 // `putInPlace`. The temporary is removed whenever anything fails; once it is in place, so is the
 // folder's entry synced.
-bool WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
-                  const TemporaryName& nameFor,
-                  const std::function<bool(const fs::path& temporary)>& putInPlace) {
+enum class Written { Yes, AccessNotGiven, No };
+
+Written WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
+                     const TemporaryName& nameFor,
+                     const std::function<bool(const fs::path& temporary)>& putInPlace) {
     std::optional<Temporary> temporary = CreateTemporary(target, nameFor);
-    if (!temporary) return false;
+    if (!temporary) return Written::No;
 
     // Access before the first byte: a private file's contents are never open to others.
     OsFile& out = temporary->file;
-    const bool put = out.GiveAccess(access) && out.WriteAll(bytes) && out.SyncToDisk() &&
-                     out.Close() && putInPlace(temporary->path);
+    const bool given = out.GiveAccess(access);
+    const bool put = given && out.WriteAll(bytes) && out.SyncToDisk() && out.Close() &&
+                     putInPlace(temporary->path);
     if (!put) {
         out.Close();
         std::error_code error;
         fs::remove(temporary->path, error);
-        return false;
+        return given ? Written::No : Written::AccessNotGiven;
     }
     SyncFolder(FolderOf(target));  // the rename itself must survive a power cut too
-    return true;
+    return Written::Yes;
 }
 
 }  // namespace
@@ -86,14 +89,18 @@ SaveOutcome ReplaceFileContents(const fs::path& requested, std::string_view byte
     if (!requested.has_filename()) return {};
     // Saving through a link replaces the file it leads to and keeps the link.
     const WalkEnd walk = WalkLinks(requested, LastName::Follow);
-    if (walk.path.empty()) return {.saved = false, .refusedLink = walk.refusedLink};
+    if (walk.path.empty()) {
+        return {.saved = false, .refusedLink = walk.refusedLink, .accessListLost = false};
+    }
     const fs::path& target = walk.path;
     const std::optional<FileAccess> access = AccessFor(target);
     if (!access) return {};
-    return {.saved = WriteThenPut(
-                target, *access, bytes, nameFor,
-                [&](const fs::path& temporary) { return PutInPlaceOf(temporary, target); }),
-            .refusedLink = {}};
+    const Written written =
+        WriteThenPut(target, *access, bytes, nameFor,
+                     [&](const fs::path& temporary) { return PutInPlaceOf(temporary, target); });
+    return {.saved = written == Written::Yes,
+            .refusedLink = {},
+            .accessListLost = written == Written::AccessNotGiven && !access->accessList.empty()};
 }
 
 NewFileResult WriteNewFile(const fs::path& requested, std::string_view bytes,
@@ -103,10 +110,10 @@ NewFileResult WriteNewFile(const fs::path& requested, std::string_view bytes,
     if (walk.path.empty()) return NewFileResult::Failed;
     const fs::path& target = walk.path;
     std::error_code error;
-    const FileAccess access{.permissions = NewFilePermissions(), .group = {}};
+    const FileAccess access{.permissions = NewFilePermissions(), .group = {}, .accessList = {}};
     if (WriteThenPut(target, access, bytes, nameFor, [&](const fs::path& temporary) {
             return PutInPlaceOfNew(temporary, target, error);
-        })) {
+        }) == Written::Yes) {
         return NewFileResult::Written;
     }
     return error == std::errc::file_exists ? NewFileResult::NameTaken : NewFileResult::Failed;

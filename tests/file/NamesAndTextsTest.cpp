@@ -90,9 +90,12 @@ TEST(StatusTextTest, EveryOutcomeHasItsOwnText) {
     EXPECT_EQ(file::SaveStatusText(false), " Can't save file");
 }
 
-TEST(StatusTextTest, AFailedSaveSaysWhyWhenALinkStoppedIt) {
-    EXPECT_EQ(file::SaveFailureReason({.saved = false, .refusedLink = "/tmp/shared"}),
+TEST(StatusTextTest, AFailedSaveSaysWhyWhereItKnows) {
+    EXPECT_EQ(file::SaveFailureReason(
+                  {.saved = false, .refusedLink = "/tmp/shared", .accessListLost = false}),
               "/tmp/shared is another user's link in a shared folder");
+    EXPECT_EQ(file::SaveFailureReason({.saved = false, .refusedLink = {}, .accessListLost = true}),
+              "the file's access control list can't be kept");
     EXPECT_EQ(file::SaveFailureReason({}), "");
 }
 

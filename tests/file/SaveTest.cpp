@@ -1,10 +1,14 @@
 // Saving configuration files: the exact text, the round trip, and that a save that fails says
 // so and leaves the old file as it was.
+#include <acl/libacl.h>
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -485,6 +489,104 @@ INSTANTIATE_TEST_SUITE_P(
         SharedFileCase{"AnOwnerOutsideTheGroupOpensItToNoOneNew", &kSaver, kOtherGroup,
                        kOwnerOnly | fs::perms::group_read, &kSaver, kSaver.gid, kOwnerOnly}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- access control lists: a replaced file keeps its own, and never opens to more users ----
+
+// A file's access control list, freed when it goes.
+struct AccessList {
+    explicit AccessList(acl_t list) : acl(list) {}
+    ~AccessList() {
+        if (acl) acl_free(acl);
+    }
+    AccessList(const AccessList&) = delete;
+    AccessList& operator=(const AccessList&) = delete;
+    std::string Text() const {
+        if (!acl) return "(none)";
+        char* text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+        std::string result = text ? text : "(unreadable)";
+        acl_free(text);
+        return result;
+    }
+    acl_t acl;
+};
+
+std::string AccessListText(const fs::path& path) {
+    return AccessList(acl_get_file(path.c_str(), ACL_TYPE_ACCESS)).Text();
+}
+
+struct AccessListCase {
+    const char* name;
+    const testsupport::User* owner;
+    gid_t group;
+    const char* list;
+    const testsupport::User* saver;
+    const char* savedList;
+};
+
+std::ostream& operator<<(std::ostream& out, const AccessListCase& c) {
+    return out << c.name;
+}
+
+class AccessListTest : public testing::TestWithParam<AccessListCase> {};
+
+// In a folder every user may write into, as the shared files above.
+TEST_P(AccessListTest, ReplacedFileKeepsItsAccessListWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const AccessListCase& c = GetParam();
+    TempFolder folder;
+    fs::create_directory(folder.path() / "shared");
+    fs::permissions(folder.path() / "shared", kSharedFolder);
+    const fs::path path = folder.path() / "shared/config.xml";
+    folder.Write("shared/config.xml", kOldContents);
+    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    const AccessList list(acl_from_text(c.list));
+    ASSERT_TRUE(list.acl) << c.list;
+    if (acl_set_file(path.c_str(), ACL_TYPE_ACCESS, list.acl) != 0) {
+        if (errno == ENOTSUP) GTEST_SKIP() << "the test folder's file system keeps no lists";
+        FAIL() << "can't set " << c.list << ": " << std::strerror(errno);
+    }
+
+    ASSERT_TRUE(SaveAs(*c.saver, path.string()));
+    EXPECT_EQ(AccessListText(path), c.savedList);
+    EXPECT_EQ(folder.Read("shared/config.xml"), testsupport::ReadBytes(kFixture));
+    EXPECT_EQ(NamesIn(folder.path() / "shared"), std::set<std::string>{"config.xml"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessLists, AccessListTest,
+    testing::Values(
+        // Its permissions alone would be 0660, and open it to the group.
+        AccessListCase{"TheOwnerKeepsItExactly", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---", &kFileOwner,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---"},
+        AccessListCase{"ANamedUserKeepsItExactly", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---", &kGroupMember,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---"},
+        AccessListCase{"NamedGroupsStay", &kFileOwner, kSharedGroup,
+                       "user::rw-,group::r--,group:64201:rw-,mask::rw-,other::r--", &kRoot,
+                       "user::rw-,group::r--,group:64201:rw-,mask::rw-,other::r--"},
+        // The saver's own group, which the file falls back to, gets as much as others.
+        AccessListCase{"AnOutsiderFallsBackToItsOwnGroup", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64101:rw-,group::rw-,mask::rw-,other::r--", &kSaver,
+                       "user::rw-,user:64101:rw-,group::r--,mask::rw-,other::r--"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list the system refuses (named rights without a mask) leaves the new file as private as it
+// was made: its permissions alone would open it to the group's members.
+TEST(AccessListGivenTest, AListThatCantBeGivenLeavesTheFilePrivate) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "new.tmp";
+    std::error_code error;
+    file::OsFile out = file::OsFile::CreatePrivate(path, error);
+    ASSERT_TRUE(out.IsOpen()) << error.message();
+    const AccessList refused(acl_from_text("user::rw-,user:64105:rw-,group::rw-,other::---"));
+    ASSERT_TRUE(refused.acl);
+    std::string list(static_cast<size_t>(acl_size(refused.acl)), '\0');
+    ASSERT_GE(acl_copy_ext(list.data(), refused.acl, acl_size(refused.acl)), 0);
+
+    EXPECT_FALSE(out.GiveAccess({.permissions = kReadWriteAll, .group = {}, .accessList = list}));
+    EXPECT_EQ(fs::status(path).permissions(), kOwnerOnly);
+}
 
 TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
     TempFolder folder;
