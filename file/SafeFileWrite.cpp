@@ -1,5 +1,6 @@
 #include "file/SafeFileWrite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 
 // Names tried before the save gives up: only a crowd of other files can use them all up.
 constexpr int kTemporaryNameAttempts = 16;
+
+// The longest name of a file, in bytes on Linux's file systems, in UTF-16 units on Windows'.
+constexpr size_t kLongestName = 255;
 
 // Who may use the new file: who could use the file it replaces, or who may use any new file.
 // Nothing for a file the user could not write (read-only, a folder, a device): it is not
@@ -77,11 +81,17 @@ Written WriteThenPut(const fs::path& target, const FileAccess& access, std::stri
 
 fs::path RandomTemporaryName(const fs::path& target, int) {
     std::random_device random;  // keeps two savers of the same file apart
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
-    fs::path name = target;
-    name += suffix;
-    return name;
+    char suffix[16];
+    const int suffixSize =
+        std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
+    // The name is cut before a character, never inside one: UTF-8 takes at least as many bytes
+    // as UTF-16 takes units, so the cut fits either system's limit.
+    std::u8string name = target.filename().u8string();
+    size_t kept = std::min(name.size(), kLongestName - static_cast<size_t>(suffixSize));
+    while (kept > 0 && kept < name.size() && (name[kept] & 0xC0) == 0x80) --kept;
+    name.resize(kept);
+    name.append(suffix, suffix + suffixSize);
+    return target.parent_path() / fs::path(name);
 }
 
 SaveOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes,

@@ -12,7 +12,8 @@ namespace file {
 using TemporaryName =
     std::function<std::filesystem::path(const std::filesystem::path& target, int attempt)>;
 
-// `target` with a random suffix: "config.xml.tmp1f3a9c07".
+// `target` with a random suffix, in its folder: "config.xml.tmp1f3a9c07". The name is cut short
+// where it would grow beyond the 255 bytes a file system takes, so that any name can be saved.
 std::filesystem::path RandomTemporaryName(const std::filesystem::path& target, int attempt);
 
 // How a save ended. True when saved.

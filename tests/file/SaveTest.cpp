@@ -134,6 +134,7 @@ TEST(SaveTest, TemporaryFileStartsPrivate) {
 
 struct PlantedLinkCase {
     const char* name;
+    std::string target;   // the name of the file saved
     int plantedAttempts;  // the first attempts, whose names get a link planted just in time
     bool saved;
 };
@@ -145,39 +146,93 @@ std::ostream& operator<<(std::ostream& out, const PlantedLinkCase& c) {
 class PlantedLinkTest : public testing::TestWithParam<PlantedLinkCase> {};
 
 // Another user who can write into the folder plants a link at the temporary name between the
-// choice of the name and its use: it points at a file of the saver's, or at a free name.
+// choice of the name and its use: it points at a file of the saver's, or at a free name. The
+// names are the save's own.
 TEST_P(PlantedLinkTest, NeverWritesThroughALinkAtATemporaryName) {
     TempFolder folder;
-    folder.Write("config.xml", kOldContents);
+    const std::string& target = GetParam().target;
+    folder.Write(target, kOldContents);
     folder.Write("victim.txt", "the victim's contents");
-    int planted = 0;
-    const auto plantedName = [&](const fs::path& target, int attempt) {
-        fs::path name = target;
-        name += ".tmp" + std::to_string(attempt);
+    std::vector<fs::path> planted;
+    const auto plantedName = [&](const fs::path& saved, int attempt) {
+        fs::path name = file::RandomTemporaryName(saved, attempt);
         if (attempt < GetParam().plantedAttempts) {
             fs::create_symlink(attempt % 2 ? "victim.txt" : "created.txt", name);
-            ++planted;
+            planted.push_back(name);
         }
         return name;
     };
 
     const bool saved =
-        file::ReplaceFileContents(folder.path() / "config.xml", "new contents", plantedName).saved;
+        file::ReplaceFileContents(folder.path() / target, "new contents", plantedName).saved;
     EXPECT_EQ(saved, GetParam().saved);
-    EXPECT_EQ(folder.Read("config.xml"), saved ? "new contents" : kOldContents);
+    EXPECT_EQ(folder.Read(target), saved ? "new contents" : kOldContents);
     EXPECT_EQ(folder.Read("victim.txt"), "the victim's contents");
     EXPECT_FALSE(fs::exists(folder.path() / "created.txt"));
-    for (int attempt = 0; attempt < planted; ++attempt) {
-        EXPECT_TRUE(fs::is_symlink(folder.path() / ("config.xml.tmp" + std::to_string(attempt))));
-    }
+    for (const fs::path& name : planted) EXPECT_TRUE(fs::is_symlink(name)) << name;
     const auto entries = std::distance(fs::directory_iterator(folder.path()), {});
-    EXPECT_EQ(entries, 2 + planted) << "a temporary file was left behind";
+    EXPECT_EQ(entries, 2 + std::ssize(planted)) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkTest,
-                         testing::Values(PlantedLinkCase{"OnTheFirstNames", 3, true},
-                                         PlantedLinkCase{"OnEveryName", 1000, false}),
+                         testing::Values(PlantedLinkCase{"OnTheFirstNames", "config.xml", 3, true},
+                                         PlantedLinkCase{"OnEveryName", "config.xml", 1000, false},
+                                         PlantedLinkCase{"OnTheFirstNamesOfTheLongestName",
+                                                         std::string(251, 'n') + ".xml", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the longest names: the temporary name fits where the name itself fits ----
+
+struct LongNameCase {
+    const char* name;
+    std::string fileName;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongNameCase& c) {
+    return out << c.name;
+}
+
+class LongNameTest : public testing::TestWithParam<LongNameCase> {};
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST_P(LongNameTest, SavesAndLoads) {
+    TempFolder folder;
+    const std::string& name = GetParam().fileName;
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File(name)));
+    model::ConfigImage loaded{};
+    EXPECT_EQ(file::LoadConfiguration(folder.File(name), loaded), file::LoadResult::Loaded);
+    EXPECT_EQ(loaded, FixtureImage());
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{name});
+}
+
+// In the file's folder, within the limit, and the name cut before a character, not inside one.
+TEST_P(LongNameTest, TheTemporaryNameFitsBesideTheFile) {
+    const fs::path target = fs::path("/some/folder") / GetParam().fileName;
+    const fs::path temporary = file::RandomTemporaryName(target, 0);
+    EXPECT_EQ(temporary.parent_path(), target.parent_path());
+    const std::string name = temporary.filename().string();
+    EXPECT_LE(name.size(), 255u);
+    ASSERT_GE(name.size(), 12u);
+    const std::string kept = name.substr(0, name.size() - 12);
+    EXPECT_TRUE(GetParam().fileName.starts_with(kept));
+    EXPECT_NE(GetParam().fileName[kept.size()] & 0xC0, 0x80) << "cut inside a character";
+    EXPECT_NE(file::RandomTemporaryName(target, 1), temporary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    testing::Values(LongNameCase{"Ascii255Bytes", Repeated("n", 251) + ".xml"},
+                    LongNameCase{"Ascii244Bytes", Repeated("n", 240) + ".xml"},
+                    // Two bytes a letter: a cut at 243 bytes would split one.
+                    LongNameCase{"Utf8With254Bytes", Repeated("\xC3\xA4", 125) + ".xml"},
+                    // Three bytes a letter, 255 bytes in all.
+                    LongNameCase{"Utf8With255Bytes", Repeated("\xE2\x82\xAC", 83) + "e.xml"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
     TempFolder folder;
