@@ -505,17 +505,22 @@ bool SaveAs(const testsupport::User& user, const std::string& path) {
            }) == 1;
 }
 
-// In a folder every user may write into, without the sticky bit, which would keep others from
-// replacing the file at all.
-TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
-    const SharedFileCase& c = GetParam();
-    TempFolder folder;
+// shared/config.xml, the old file of `owner` and `group`, in a folder every user may write into,
+// without the sticky bit, which would keep others from replacing the file at all.
+fs::path SharedFileIn(const TempFolder& folder, const testsupport::User& owner, gid_t group) {
     fs::create_directory(folder.path() / "shared");
     fs::permissions(folder.path() / "shared", kSharedFolder);
     const fs::path path = folder.path() / "shared/config.xml";
     folder.Write("shared/config.xml", kOldContents);
-    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    EXPECT_EQ(::chown(path.c_str(), owner.uid, group), 0);
+    return path;
+}
+
+TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const SharedFileCase& c = GetParam();
+    TempFolder folder;
+    const fs::path path = SharedFileIn(folder, *c.owner, c.group);
     fs::permissions(path, c.permissions);
 
     ASSERT_TRUE(SaveAs(*c.saver, path.string()));
@@ -584,16 +589,11 @@ std::ostream& operator<<(std::ostream& out, const AccessListCase& c) {
 
 class AccessListTest : public testing::TestWithParam<AccessListCase> {};
 
-// In a folder every user may write into, as the shared files above.
 TEST_P(AccessListTest, ReplacedFileKeepsItsAccessListWhereTheSaverMayGiveIt) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
     const AccessListCase& c = GetParam();
     TempFolder folder;
-    fs::create_directory(folder.path() / "shared");
-    fs::permissions(folder.path() / "shared", kSharedFolder);
-    const fs::path path = folder.path() / "shared/config.xml";
-    folder.Write("shared/config.xml", kOldContents);
-    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    const fs::path path = SharedFileIn(folder, *c.owner, c.group);
     const AccessList list(acl_from_text(c.list));
     ASSERT_TRUE(list.acl) << c.list;
     if (acl_set_file(path.c_str(), ACL_TYPE_ACCESS, list.acl) != 0) {
