@@ -51,10 +51,12 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
     return std::nullopt;
 }
 
+// How a write ended: in place, stopped at the access the file was to get, or stopped elsewhere.
+enum class Written { Yes, AccessNotGiven, No };
+
 // Writes `bytes` to a new temporary file beside `target` with `access`, syncs it, and hands it to
 // `putInPlace`. The temporary is removed whenever anything fails; once it is in place, so is the
 // folder's entry synced.
-enum class Written { Yes, AccessNotGiven, No };
 
 Written WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
                      const TemporaryName& nameFor,
