@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/ReadOne.h"
 #include "file/ConfigFile.h"
+#include "file/FileStatus.h"
 
 namespace cli {
 
@@ -10,8 +11,10 @@ ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return failure;
     const std::string& path = arguments.files.front();
-    if (!file::SaveConfiguration(read->image, path)) {
-        context.Complain(path + ": can't save the configuration of " + read->serial);
+    if (const file::SaveOutcome saved = file::SaveConfiguration(read->image, path); !saved) {
+        const std::string reason = file::SaveFailureReason(saved);
+        context.Complain(path + ": can't save the configuration of " + read->serial +
+                         (reason.empty() ? "" : ": " + reason));
         return ExitCode::FileError;
     }
     context.out << read->serial << ": saved as " << path << '\n';

@@ -68,9 +68,10 @@ std::optional<std::string> BoardSerialIn(const std::string& utf8Path) {
     return serial.utf8_string();
 }
 
-bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {
+SaveOutcome SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {
     const std::string text = ConfigurationXml(image);
-    return !text.empty() && ReplaceFileContents(PathFromUtf8(utf8Path), text);
+    if (text.empty()) return {};
+    return ReplaceFileContents(PathFromUtf8(utf8Path), text);
 }
 
 }  // namespace file

@@ -7,6 +7,7 @@
 
 #include "file/FileStatus.h"
 #include "file/LoadLimits.h"
+#include "file/SafeFileWrite.h"
 #include "model/ConfigImage.h"
 
 namespace file {
@@ -20,8 +21,9 @@ LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& im
 LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image);
 
 // Writes a temporary file in the same folder and renames it over the target only when
-// complete; false when the file could not be written, with any old file left as it was.
-bool SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path);
+// complete (ReplaceFileContents in SafeFileWrite.h); not saved when the file could not be
+// written, with any old file left as it was, and the link that stopped it if one did.
+SaveOutcome SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path);
 
 // The text SaveConfiguration writes: declaration, Arrays with Configuration c0..c47, Modifier
 // m0..m95 and UsageID u0..u95 as decimal values, two blanks per level, final line break.

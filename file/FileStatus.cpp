@@ -1,5 +1,7 @@
 #include "file/FileStatus.h"
 
+#include "file/FileNames.h"
+
 namespace file {
 
 std::string StatusText(LoadResult result) {
@@ -28,6 +30,14 @@ std::string StatusText(LoadResult result) {
 
 std::string SaveStatusText(bool saved) {
     return saved ? kSaveDoneText : kCantSaveText;
+}
+
+std::string SaveFailureReason(const SaveOutcome& outcome) {
+    if (!outcome.refusedLink.empty()) {
+        return Utf8FromPath(outcome.refusedLink) + " is another user's link in a shared folder";
+    }
+    if (outcome.accessListLost) return "the file's access control list can't be kept";
+    return {};
 }
 
 std::string ReplaceQuestionText(std::string_view fileName) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "file/SafeFileWrite.h"
+
 namespace file {
 
 enum class LoadResult {
@@ -29,6 +31,10 @@ std::string StatusText(LoadResult result);
 
 // kSaveDoneText or kCantSaveText.
 std::string SaveStatusText(bool saved);
+
+// Why a save failed where the save knows it, in UTF-8: "/tmp/shared is another user's link in
+// a shared folder", "the file's access control list can't be kept"; empty otherwise.
+std::string SaveFailureReason(const SaveOutcome& outcome);
 
 // The question before a save replaces a file, with the file's name (UTF-8) in it.
 std::string ReplaceQuestionText(std::string_view fileName);

@@ -17,6 +17,9 @@ struct FileAccess {
     std::filesystem::perms permissions = std::filesystem::perms::none;
     // The file's group where the system has groups; none leaves a new file's group to the system.
     std::optional<std::uint32_t> group;
+    // Rights of named users and groups beyond the permissions (an access control list), in the
+    // system's own form; empty where the file has none.
+    std::string accessList;
 };
 
 // An open file, closed when the object goes.
@@ -42,7 +45,8 @@ class OsFile {
     std::optional<std::string> ReadAtMost(size_t limit);
     // Gives the file `access`. The group only where the user may (a member of it, or root);
     // otherwise the file stays in the user's group, which gets no more rights than others: its
-    // members had no more on the file replaced.
+    // members had no more on the file replaced. An access list is given whole or the call
+    // fails: never the permissions alone, which would open the file to the group's members.
     bool GiveAccess(const FileAccess& access);
     // Writes every byte, however many calls it takes.
     bool WriteAll(std::string_view bytes);
@@ -68,8 +72,9 @@ std::filesystem::path FolderOf(const std::filesystem::path& path);
 // whatever the machine's setting.
 bool MayFollowLink(const std::filesystem::path& link);
 
-// The access of the existing regular file `path` when this process may write into it; nothing
-// when it may not. The file is not changed.
+// The access of the existing regular file `path`, its access list included, when this process
+// may write into it; nothing when it may not, or when its access list can't be read. The file is
+// not changed.
 std::optional<FileAccess> AccessToReplace(const std::filesystem::path& path);
 
 // The permissions a file created now gets: read and write for all, less the umask.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "file/OsFile.h"
+#include "file/PosixAccessList.h"
 
 namespace file {
 namespace {
@@ -70,6 +71,9 @@ bool OsFile::GiveAccess(const FileAccess& access) {
         return Retried([&] { return ::fchown(descriptor_, static_cast<uid_t>(-1), group); }) == 0;
     };
     const bool groupKept = !access.group || takeGroup(static_cast<gid_t>(*access.group));
+    if (!access.accessList.empty()) {
+        return GiveAccessList(descriptor_, access.accessList, groupKept);
+    }
     const fs::perms permissions =
         groupKept ? access.permissions : GroupRightsAsOthers(access.permissions);
     const auto mode = static_cast<mode_t>(permissions & fs::perms::mask);
@@ -114,10 +118,12 @@ std::optional<FileAccess> AccessToReplace(const fs::path& path) {
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     const bool known = ::fstat(descriptor, &status) == 0;
+    std::optional<std::string> accessList = ExtendedAccessListOf(descriptor);
     ::close(descriptor);
-    if (!known) return std::nullopt;
+    if (!known || !accessList) return std::nullopt;
     return FileAccess{.permissions = static_cast<fs::perms>(status.st_mode) & fs::perms::mask,
-                      .group = status.st_gid};
+                      .group = status.st_gid,
+                      .accessList = std::move(*accessList)};
 }
 
 fs::perms NewFilePermissions() {

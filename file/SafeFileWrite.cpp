@@ -1,5 +1,6 @@
 #include "file/SafeFileWrite.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "file/LinkWalk.h"
 #include "file/OsFile.h"
 
 namespace file {
@@ -17,23 +19,8 @@ namespace fs = std::filesystem;
 // Names tried before the save gives up: only a crowd of other files can use them all up.
 constexpr int kTemporaryNameAttempts = 16;
 
-// Links followed one after another before a save gives up, as many as Linux follows.
-constexpr int kMostLinksInARow = 40;
-
-// The file a save of `requested` replaces. Saving through a link replaces the file it leads to
-// and keeps the link, where the system would follow every link on the way; nothing where it
-// would not. A link that leads nowhere is replaced by the file.
-std::optional<fs::path> FileToReplace(const fs::path& requested) {
-    fs::path path = requested;
-    std::error_code error;
-    for (int followed = 0; fs::is_symlink(path, error); ++followed) {
-        if (!MayFollowLink(path)) return std::nullopt;
-        const fs::path leadsTo = fs::read_symlink(path, error);
-        if (error || followed == kMostLinksInARow) return requested;
-        path = FolderOf(path) / leadsTo;  // an absolute path takes the place of the folder
-    }
-    return fs::exists(path, error) ? path : requested;
-}
+// The longest name of a file, in bytes on Linux's file systems, in UTF-16 units on Windows'.
+constexpr size_t kLongestName = 255;
 
 // Who may use the new file: who could use the file it replaces, or who may use any new file.
 // Nothing for a file the user could not write (read-only, a folder, a device): it is not
@@ -42,7 +29,7 @@ std::optional<FileAccess> AccessFor(const fs::path& target) {
     std::error_code error;
     const fs::file_status status = fs::status(target, error);
     if (!fs::exists(status)) {  // whether the folder takes a new file shows later
-        return FileAccess{.permissions = NewFilePermissions(), .group = {}};
+        return FileAccess{.permissions = NewFilePermissions(), .group = {}, .accessList = {}};
     }
     if (!fs::is_regular_file(status)) return std::nullopt;
     return AccessToReplace(target);
@@ -64,60 +51,81 @@ std::optional<Temporary> CreateTemporary(const fs::path& target, const Temporary
     return std::nullopt;
 }
 
+// How a write ended: in place, stopped at the access the file was to get, or stopped elsewhere.
+enum class Written { Yes, AccessNotGiven, No };
+
 // Writes `bytes` to a new temporary file beside `target` with `access`, syncs it, and hands it to
 // `putInPlace`. The temporary is removed whenever anything fails; once it is in place, so is the
 // folder's entry synced.
-bool WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
-                  const TemporaryName& nameFor,
-                  const std::function<bool(const fs::path& temporary)>& putInPlace) {
+
+Written WriteThenPut(const fs::path& target, const FileAccess& access, std::string_view bytes,
+                     const TemporaryName& nameFor,
+                     const std::function<bool(const fs::path& temporary)>& putInPlace) {
     std::optional<Temporary> temporary = CreateTemporary(target, nameFor);
-    if (!temporary) return false;
+    if (!temporary) return Written::No;
 
     // Access before the first byte: a private file's contents are never open to others.
     OsFile& out = temporary->file;
-    const bool put = out.GiveAccess(access) && out.WriteAll(bytes) && out.SyncToDisk() &&
-                     out.Close() && putInPlace(temporary->path);
+    const bool given = out.GiveAccess(access);
+    const bool put = given && out.WriteAll(bytes) && out.SyncToDisk() && out.Close() &&
+                     putInPlace(temporary->path);
     if (!put) {
         out.Close();
         std::error_code error;
         fs::remove(temporary->path, error);
-        return false;
+        return given ? Written::No : Written::AccessNotGiven;
     }
     SyncFolder(FolderOf(target));  // the rename itself must survive a power cut too
-    return true;
+    return Written::Yes;
 }
 
 }  // namespace
 
 fs::path RandomTemporaryName(const fs::path& target, int) {
     std::random_device random;  // keeps two savers of the same file apart
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
-    fs::path name = target;
-    name += suffix;
-    return name;
+    char suffix[16];
+    const int suffixSize =
+        std::snprintf(suffix, sizeof suffix, ".tmp%08x", static_cast<unsigned>(random()));
+    // The name is cut before a character, never inside one: UTF-8 takes at least as many bytes
+    // as UTF-16 takes units, so the cut fits either system's limit.
+    std::u8string name = target.filename().u8string();
+    size_t kept = std::min(name.size(), kLongestName - static_cast<size_t>(suffixSize));
+    while (kept > 0 && kept < name.size() && (name[kept] & 0xC0) == 0x80) --kept;
+    name.resize(kept);
+    name.append(suffix, suffix + suffixSize);
+    return target.parent_path() / fs::path(name);
 }
 
-bool ReplaceFileContents(const fs::path& requested, std::string_view bytes,
-                         const TemporaryName& nameFor) {
-    if (!requested.has_filename()) return false;
-    const std::optional<fs::path> target = FileToReplace(requested);
-    if (!target) return false;
-    const std::optional<FileAccess> access = AccessFor(*target);
-    if (!access) return false;
-    return WriteThenPut(*target, *access, bytes, nameFor, [&](const fs::path& temporary) {
-        return PutInPlaceOf(temporary, *target);
-    });
+SaveOutcome ReplaceFileContents(const fs::path& requested, std::string_view bytes,
+                                const TemporaryName& nameFor) {
+    if (!requested.has_filename()) return {};
+    // Saving through a link replaces the file it leads to and keeps the link.
+    const WalkEnd walk = WalkLinks(requested, LastName::Follow);
+    if (walk.path.empty()) {
+        return {.saved = false, .refusedLink = walk.refusedLink, .accessListLost = false};
+    }
+    const fs::path& target = walk.path;
+    const std::optional<FileAccess> access = AccessFor(target);
+    if (!access) return {};
+    const Written written =
+        WriteThenPut(target, *access, bytes, nameFor,
+                     [&](const fs::path& temporary) { return PutInPlaceOf(temporary, target); });
+    return {.saved = written == Written::Yes,
+            .refusedLink = {},
+            .accessListLost = written == Written::AccessNotGiven && !access->accessList.empty()};
 }
 
-NewFileResult WriteNewFile(const fs::path& target, std::string_view bytes,
+NewFileResult WriteNewFile(const fs::path& requested, std::string_view bytes,
                            const TemporaryName& nameFor) {
-    if (!target.has_filename()) return NewFileResult::Failed;
+    if (!requested.has_filename()) return NewFileResult::Failed;
+    const WalkEnd walk = WalkLinks(requested, LastName::Keep);
+    if (walk.path.empty()) return NewFileResult::Failed;
+    const fs::path& target = walk.path;
     std::error_code error;
-    const FileAccess access{.permissions = NewFilePermissions(), .group = {}};
+    const FileAccess access{.permissions = NewFilePermissions(), .group = {}, .accessList = {}};
     if (WriteThenPut(target, access, bytes, nameFor, [&](const fs::path& temporary) {
             return PutInPlaceOfNew(temporary, target, error);
-        })) {
+        }) == Written::Yes) {
         return NewFileResult::Written;
     }
     return error == std::errc::file_exists ? NewFileResult::NameTaken : NewFileResult::Failed;

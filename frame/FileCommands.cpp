@@ -8,6 +8,7 @@
 #include "file/Backups.h"
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
+#include "file/FileStatus.h"
 #include "frame/SheetExport.h"
 #include "frame/StatusTexts.h"
 #include "frame/platform/FileSystemPath.h"
@@ -97,7 +98,7 @@ bool FileCommands::MayWriteTo(const wxString& typed, const wxString& path) {
 }
 
 bool FileCommands::Save() {
-    std::optional<bool> saved;  // nothing: the user did not save
+    std::optional<file::SaveOutcome> saved;  // nothing: the user did not save
     {
         // A read that ends meanwhile shows after the save: the file holds what the user saw,
         // and the save's own outcome is the text that stays.
@@ -110,15 +111,16 @@ bool FileCommands::Save() {
             saved = file::SaveConfiguration(document_.Image(), path);
             const std::string name =
                 wxFileName(FromFileSystemPath(path)).GetFullName().utf8_string();
-            if (*saved) document_.Kept(document_.Image(), {Source::Kind::File, name, {}});
+            if (saved->saved) document_.Kept(document_.Image(), {Source::Kind::File, name, {}});
         }
     }
     if (!saved) {
         status_.Show(file::kSaveAbortedText);
         return false;
     }
-    status_.Show(wxString::FromUTF8(file::SaveStatusText(*saved)), !*saved);
-    return *saved;
+    status_.Show(wxString::FromUTF8(file::SaveStatusText(saved->saved)), !saved->saved);
+    status_.Explain(wxString::FromUTF8(file::SaveFailureReason(*saved)));
+    return saved->saved;
 }
 
 void FileCommands::Load() {

@@ -26,6 +26,9 @@ class StatusLine {
     // Shows what the presence poll says each time it finds the board: unless the outcome shown
     // has not stood its reading time, which then shows (again, after a notice).
     void ShowRoutine(const wxString& text);
+    // Says why the outcome came about, under it in the status bar's tooltip while it shows;
+    // the next outcome has no reason until it is given one.
+    void Explain(const wxString& reason);
     // Shows `text` in front of the outcome, which still counts as shown.
     void ShowNotice(const wxString& text);
     // The user acted, or a board came or went: a failure shown has had its say.
@@ -33,14 +36,18 @@ class StatusLine {
     // Shows the failure again after a notice; false when none is shown.
     bool ShowFailureAgain();
     wxString Text() const;
+    // The status bar's tooltip: the whole text shown, and the reason under the outcome's.
+    wxString ToolTip() const;
 
   private:
     void Put(const wxString& text);
+    void PutToolTip(const wxString& text);
 
     wxStatusBar* bar_;
     bool failureShown_ = false;  // the last outcome is a failure that still has its say
     // The last outcome and when it was shown; nothing once a routine text replaced it.
     wxString outcome_;
+    wxString reason_;  // why the outcome came about, when anyone said
     std::optional<std::chrono::steady_clock::time_point> outcomeShownAt_;
 };
 

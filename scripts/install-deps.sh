@@ -17,10 +17,12 @@ set -euo pipefail
 # GTK's theme draws its check marks and arrows from SVG images: without the SVG image loader
 # (librsvg2-common, which apt brings as a recommendation of GTK) they are missing or drawn from
 # coarse fallbacks, and the window looks and measures differently.
+# libudev tells when boards are plugged in and out; libacl carries a saved file's access control
+# list over to the file that replaces it.
 run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libhidapi-dev libudev-dev
-    librsvg2-common)
+    librsvg2-common libacl1-dev)
 run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw pkg-config:libudev
-    '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so')
+    '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so' pkg-config:libacl)
 headless=(xvfb xauth x11-utils xdotool imagemagick)
 headless_needs=(Xvfb xauth mcookie xdotool import convert)
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies; rsvg-convert renders

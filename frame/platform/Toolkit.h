@@ -4,6 +4,7 @@
 #pragma once
 
 #include <wx/defs.h>
+#include <wx/statusbr.h>
 #include <wx/string.h>
 
 #include <span>
@@ -39,8 +40,10 @@ void SetButtonText(wxButton* button, const wxString& label);
 
 // The frame's status bar. wx's own on GTK repaints the whole window at once after every new text,
 // in the middle of the handler that sets it; this one paints the text with the rest of a change,
-// at the next paint. Elsewhere the toolkit's own status bar.
+// at the next paint. Elsewhere the toolkit's own status bar. Its tooltip is left to the status
+// line (StatusLine.h), which shows the whole text there, a cut one too, and why it came about.
 wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name);
+inline constexpr long kStatusBarStyle = wxSTB_DEFAULT_STYLE & ~wxSTB_SHOW_TIPS;
 
 // Tells accessibility tools that `statusBar` is a status bar and what it says.
 void ExposeStatusText(wxWindow* statusBar, const wxString& text);

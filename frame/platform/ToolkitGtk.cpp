@@ -134,7 +134,7 @@ class StatusBarPaintedLater : public wxStatusBar {
 }  // namespace
 
 wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) {
-    return new StatusBarPaintedLater(frame, id, wxSTB_DEFAULT_STYLE, name);
+    return new StatusBarPaintedLater(frame, id, kStatusBarStyle, name);
 }
 
 void ExposeStatusText(wxWindow* statusBar, const wxString& text) {

@@ -26,7 +26,7 @@ void SetButtonText(wxButton* button, const wxString& label) {
 }
 
 wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) {
-    return new wxStatusBar(frame, id, wxSTB_DEFAULT_STYLE, name);
+    return new wxStatusBar(frame, id, kStatusBarStyle, name);
 }
 
 void ExposeStatusText(wxWindow*, const wxString&) {}

@@ -21,7 +21,7 @@ model::ConfigImage FullImage() {
 // One folder for the whole run, removed at exit.
 const testsupport::TempFolder& Folder() {
     static const testsupport::TempFolder folder;
-    static const bool saved = file::SaveConfiguration(FullImage(), folder.File("load.xml"));
+    static const bool saved = file::SaveConfiguration(FullImage(), folder.File("load.xml")).saved;
     (void)saved;
     return folder;
 }

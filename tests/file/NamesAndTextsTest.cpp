@@ -90,6 +90,15 @@ TEST(StatusTextTest, EveryOutcomeHasItsOwnText) {
     EXPECT_EQ(file::SaveStatusText(false), " Can't save file");
 }
 
+TEST(StatusTextTest, AFailedSaveSaysWhyWhereItKnows) {
+    EXPECT_EQ(file::SaveFailureReason(
+                  {.saved = false, .refusedLink = "/tmp/shared", .accessListLost = false}),
+              "/tmp/shared is another user's link in a shared folder");
+    EXPECT_EQ(file::SaveFailureReason({.saved = false, .refusedLink = {}, .accessListLost = true}),
+              "the file's access control list can't be kept");
+    EXPECT_EQ(file::SaveFailureReason({}), "");
+}
+
 TEST(StatusTextTest, TheReplaceQuestionNamesTheFile) {
     EXPECT_EQ(file::ReplaceQuestionText("panel.xml"),
               "A file named \u201Cpanel.xml\u201D already exists. Do you want to replace it?");

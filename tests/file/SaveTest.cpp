@@ -1,16 +1,21 @@
 // Saving configuration files: the exact text, the round trip, and that a save that fails says
 // so and leaves the old file as it was.
+#include <acl/libacl.h>
 #include <gtest/gtest.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -129,6 +134,7 @@ TEST(SaveTest, TemporaryFileStartsPrivate) {
 
 struct PlantedLinkCase {
     const char* name;
+    std::string target;   // the name of the file saved
     int plantedAttempts;  // the first attempts, whose names get a link planted just in time
     bool saved;
 };
@@ -140,39 +146,93 @@ std::ostream& operator<<(std::ostream& out, const PlantedLinkCase& c) {
 class PlantedLinkTest : public testing::TestWithParam<PlantedLinkCase> {};
 
 // Another user who can write into the folder plants a link at the temporary name between the
-// choice of the name and its use: it points at a file of the saver's, or at a free name.
+// choice of the name and its use: it points at a file of the saver's, or at a free name. The
+// names are the save's own.
 TEST_P(PlantedLinkTest, NeverWritesThroughALinkAtATemporaryName) {
     TempFolder folder;
-    folder.Write("config.xml", kOldContents);
+    const std::string& target = GetParam().target;
+    folder.Write(target, kOldContents);
     folder.Write("victim.txt", "the victim's contents");
-    int planted = 0;
-    const auto plantedName = [&](const fs::path& target, int attempt) {
-        fs::path name = target;
-        name += ".tmp" + std::to_string(attempt);
+    std::vector<fs::path> planted;
+    const auto plantedName = [&](const fs::path& saved, int attempt) {
+        fs::path name = file::RandomTemporaryName(saved, attempt);
         if (attempt < GetParam().plantedAttempts) {
             fs::create_symlink(attempt % 2 ? "victim.txt" : "created.txt", name);
-            ++planted;
+            planted.push_back(name);
         }
         return name;
     };
 
     const bool saved =
-        file::ReplaceFileContents(folder.path() / "config.xml", "new contents", plantedName);
+        file::ReplaceFileContents(folder.path() / target, "new contents", plantedName).saved;
     EXPECT_EQ(saved, GetParam().saved);
-    EXPECT_EQ(folder.Read("config.xml"), saved ? "new contents" : kOldContents);
+    EXPECT_EQ(folder.Read(target), saved ? "new contents" : kOldContents);
     EXPECT_EQ(folder.Read("victim.txt"), "the victim's contents");
     EXPECT_FALSE(fs::exists(folder.path() / "created.txt"));
-    for (int attempt = 0; attempt < planted; ++attempt) {
-        EXPECT_TRUE(fs::is_symlink(folder.path() / ("config.xml.tmp" + std::to_string(attempt))));
-    }
+    for (const fs::path& name : planted) EXPECT_TRUE(fs::is_symlink(name)) << name;
     const auto entries = std::distance(fs::directory_iterator(folder.path()), {});
-    EXPECT_EQ(entries, 2 + planted) << "a temporary file was left behind";
+    EXPECT_EQ(entries, 2 + std::ssize(planted)) << "a temporary file was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, PlantedLinkTest,
-                         testing::Values(PlantedLinkCase{"OnTheFirstNames", 3, true},
-                                         PlantedLinkCase{"OnEveryName", 1000, false}),
+                         testing::Values(PlantedLinkCase{"OnTheFirstNames", "config.xml", 3, true},
+                                         PlantedLinkCase{"OnEveryName", "config.xml", 1000, false},
+                                         PlantedLinkCase{"OnTheFirstNamesOfTheLongestName",
+                                                         std::string(251, 'n') + ".xml", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the longest names: the temporary name fits where the name itself fits ----
+
+struct LongNameCase {
+    const char* name;
+    std::string fileName;
+};
+
+std::ostream& operator<<(std::ostream& out, const LongNameCase& c) {
+    return out << c.name;
+}
+
+class LongNameTest : public testing::TestWithParam<LongNameCase> {};
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
+
+TEST_P(LongNameTest, SavesAndLoads) {
+    TempFolder folder;
+    const std::string& name = GetParam().fileName;
+    ASSERT_TRUE(file::SaveConfiguration(FixtureImage(), folder.File(name)));
+    model::ConfigImage loaded{};
+    EXPECT_EQ(file::LoadConfiguration(folder.File(name), loaded), file::LoadResult::Loaded);
+    EXPECT_EQ(loaded, FixtureImage());
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{name});
+}
+
+// In the file's folder, within the limit, and the name cut before a character, not inside one.
+TEST_P(LongNameTest, TheTemporaryNameFitsBesideTheFile) {
+    const fs::path target = fs::path("/some/folder") / GetParam().fileName;
+    const fs::path temporary = file::RandomTemporaryName(target, 0);
+    EXPECT_EQ(temporary.parent_path(), target.parent_path());
+    const std::string name = temporary.filename().string();
+    EXPECT_LE(name.size(), 255u);
+    ASSERT_GE(name.size(), 12u);
+    const std::string kept = name.substr(0, name.size() - 12);
+    EXPECT_TRUE(GetParam().fileName.starts_with(kept));
+    EXPECT_NE(GetParam().fileName[kept.size()] & 0xC0, 0x80) << "cut inside a character";
+    EXPECT_NE(file::RandomTemporaryName(target, 1), temporary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LongNameTest,
+    testing::Values(LongNameCase{"Ascii255Bytes", Repeated("n", 251) + ".xml"},
+                    LongNameCase{"Ascii244Bytes", Repeated("n", 240) + ".xml"},
+                    // Two bytes a letter: a cut at 243 bytes would split one.
+                    LongNameCase{"Utf8With254Bytes", Repeated("\xC3\xA4", 125) + ".xml"},
+                    // Three bytes a letter, 255 bytes in all.
+                    LongNameCase{"Utf8With255Bytes", Repeated("\xE2\x82\xAC", 83) + "e.xml"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveTest, SavingThroughALinkKeepsTheLink) {
     TempFolder folder;
@@ -296,7 +356,9 @@ struct SharedLinkCase {
     fs::perms folderPermissions;
     const testsupport::User* linkOwner;
     const testsupport::User* saver;
-    bool throughOwnLink;  // the saver saves through a link of its own that leads to the shared one
+    const char* linkAt;   // the link of the link owner, in the shared folder
+    const char* leadsTo;  // what it leads to: relative, or from the test's folder with a '/'
+    const char* saved;    // the path the saver saves, in the test's folder
     bool followed;
 };
 
@@ -320,59 +382,98 @@ void Chown(const fs::path& path, const testsupport::User& user) {
     ASSERT_EQ(::lchown(path.c_str(), user.uid, user.gid), 0) << path;
 }
 
-// home/config.xml is the saver's; shared/config.xml, a link to it, is the link owner's.
+// home/config.xml and home/sub are the saver's, and so is home/via, a link to the link owner's
+// link in the shared folder.
 TEST_P(SharedLinkTest, SaveFollowsTheLinkOnlyWhereTheSystemWould) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
     const SharedLinkCase& c = GetParam();
     TempFolder folder;
-    fs::create_directory(folder.path() / "home");
+    fs::create_directories(folder.path() / "home/sub");
     folder.Write("home/config.xml", kOldContents);
-    Chown(folder.path() / "home", *c.saver);
-    Chown(folder.path() / "home/config.xml", *c.saver);
+    for (const char* path : {"home", "home/sub", "home/config.xml"}) {
+        Chown(folder.path() / path, *c.saver);
+    }
     fs::create_directory(folder.path() / "shared");
     Chown(folder.path() / "shared", kFolderOwner);
     fs::permissions(folder.path() / "shared", c.folderPermissions);
 
-    const fs::path sharedLink = folder.path() / "shared/config.xml";
-    const fs::path ownLink = folder.path() / "home/via.xml";
+    const fs::path sharedLink = folder.path() / c.linkAt;
+    const std::string leadsTo =
+        c.leadsTo[0] == '/' ? folder.path().string() + c.leadsTo : std::string(c.leadsTo);
     const auto linkAs = [](const testsupport::User& owner, const fs::path& to, const fs::path& at) {
         return testsupport::RunInChild(testsupport::AsUser(owner), [&] {
             return ::symlink(to.c_str(), at.c_str()) == 0 ? 1 : 0;
         });
     };
-    ASSERT_EQ(linkAs(*c.linkOwner, folder.path() / "home/config.xml", sharedLink), 1);
-    if (c.throughOwnLink) {
-        ASSERT_EQ(linkAs(*c.saver, sharedLink, ownLink), 1);
-    }
+    ASSERT_EQ(linkAs(*c.linkOwner, leadsTo, sharedLink), 1);
+    ASSERT_EQ(linkAs(*c.saver, sharedLink, folder.path() / "home/via"), 1);
     const auto entries = [&] {
-        return std::pair(NamesIn(folder.path() / "home"), NamesIn(folder.path() / "shared"));
+        return std::tuple(NamesIn(folder.path() / "home"), NamesIn(folder.path() / "home/sub"),
+                          NamesIn(folder.path() / "shared"));
     };
     const auto before = entries();
 
-    const std::string requested = (c.throughOwnLink ? ownLink : sharedLink).string();
-    const int saved = testsupport::RunInChild(testsupport::AsUser(*c.saver), [&] {
-        return file::SaveConfiguration(FixtureImage(), requested) ? 1 : 0;
-    });
-    EXPECT_EQ(saved, c.followed ? 1 : 0);
+    const std::string requested = folder.File(c.saved);
+    const std::optional<std::string> refused =
+        testsupport::TextFromChild(testsupport::AsUser(*c.saver), [&] {
+            const file::SaveOutcome outcome = file::SaveConfiguration(FixtureImage(), requested);
+            return outcome ? "saved" : outcome.refusedLink.string();
+        });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, c.followed ? "saved" : sharedLink.string());
     EXPECT_EQ(folder.Read("home/config.xml"),
               c.followed ? testsupport::ReadBytes(kFixture) : kOldContents);
     EXPECT_TRUE(fs::is_symlink(sharedLink));
     EXPECT_EQ(entries(), before) << "a file was left behind, or a link replaced";
 }
 
+constexpr char kToFile[] = "/home/config.xml";
+
 INSTANTIATE_TEST_SUITE_P(
     Links, SharedLinkTest,
     testing::Values(
-        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver, false, true},
-        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver, false, false},
+        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", true},
+        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", false},
         SharedLinkCase{"AnotherUsersLinkAtTheEndOfTheSaversOwn", kStickySharedFolder, &kPlanter,
-                       &kSaver, true, false},
+                       &kSaver, "shared/config.xml", kToFile, "home/via", false},
         SharedLinkCase{"AnotherUsersLinkStopsRootToo", kStickySharedFolder, &kPlanter, &kRoot,
-                       false, false},
-        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver, false,
-                       true},
+                       "shared/config.xml", kToFile, "shared/config.xml", false},
+        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver,
+                       "shared/config.xml", kToFile, "shared/config.xml", true},
         SharedLinkCase{"AnotherUsersLinkInAFolderWithoutStickyBit", kSharedFolder, &kPlanter,
-                       &kSaver, false, true}),
+                       &kSaver, "shared/config.xml", kToFile, "shared/config.xml", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The link stands for a folder on the way: shared/home leads to home, and the save goes
+// through it, after it climbs out of it again with "..", or arrives at it through the saver's
+// own link home/via.
+INSTANTIATE_TEST_SUITE_P(
+    FolderLinks, SharedLinkTest,
+    testing::Values(
+        SharedLinkCase{"AnotherUsersLink", kStickySharedFolder, &kPlanter, &kSaver, "shared/home",
+                       "/home", "shared/home/config.xml", false},
+        SharedLinkCase{"AnotherUsersRelativeLink", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/home", "../home", "shared/home/config.xml", false},
+        // Dropping "home/.." from the path as text would skip the link.
+        SharedLinkCase{"AnotherUsersLinkBeforeDotDot", kStickySharedFolder, &kPlanter, &kSaver,
+                       "shared/home", "/home", "shared/home/../home/config.xml", false},
+        SharedLinkCase{"AnotherUsersLinkAtTheEndOfTheSaversOwn", kStickySharedFolder, &kPlanter,
+                       &kSaver, "shared/home", "/home", "home/via/config.xml", false},
+        SharedLinkCase{"AnotherUsersLinkStopsRootToo", kStickySharedFolder, &kPlanter, &kRoot,
+                       "shared/home", "/home", "shared/home/config.xml", false},
+        SharedLinkCase{"TheSaversOwnLink", kStickySharedFolder, &kSaver, &kSaver, "shared/home",
+                       "/home", "shared/home/config.xml", true},
+        SharedLinkCase{"TheSaversOwnRelativeLink", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/home", "../home", "shared/home/config.xml", true},
+        // ".." after a link climbs out of where the link leads, not back to the link's folder.
+        SharedLinkCase{"TheSaversOwnLinkThenDotDot", kStickySharedFolder, &kSaver, &kSaver,
+                       "shared/home", "/home/sub", "shared/home/../config.xml", true},
+        SharedLinkCase{"TheFolderOwnersLink", kStickySharedFolder, &kFolderOwner, &kSaver,
+                       "shared/home", "/home", "shared/home/config.xml", true},
+        SharedLinkCase{"AnotherUsersLinkInAFolderWithoutStickyBit", kSharedFolder, &kPlanter,
+                       &kSaver, "shared/home", "/home", "shared/home/config.xml", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a shared file: the group keeps its rights, so its other members can save it too ----
@@ -404,17 +505,22 @@ bool SaveAs(const testsupport::User& user, const std::string& path) {
            }) == 1;
 }
 
-// In a folder every user may write into, without the sticky bit, which would keep others from
-// replacing the file at all.
-TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
-    const SharedFileCase& c = GetParam();
-    TempFolder folder;
+// shared/config.xml, the old file of `owner` and `group`, in a folder every user may write into,
+// without the sticky bit, which would keep others from replacing the file at all.
+fs::path SharedFileIn(const TempFolder& folder, const testsupport::User& owner, gid_t group) {
     fs::create_directory(folder.path() / "shared");
     fs::permissions(folder.path() / "shared", kSharedFolder);
     const fs::path path = folder.path() / "shared/config.xml";
     folder.Write("shared/config.xml", kOldContents);
-    ASSERT_EQ(::chown(path.c_str(), c.owner->uid, c.group), 0);
+    EXPECT_EQ(::chown(path.c_str(), owner.uid, group), 0);
+    return path;
+}
+
+TEST_P(SharedFileTest, ReplacedFileKeepsItsGroupWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const SharedFileCase& c = GetParam();
+    TempFolder folder;
+    const fs::path path = SharedFileIn(folder, *c.owner, c.group);
     fs::permissions(path, c.permissions);
 
     ASSERT_TRUE(SaveAs(*c.saver, path.string()));
@@ -443,6 +549,99 @@ INSTANTIATE_TEST_SUITE_P(
         SharedFileCase{"AnOwnerOutsideTheGroupOpensItToNoOneNew", &kSaver, kOtherGroup,
                        kOwnerOnly | fs::perms::group_read, &kSaver, kSaver.gid, kOwnerOnly}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- access control lists: a replaced file keeps its own, and never opens to more users ----
+
+// A file's access control list, freed when it goes.
+struct AccessList {
+    explicit AccessList(acl_t list) : acl(list) {}
+    ~AccessList() {
+        if (acl) acl_free(acl);
+    }
+    AccessList(const AccessList&) = delete;
+    AccessList& operator=(const AccessList&) = delete;
+    std::string Text() const {
+        if (!acl) return "(none)";
+        char* text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+        std::string result = text ? text : "(unreadable)";
+        acl_free(text);
+        return result;
+    }
+    acl_t acl;
+};
+
+std::string AccessListText(const fs::path& path) {
+    return AccessList(acl_get_file(path.c_str(), ACL_TYPE_ACCESS)).Text();
+}
+
+struct AccessListCase {
+    const char* name;
+    const testsupport::User* owner;
+    gid_t group;
+    const char* list;
+    const testsupport::User* saver;
+    const char* savedList;
+};
+
+std::ostream& operator<<(std::ostream& out, const AccessListCase& c) {
+    return out << c.name;
+}
+
+class AccessListTest : public testing::TestWithParam<AccessListCase> {};
+
+TEST_P(AccessListTest, ReplacedFileKeepsItsAccessListWhereTheSaverMayGiveIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    const AccessListCase& c = GetParam();
+    TempFolder folder;
+    const fs::path path = SharedFileIn(folder, *c.owner, c.group);
+    const AccessList list(acl_from_text(c.list));
+    ASSERT_TRUE(list.acl) << c.list;
+    if (acl_set_file(path.c_str(), ACL_TYPE_ACCESS, list.acl) != 0) {
+        if (errno == ENOTSUP) GTEST_SKIP() << "the test folder's file system keeps no lists";
+        FAIL() << "can't set " << c.list << ": " << std::strerror(errno);
+    }
+
+    ASSERT_TRUE(SaveAs(*c.saver, path.string()));
+    EXPECT_EQ(AccessListText(path), c.savedList);
+    EXPECT_EQ(folder.Read("shared/config.xml"), testsupport::ReadBytes(kFixture));
+    EXPECT_EQ(NamesIn(folder.path() / "shared"), std::set<std::string>{"config.xml"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessLists, AccessListTest,
+    testing::Values(
+        // Its permissions alone would be 0660, and open it to the group.
+        AccessListCase{"TheOwnerKeepsItExactly", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---", &kFileOwner,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---"},
+        AccessListCase{"ANamedUserKeepsItExactly", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---", &kGroupMember,
+                       "user::rw-,user:64105:rw-,group::---,mask::rw-,other::---"},
+        AccessListCase{"NamedGroupsStay", &kFileOwner, kSharedGroup,
+                       "user::rw-,group::r--,group:64201:rw-,mask::rw-,other::r--", &kRoot,
+                       "user::rw-,group::r--,group:64201:rw-,mask::rw-,other::r--"},
+        // The saver's own group, which the file falls back to, gets as much as others.
+        AccessListCase{"AnOutsiderFallsBackToItsOwnGroup", &kFileOwner, kSharedGroup,
+                       "user::rw-,user:64101:rw-,group::rw-,mask::rw-,other::r--", &kSaver,
+                       "user::rw-,user:64101:rw-,group::r--,mask::rw-,other::r--"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list the system refuses (named rights without a mask) leaves the new file as private as it
+// was made: its permissions alone would open it to the group's members.
+TEST(AccessListGivenTest, AListThatCantBeGivenLeavesTheFilePrivate) {
+    TempFolder folder;
+    const fs::path path = folder.path() / "new.tmp";
+    std::error_code error;
+    file::OsFile out = file::OsFile::CreatePrivate(path, error);
+    ASSERT_TRUE(out.IsOpen()) << error.message();
+    const AccessList refused(acl_from_text("user::rw-,user:64105:rw-,group::rw-,other::---"));
+    ASSERT_TRUE(refused.acl);
+    std::string list(static_cast<size_t>(acl_size(refused.acl)), '\0');
+    ASSERT_GE(acl_copy_ext(list.data(), refused.acl, acl_size(refused.acl)), 0);
+
+    EXPECT_FALSE(out.GiveAccess({.permissions = kReadWriteAll, .group = {}, .accessList = list}));
+    EXPECT_EQ(fs::status(path).permissions(), kOwnerOnly);
+}
 
 TEST(SaveTest, NamesAreUtf8WhateverTheLocale) {
     TempFolder folder;

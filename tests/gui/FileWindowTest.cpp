@@ -14,12 +14,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "board/DemoBoards.h"
 #include "file/ConfigFile.h"
 #include "tests/support/Input.h"
+#ifdef __WXGTK__
+#include "tests/support/SharedFolderLink.h"
+#endif
 #include "tests/support/TempFolder.h"
 #include "tests/support/Window.h"
 
@@ -217,6 +221,29 @@ TEST_F(FileWindowTest, SaveIntoAMissingFolderSaysSo) {
     Click(frame->WxButton6);
     EXPECT_EQ(frame->status().Text(), " Can't save file");
 }
+
+#ifdef __WXGTK__
+// Another user's link in a shared folder stops the save: the status says what any failed save
+// says, and its tooltip names the link under it, until the next outcome.
+TEST_F(FileWindowTest, SaveThroughAnotherUsersLinkNamesTheLink) {
+    std::filesystem::create_directory(folder / "mine");
+    const std::optional<std::filesystem::path> link =
+        PlantAnotherUsersLink(folder, folder / "mine");
+    if (!link) GTEST_SKIP() << "needs root to give a link to another user";
+    Answer(*link / "x.xml");
+    Click(frame->WxButton6);
+    EXPECT_EQ(frame->status().Text(), " Can't save file");
+    EXPECT_EQ(frame->status().ToolTip(),
+              wxString::FromUTF8(" Can't save file\n" + link->string() +
+                                 " is another user's link in a shared folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "mine"));
+
+    Answer(folder / "x.xml");
+    Click(frame->WxButton6);
+    EXPECT_EQ(frame->status().Text(), " Configuration file saved");
+    EXPECT_EQ(frame->status().ToolTip(), " Configuration file saved");
+}
+#endif
 
 TEST_P(FileWithBoardTest, SaveProposesTheBoardsSerialNumberAsASafeName) {
     Answer({});

@@ -118,7 +118,7 @@ std::optional<BoardStatus> ParseStatus(std::string_view text) {
 }
 
 bool WriteStatusFile(const std::string& path, const BoardStatus& status) {
-    return file::ReplaceFileContents(file::PathFromUtf8(path), FormatStatus(status));
+    return file::ReplaceFileContents(file::PathFromUtf8(path), FormatStatus(status)).saved;
 }
 
 std::optional<BoardStatus> ReadStatusFile(const std::string& path) {

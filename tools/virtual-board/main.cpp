@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     }
 
     const auto save = [](const model::ConfigImage& board, const std::string& path) {
-        return file::SaveConfiguration(board, path);
+        return file::SaveConfiguration(board, path).saved;
     };
     return RunBoard(options, image, save, std::move(uhid));
 }
