@@ -87,13 +87,16 @@ BoardOutcome BoardLink::Read() {
     return outcome;
 }
 
-BoardOutcome BoardLink::Refresh(bool readPlugged) {
+BoardOutcome BoardLink::Refresh(const PluggedRead& read) {
     if (HasCurrent() && !StillListed()) return CheckPresence();
     const std::vector<std::string> pathsBefore = paths_;
     const std::vector<std::wstring> serialsBefore = entries_;
     const bool hadCurrent = HasCurrent();
     BoardOutcome outcome = List(hadCurrent ? paths_[currentEntry_] : std::string());
-    if (!hadCurrent && outcome.boardPresent && readPlugged) ReadInto(outcome);
+    if (!hadCurrent && outcome.boardPresent &&
+        (read.anyBoard || (!read.boardBack.empty() && serial_ == read.boardBack))) {
+        ReadInto(outcome);
+    }
     for (size_t i = 0; i < paths_.size(); ++i) {
         if (std::find(pathsBefore.begin(), pathsBefore.end(), paths_[i]) == pathsBefore.end()) {
             outcome.pluggedIn.push_back(entries_[i]);

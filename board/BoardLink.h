@@ -90,9 +90,13 @@ inline constexpr std::chrono::milliseconds kRequestTimeout{5000};
 // The most requests a write makes, the longest operation: the serial number request and the
 // read before the backup, each asked again once, the five reports and the read back.
 inline constexpr int kMostRequestsOfAWrite = 2 + 4 * static_cast<int>(kReportMap.size());
-// How long the longest operation takes at a board that answers each request at its timeout.
+// How long an operation waits for a board that another program holds before it says so: longer
+// than that program's whole write and read-back takes.
+inline constexpr std::chrono::milliseconds kBoardHeldWait{3000};
+// How long the longest operation takes: the wait for another program's hold, and a board that
+// answers each request at its timeout.
 inline constexpr std::chrono::milliseconds kLongestOperation =
-    kMostRequestsOfAWrite * kRequestTimeout;
+    kBoardHeldWait + kMostRequestsOfAWrite * kRequestTimeout;
 
 // Asked on the board thread before a write replaces a board's configuration, with the board's
 // serial number and the configuration it holds, read whole just now (a backup is made from it).
@@ -101,9 +105,13 @@ inline constexpr std::chrono::milliseconds kLongestOperation =
 using BeforeWrite = std::function<std::optional<std::string>(const std::wstring& serial,
                                                              const model::ConfigImage& current)>;
 
-// How long an operation waits for a board that another program holds before it says so: longer
-// than that program's whole write and read-back takes.
-inline constexpr std::chrono::milliseconds kBoardHeldWait{3000};
+
+// Which board that becomes current on a Refresh is read: any, or only the one with serial number
+// `boardBack` (the board last current, plugged back in).
+struct PluggedRead {
+    bool anyBoard = false;
+    std::wstring boardBack;
+};
 
 class BoardLink {
   public:
@@ -132,9 +140,9 @@ class BoardLink {
     BoardOutcome Write(const model::ConfigImage& image);
     // After devices were plugged in or out: every board listed again, the current board kept
     // current while it is listed. Without a current board the last one found becomes current,
-    // read only with `readPlugged`. A current board that is gone is treated as CheckPresence
-    // treats it.
-    BoardOutcome Refresh(bool readPlugged = false);
+    // and is read with `read` (PluggedRead). A current board that is gone is treated as
+    // CheckPresence treats it.
+    BoardOutcome Refresh(const PluggedRead& read = {});
     // While the current board answers, one serial number request and StillThere. A board counts
     // as gone only when discovery no longer lists it or a second request fails too: then
     // discovery, and a read of the board found. One failed request changes nothing.

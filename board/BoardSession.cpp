@@ -8,7 +8,7 @@ namespace board {
 namespace {
 
 BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
-                                    const model::ConfigImage& image, bool readPlugged) {
+                                    const model::ConfigImage& image, const PluggedRead& read) {
     using Request = BoardSession::Request;
     switch (request) {
         case Request::Start:
@@ -22,7 +22,7 @@ BoardWorker::Operation OperationFor(BoardSession::Request request, int entry,
         case Request::Write:
             return [image](BoardLink& link) { return link.Write(image); };
         case Request::Refresh:
-            return [readPlugged](BoardLink& link) { return link.Refresh(readPlugged); };
+            return [read](BoardLink& link) { return link.Refresh(read); };
         case Request::CheckPresence:
             break;
     }
@@ -51,25 +51,25 @@ BoardSession::~BoardSession() {
     watch_.reset();  // before the worker goes, so that no notice reaches a session half gone
 }
 
-void BoardSession::Refresh(bool readPlugged) {
-    Queue({.request = Request::Refresh, .readPlugged = readPlugged});
+void BoardSession::Refresh(const PluggedRead& read) {
+    Queue({Request::Refresh, -1, {}, read});
 }
 
 void BoardSession::Ask(Request request) {
-    Queue({request});
+    Queue({request, -1, {}, {}});
 }
 
 void BoardSession::Choose(int entry) {
-    Queue({Request::Choose, entry});
+    Queue({Request::Choose, entry, {}, {}});
 }
 
 void BoardSession::Write(const model::ConfigImage& image) {
-    Queue({Request::Write, -1, image});
+    Queue({Request::Write, -1, image, {}});
 }
 
 void BoardSession::CheckPresence() {
     if (Busy() || holds_ > 0) return;
-    Queue({Request::CheckPresence});
+    Queue({Request::CheckPresence, -1, {}, {}});
 }
 
 bool BoardSession::Writing() const {
@@ -92,8 +92,7 @@ void BoardSession::Queue(const Pending& pending) {
 void BoardSession::StartNext() {
     if (running_ || held_ || holds_ > 0 || waiting_.empty()) return;
     const Pending next = waiting_.front();
-    if (!worker_.Start(OperationFor(next.request, next.entry, next.image, next.readPlugged)))
-        return;
+    if (!worker_.Start(OperationFor(next.request, next.entry, next.image, next.read))) return;
     waiting_.pop_front();
     running_ = next.request;
 }

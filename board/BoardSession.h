@@ -40,9 +40,9 @@ class BoardSession {
     void Write(const model::ConfigImage& image);
     // The presence check, asked for again and again; skipped while anything runs or waits.
     void CheckPresence();
-    // The boards listed again after devices came or went (BoardLink::Refresh), a board that
-    // becomes current read with `readPlugged`; one that waits takes the newer `readPlugged`.
-    void Refresh(bool readPlugged);
+    // The boards listed again after devices came or went (BoardLink::Refresh); one that waits
+    // takes the newer `read`.
+    void Refresh(const PluggedRead& read);
     // The system tells of devices plugged in or out (`devicesChanged`); without that, the
     // window looks now and then.
     bool WatchesDevices() const { return watch_ != nullptr; }
@@ -68,7 +68,7 @@ class BoardSession {
         Request request;
         int entry = -1;
         model::ConfigImage image{};
-        bool readPlugged = false;
+        PluggedRead read;
     };
     void Queue(const Pending& pending);
     void StartNext();

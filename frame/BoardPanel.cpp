@@ -66,9 +66,10 @@ BoardPanel::BoardPanel(wxWindow& window, std::unique_ptr<board::HidPlatform> pla
           [this](Request request, const board::BoardOutcome& outcome) {
               OnReport(request, outcome);
           },
-          KeepBackup) {
+          KeepBackup, [this] { OnDevicesChanged(); }) {
     waitingNotice_.Bind(wxEVT_TIMER, &BoardPanel::OnWaitingNotice, this);
     writeWaitLimit_.Bind(wxEVT_TIMER, &BoardPanel::OnWriteWaitLimit, this);
+    accessRetry_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnDevicesChanged(); });
 }
 
 BoardPanel::~BoardPanel() {
@@ -81,6 +82,7 @@ void BoardPanel::Stop() {
     controls_.poll->Stop();
     waitingNotice_.Stop();
     writeWaitLimit_.Stop();
+    accessRetry_.Stop();
     session_.Stop(board::BoardWorker::kStopWait);
 }
 
@@ -140,10 +142,59 @@ std::optional<std::pair<BoardPanel::FromOtherBoard, wxString>> BoardPanel::Other
 }
 
 void BoardPanel::CheckPresence() {
+    // Where the system tells nothing of boards plugged in, the tick looks for one while none is
+    // current.
+    if (!boardShownPresent_ && !session_.WatchesDevices()) {
+        OnDevicesChanged();
+        return;
+    }
     // A tick that falls due while the board is busy, or while a user's request waits, is
     // skipped, never queued.
     session_.CheckPresence();
     FollowBusy(false);
+}
+
+void BoardPanel::OnDevicesChanged() {
+    // Until the start's outcome is shown, the start's own discovery finds what is plugged.
+    if (stopped_ || !started_) return;
+    session_.Refresh({.anyBoard = !document_.HasUnsavedChanges(), .boardBack = lastSerial_});
+    FollowBusy(false);
+}
+
+wxString BoardPanel::RefreshText(const board::BoardOutcome& outcome, bool boardWasShown) {
+    using board::BoardResult;
+    const auto names = [](const std::vector<std::wstring>& serials) {
+        wxString list;
+        for (const std::wstring& serial : serials) list += (list.empty() ? "" : ", ") + serial;
+        return list;
+    };
+    if (!outcome.refusedAccess) {
+        refusedSince_.reset();
+    } else {
+        // udev gives a new node the user's rights a moment after it appears: try again first.
+        const auto now = std::chrono::steady_clock::now();
+        if (!refusedSince_) refusedSince_ = now;
+        if (now - *refusedSince_ < std::chrono::milliseconds(accessGraceMs)) {
+            accessRetry_.StartOnce(accessRetryMs);
+            if (outcome.result == BoardResult::NoAccess) return {};
+        } else if (outcome.result != BoardResult::NoAccess) {
+            return wxString::FromUTF8(board::kBoardNotAccessible);
+        }
+    }
+    if (outcome.image || outcome.result == BoardResult::NoBoard ||
+        outcome.result == BoardResult::NoAccess || board::IsFailure(outcome)) {
+        return wxString::FromUTF8(board::StatusText(outcome));
+    }
+    if (!boardWasShown && outcome.boardPresent && !outcome.pluggedIn.empty()) {
+        return wxString::Format(wxGetTranslation(kBoardPluggedNotReadText), outcome.serial);
+    }
+    if (!outcome.pluggedIn.empty()) {
+        return wxString::Format(wxGetTranslation(kBoardsPluggedInText), names(outcome.pluggedIn));
+    }
+    if (!outcome.unplugged.empty()) {
+        return wxString::Format(wxGetTranslation(kBoardsUnpluggedText), names(outcome.unplugged));
+    }
+    return {};
 }
 
 bool BoardPanel::AskToWriteElsewhere(FromOtherBoard how, const wxString& from, const wxString& to) {
@@ -215,6 +266,7 @@ void BoardPanel::EnableControls(bool enable) {
 }
 
 void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome) {
+    const bool boardWasShown = boardShownPresent_;
     // A board coming or going ends what a failure text had to say.
     if (outcome.entries || outcome.boardPresent != boardShownPresent_) status_.FailureHadItsSay();
     if (outcome.entries) {
@@ -234,7 +286,7 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
         // The poll's read after a replug replaces the configuration, but does not count as kept.
         document_.Replace(image, "read from board " + wxString(outcome.serial).utf8_string(),
                           BoardSource(Source::Kind::Read, outcome.serial),
-                          request != Request::CheckPresence);
+                          request != Request::CheckPresence && request != Request::Refresh);
     } else {
         document_.Set(image);  // the timing defaults without a board
     }
@@ -242,19 +294,26 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
     if (outcome.written) {
         document_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
     }
-    const wxString text = wxString::FromUTF8(board::StatusText(outcome));
+    const wxString text = request == Request::Refresh
+                              ? RefreshText(outcome, boardWasShown)
+                              : wxString::FromUTF8(board::StatusText(outcome));
     if (outcome.result == board::BoardResult::StillThere) {
         // The failure stays readable, and so does a user's outcome for a while.
         if (!status_.ShowFailureAgain()) status_.ShowRoutine(text);
     } else if (!text.empty()) {
-        // The start's and the poll's outcomes are not the user's to read at leisure.
-        const bool usersOwn = request != Request::Start && request != Request::CheckPresence;
-        status_.Show(text, board::IsFailure(outcome), usersOwn);
+        // The start's, the poll's and the plugging's outcomes are not the user's to read at
+        // leisure.
+        const bool usersOwn = request != Request::Start && request != Request::CheckPresence &&
+                              request != Request::Refresh;
+        const bool failure =
+            board::IsFailure(outcome) || text == wxString::FromUTF8(board::kBoardNotAccessible);
+        status_.Show(text, failure, usersOwn);
     }
 }
 
 void BoardPanel::AfterStart(const board::BoardOutcome& outcome) {
-    if (outcome.image || outcome.boardPresent) StartPoll();
+    started_ = true;
+    if (outcome.image || outcome.boardPresent || !session_.WatchesDevices()) StartPoll();
     document_.Started(outcome.image.has_value());
     side_.started(outcome.image.has_value(), outcome.boardPresent);
 }

@@ -6,6 +6,7 @@
 
 #include <wx/timer.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,8 +50,13 @@ class BoardPanel {
     BoardPanel(const BoardPanel&) = delete;
     BoardPanel& operator=(const BoardPanel&) = delete;
 
-    // How often the current board is asked whether it is still there.
+    // How often the current board is asked whether it is still there (and, where the system
+    // tells nothing of boards plugged in, whether one is there while none is current).
     int pollIntervalMs = 500;
+    // How long a board just plugged in may refuse to be opened, while udev is still giving its
+    // node the user's access rights, before the window says so; and how often it is tried then.
+    int accessGraceMs = 2000;
+    int accessRetryMs = 250;
     // How long a board operation may run before the window says it waits and locks the board
     // controls.
     int waitingNoticeMs = 1000;
@@ -107,6 +113,12 @@ class BoardPanel {
     // A user's request, made through `ask`: it runs now or as soon as the board is free.
     void Ask(const std::function<void(board::BoardSession&)>& ask);
     void OnReport(Request request, const board::BoardOutcome& outcome);
+    // The system told of boards plugged in or out: they are listed again, and a board that
+    // becomes current is read unless that would replace unsaved changes (the board last current,
+    // plugged back in, is read as the poll reads it).
+    void OnDevicesChanged();
+    // What a Refresh has to say, and the retries of a board that refused access for a moment.
+    wxString RefreshText(const board::BoardOutcome& outcome, bool boardWasShown);
     // The waiting notice and the board controls follow whether the board is busy; `restart`
     // when an operation ended, so that the next one has its own second before the notice.
     void FollowBusy(bool restart);
@@ -133,6 +145,10 @@ class BoardPanel {
     WindowSide side_;
     wxTimer waitingNotice_;
     wxTimer writeWaitLimit_;
+    wxTimer accessRetry_;
+    // Since when a board plugged in refuses access; nothing while none does.
+    std::optional<std::chrono::steady_clock::time_point> refusedSince_;
+    bool started_ = false;  // the start's outcome was shown
     bool stopped_ = false;
     int dialogsOpen_ = 0;
     bool pollPaused_ = false;

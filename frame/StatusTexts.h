@@ -42,6 +42,13 @@ inline constexpr char kWriteAnswer[] = "Write";
 inline constexpr char kDontWriteAnswer[] = "Cancel";
 inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";
 
+// Boards plugged in or out while another is current, or plugged in while the window holds
+// unsaved changes, which a read would replace; "%s": their serial numbers.
+inline constexpr char kBoardsPluggedInText[] = " Board %s plugged in";
+inline constexpr char kBoardPluggedNotReadText[] =
+    " Board %s plugged in: not read, to keep the unsaved changes (\"Get\" reads it)";
+inline constexpr char kBoardsUnpluggedText[] = " Board %s unplugged";
+
 // The key map sheet: its page's help line and the outcomes of its commands.
 inline constexpr char kSheetHelpText[] =
     "The key map: each channel in use with the keystroke of each input, as it prints (Ctrl+P).";

@@ -13,6 +13,7 @@
 #include "board/BoardSession.h"
 #include "board/DemoBoards.h"
 #include "board/SimulatedHid.h"
+#include "tests/board/PostedCalls.h"
 
 namespace board {
 namespace {
@@ -41,14 +42,7 @@ class BoardSessionTest : public ::testing::Test {
         }
         return true;
     }
-    void Pump() {
-        std::deque<std::function<void()>> calls;
-        {
-            std::lock_guard lock(mutex_);
-            calls.swap(posted_);
-        }
-        for (auto& call : calls) call();
-    }
+    void Pump() { posted_.Run(); }
     std::vector<Request> Requests() const {
         std::vector<Request> requests;
         for (const auto& [request, outcome] : reported_) requests.push_back(request);
@@ -63,14 +57,9 @@ class BoardSessionTest : public ::testing::Test {
 
     std::unique_ptr<SimulatedHid> sim_ = std::make_unique<SimulatedHid>();
     int board_ = 0;
-    std::mutex mutex_;
-    std::deque<std::function<void()>> posted_;
+    test::PostedCalls posted_;
     std::vector<std::pair<Request, BoardOutcome>> reported_;
-    BoardSession session_{sim_->Share(),
-                          [this](std::function<void()> call) {
-                              std::lock_guard lock(mutex_);
-                              posted_.push_back(std::move(call));
-                          },
+    BoardSession session_{sim_->Share(), posted_.Post(),
                           [this](Request request, const BoardOutcome& outcome) {
                               reported_.emplace_back(request, outcome);
                           }};

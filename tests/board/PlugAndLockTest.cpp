@@ -15,6 +15,7 @@
 #include "board/BoardSession.h"
 #include "board/StatusTexts.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/board/PostedCalls.h"
 
 namespace board::test {
 namespace {
@@ -64,7 +65,9 @@ TEST_F(RefreshTest, WithoutACurrentBoardTheOnePluggedInBecomesCurrentUnread) {
     sim.Unplug(boards[0]);
     link.Refresh();
     sim.Replug(boards[0]);
-    EXPECT_EQ(link.Refresh(true).image, model::PatternImage(1)) << "read when asked to";
+    EXPECT_EQ(link.Refresh({.anyBoard = false, .boardBack = SerialOf(0)}).image,
+              model::PatternImage(1))
+        << "the board last current is read when it comes back";
 }
 
 TEST_F(RefreshTest, TheCurrentBoardUnpluggedIsTreatedAsThePresenceCheckTreatsIt) {
@@ -138,12 +141,7 @@ class NoticeTest : public ::testing::Test {
         const auto limit = std::chrono::steady_clock::now() + 5s;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
-            std::deque<std::function<void()>> calls;
-            {
-                std::lock_guard lock(mutex_);
-                calls.swap(posted_);
-            }
-            for (auto& call : calls) call();
+            posted_.Run();
             std::this_thread::sleep_for(1ms);
         }
         return true;
@@ -154,19 +152,15 @@ class NoticeTest : public ::testing::Test {
     }
 
     std::unique_ptr<SimulatedHid> sim_ = std::make_unique<SimulatedHid>();
-    std::mutex mutex_;
-    std::deque<std::function<void()>> posted_;
+    PostedCalls posted_;
     std::vector<std::pair<Request, BoardOutcome>> reported_;
     BoardSession session_{sim_->Share(),
-                          [this](std::function<void()> call) {
-                              std::lock_guard lock(mutex_);
-                              posted_.push_back(std::move(call));
-                          },
+                          posted_.Post(),
                           [this](Request request, const BoardOutcome& outcome) {
                               reported_.emplace_back(request, outcome);
                           },
                           {},
-                          [this] { session_.Refresh(true); }};
+                          [this] { session_.Refresh({.anyBoard = true, .boardBack = {}}); }};
 };
 
 TEST_F(NoticeTest, ABoardPluggedInIsFoundWithoutBeingAskedFor) {
@@ -187,7 +181,7 @@ TEST_F(NoticeTest, ABurstWhileTheBoardIsBusyRunsOneRefreshAfterTheOperation) {
     ASSERT_TRUE(PumpUntil([&] { return sim_->WaitingCalls() > 0; }));
 
     for (int n = 0; n < 3; ++n) sim_->AddBoard(L"HUB-" + std::to_wstring(n));
-    ASSERT_TRUE(PumpUntil([&] { return session_.Busy() && posted_.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return session_.Busy() && posted_.Empty(); }));
     sim_->Release(board);
     ASSERT_TRUE(PumpUntil([&] { return Refreshes() == 2 && !session_.Busy(); }));
 

@@ -45,6 +45,12 @@ std::vector<std::string> EveryStatusText() {
          {frame::kFixedLayoutText, frame::kOwnKeysText, frame::kNotWrittenText}) {
         texts.push_back(text);
     }
+    for (const char* text : {frame::kBoardsPluggedInText, frame::kBoardPluggedNotReadText,
+                             frame::kBoardsUnpluggedText}) {
+        std::string named = text;
+        named.replace(named.find("%s"), 2, "SERIAL");
+        texts.push_back(named);
+    }
     texts.push_back(std::string(frame::kUndoneText) + "...");
     texts.push_back(std::string(frame::kRedoneText) + "...");
     for (const frame::SheetOutcome outcome :
