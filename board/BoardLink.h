@@ -149,6 +149,11 @@ class BoardLink {
     BoardOutcome CheckPresence();
     // Closes the current board and forgets the board list. The destructor does the same.
     void Close();
+    // The system's notices of devices plugged in or out (HidPlatform::Watch); `changed` runs on
+    // a thread of the system's.
+    std::unique_ptr<HidWatch> Watch(std::function<void()> changed) {
+        return platform_->Watch(std::move(changed));
+    }
 
     // Building blocks of the operations above.
 

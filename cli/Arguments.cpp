@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 
 namespace cli {
 namespace {
@@ -22,6 +24,9 @@ enum Option : unsigned {
     kJson = 1u << 3,
     kHtml = 1u << 4,
     kCsv = 1u << 5,
+    kEach = 1u << 6,
+    kNewOnly = 1u << 7,
+    kCount = 1u << 8,
 };
 
 // clang-format off
@@ -29,10 +34,12 @@ constexpr std::array kCommands = {
     //           name        command            options                   files
     CommandRule{"list",    Command::List,    kJson,                           0, 0},
     CommandRule{"read",    Command::Read,    kSerial,                         1, 1},
-    CommandRule{"write",   Command::Write,   kSerial | kAll | kForce,         1, 1},
+    CommandRule{"write",   Command::Write,   kSerial | kAll | kForce | kEach | kNewOnly | kCount,
+                                                                              1, 1},
     CommandRule{"diff",    Command::Diff,    kSerial,                         1, 2},
     CommandRule{"show",    Command::Show,    kSerial | kHtml | kCsv,          0, 1},
     CommandRule{"backups", Command::Backups, kSerial,                         0, 0},
+    CommandRule{"watch",   Command::Watch,   kJson | kCount,                  0, 0},
 };
 
 // The options without a value, and the member each sets.
@@ -47,8 +54,18 @@ constexpr std::array kFlags = {
     Flag{"--json",  kJson,  &Arguments::json},
     Flag{"--html",  kHtml,  &Arguments::html},
     Flag{"--csv",   kCsv,   &Arguments::csv},
+    Flag{"--each",  kEach,  &Arguments::each},
+    Flag{"--new-only", kNewOnly, &Arguments::newOnly},
 };
 // clang-format on
+
+// A whole decimal number above 0.
+std::optional<size_t> PositiveNumber(const std::string& word) {
+    size_t number = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (error != std::errc() || end != word.data() + word.size() || number == 0) return {};
+    return number;
+}
 
 const CommandRule* RuleOf(const std::string& name) {
     const auto rule = std::find_if(kCommands.begin(), kCommands.end(),
@@ -89,6 +106,12 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string> 
             if (i + 1 == words.size()) return UsageError{"--serial needs a serial number"};
             arguments.serial = words[++i];
             given |= kSerial;
+        } else if (word == "--count") {
+            const std::optional<size_t> count =
+                i + 1 < words.size() ? PositiveNumber(words[++i]) : std::nullopt;
+            if (!count) return UsageError{"--count needs a number of boards, 1 or more"};
+            arguments.count = count;
+            given |= kCount;
         } else {
             const auto flag = std::find_if(kFlags.begin(), kFlags.end(),
                                            [&](const Flag& f) { return word == f.word; });
@@ -107,6 +130,13 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string> 
     if (arguments.all && arguments.serial)
         return UsageError{"--all and --serial exclude each other"};
     if (arguments.html && arguments.csv) return UsageError{"--html and --csv exclude each other"};
+    if (arguments.each && (arguments.all || arguments.serial)) {
+        return UsageError{"--each excludes --all and --serial"};
+    }
+    if (rule->command == Command::Write && !arguments.each &&
+        (arguments.newOnly || arguments.count)) {
+        return UsageError{"--new-only and --count go with --each"};
+    }
     // diff takes a board and a file, or two files.
     if (rule->command == Command::Diff && arguments.files.size() == 2 && arguments.serial) {
         return UsageError{"diff compares two files, or a board with one file"};
@@ -130,13 +160,18 @@ std::string UsageText() {
            "  diff FILE FILE                      what differs between two files\n"
            "  show FILE | --serial S [--html | --csv]\n"
            "                                      the key map as a table, or as HTML or CSV\n"
+           "  write --each [--new-only] [--count N] FILE\n"
+           "                                      write FILE to every board plugged in, until "
+           "Ctrl+C\n"
            "  backups [--serial S]                the backups taken before writes, newest first\n"
+           "  watch [--json] [--count N]          a line for each board plugged in or out\n"
            "\n"
            "  --demo      use two simulated boards instead of the real ones\n"
            "  --help      this text;  --version  the version\n"
            "\n"
            "Exit status: 0 done, 1 differs (diff), 2 usage, 3 no board or board not found,\n"
-           "4 board failed, 5 file error, 6 stopped by a signal.\n";
+           "4 board failed, 5 file error, 6 stopped by a signal, 7 board in use by another "
+           "program.\n";
 }
 
 }  // namespace cli

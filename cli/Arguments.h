@@ -2,6 +2,7 @@
 // words; whether the files exist or a board answers is the command's to find out.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace cli {
 
-enum class Command { List, Read, Write, Diff, Show, Backups, Help, Version };
+enum class Command { List, Read, Write, Diff, Show, Backups, Watch, Help, Version };
 
 struct Arguments {
     Command command = Command::Help;
@@ -21,6 +22,9 @@ struct Arguments {
     bool html = false;                  // --html
     bool csv = false;                   // --csv
     bool demo = false;                  // --demo
+    bool each = false;                  // --each
+    bool newOnly = false;               // --new-only
+    std::optional<size_t> count;        // --count N
     std::vector<std::string> files;
 };
 

@@ -21,16 +21,19 @@ std::string ReportName(int report) {
 Boards::Boards(const Context& context, bool demo, board::BeforeWrite beforeWrite)
     : context_(context), link_(context.platform(demo), std::move(beforeWrite)) {}
 
-ExitCode Boards::Find() {
-    const board::BoardOutcome found = link_.ListBoards();
+board::BoardOutcome Boards::List() {
+    board::BoardOutcome found = link_.ListBoards();
     serials_ = found.entries.value_or(std::vector<std::wstring>{});
+    return found;
+}
+
+ExitCode Boards::Find() {
+    const board::BoardOutcome found = List();
     switch (found.result) {
         case board::BoardResult::BoardsFound:
             return ExitCode::Done;
         case board::BoardResult::NoAccess:
-            context_.Complain(
-                "a board is plugged in but may not be opened: install the udev rule (see the "
-                "README)");
+            context_.Complain(kNoAccessText);
             return ExitCode::NoBoard;
         default:
             context_.Complain("no board is plugged in");

@@ -19,6 +19,8 @@ class Boards {
 
     // Discovery. Done when at least one board opened; otherwise says why on `err`.
     ExitCode Find();
+    // Discovery without a word, for the commands that wait for boards.
+    board::BoardOutcome List();
     size_t Count() const { return link_.BoardPaths().size(); }
     // The UTF-8 serial number and the device path of a board found.
     std::string Serial(size_t board) const;
@@ -42,6 +44,10 @@ class Boards {
     board::BoardLink link_;
     std::vector<std::wstring> serials_;
 };
+
+// What is said of a board that is there but may not be opened.
+inline constexpr char kNoAccessText[] =
+    "a board is plugged in but may not be opened: install the udev rule (see the README)";
 
 // The one line that tells what a board operation's failure was, naming the report.
 std::string BoardFailureText(const board::BoardOutcome& outcome);

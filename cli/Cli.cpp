@@ -23,6 +23,8 @@ ExitCode RunCommand(const Arguments& arguments, const Context& context) {
             return ShowKeyMap(arguments, context);
         case Command::Backups:
             return ListBackups(arguments, context);
+        case Command::Watch:
+            return WatchBoards(arguments, context);
         case Command::Version:
             context.out << "encoder-board-cli " << ENCODERBOARD_VERSION << '\n';
             return ExitCode::Done;

@@ -13,5 +13,6 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context);
 ExitCode DiffConfigurations(const Arguments& arguments, const Context& context);
 ExitCode ShowKeyMap(const Arguments& arguments, const Context& context);
 ExitCode ListBackups(const Arguments& arguments, const Context& context);
+ExitCode WatchBoards(const Arguments& arguments, const Context& context);
 
 }  // namespace cli

@@ -1,10 +1,12 @@
 // write: a file to one board or to every board, each whole, after a backup of what the board
 // held, then read back and compared.
+#include <set>
 #include <vector>
 
 #include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/LoadFile.h"
+#include "cli/PlugWaiter.h"
 #include "file/Backups.h"
 #include "file/FileNames.h"
 
@@ -78,6 +80,45 @@ std::string StoppedText(const std::vector<std::string>& written,
     return "written: " + Joined(written) + "; not written: " + Joined(notWritten);
 }
 
+// write --each: every board plugged in (and those plugged in already, unless --new-only) gets the
+// file, one after another, until a signal or --count boards. A board that fails is named and the
+// run goes on; the exit status is the worst board's.
+ExitCode WriteEach(const WriteJob& job, Boards& boards) {
+    const Context& context = job.context;
+    const Arguments& arguments = job.arguments;
+    PlugWaiter waiter(boards.Link());
+    std::set<std::string> done;  // the device paths written while they stay plugged in
+    boards.List();
+    if (arguments.newOnly) {
+        for (size_t board = 0; board < boards.Count(); ++board) done.insert(boards.Path(board));
+    }
+    context.Complain("writing " + arguments.files.front() +
+                     " to each board plugged in; Ctrl+C ends");
+    ExitCode failure = ExitCode::Done;
+    size_t handled = 0;
+    const auto finished = [&] { return arguments.count && handled >= *arguments.count; };
+    AccessGrace grace;
+    std::optional<std::chrono::milliseconds> soon;
+    do {
+        const bool refused = boards.List().refusedAccess;
+        std::set<std::string> plugged;
+        for (size_t board = 0; board < boards.Count(); ++board) plugged.insert(boards.Path(board));
+        std::erase_if(done, [&](const std::string& path) { return !plugged.contains(path); });
+        for (size_t board = 0; board < boards.Count() && !finished(); ++board) {
+            if (context.Stopped() || done.contains(boards.Path(board))) continue;
+            done.insert(boards.Path(board));
+            context.out << '[' << ++handled << "] " << boards.Serial(board) << ": writing "
+                        << arguments.files.front() << '\n';
+            failure = Worse(failure, WriteOne(job, boards, board));
+            context.out.flush();
+        }
+        const AccessGrace::Next next = grace.After(refused);
+        if (next.refusedForGood) context.Complain(kNoAccessText);
+        soon = next.soon;
+    } while (!finished() && waiter.Wait(context, soon));
+    return failure;
+}
+
 }  // namespace
 
 ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
@@ -100,7 +141,9 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
 
     std::vector<size_t> targets;
     ExitCode failure = ExitCode::Done;
-    if (arguments.all) {
+    if (arguments.each) {
+        // WriteEach finds its boards as they come.
+    } else if (arguments.all) {
         failure = boards.Find();
         for (size_t board = 0; failure == ExitCode::Done && board < boards.Count(); ++board) {
             targets.push_back(board);
@@ -109,6 +152,7 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
         targets.push_back(*board);
     }
     const WriteJob job{context, arguments, *image, backup, store.OriginOf(path)};
+    if (arguments.each) return WriteEach(job, boards);
     std::vector<std::string> written, notWritten;
     for (size_t i = 0; i < targets.size(); ++i) {
         const std::string serial = boards.Serial(targets[i]);

@@ -3,13 +3,16 @@
 // write, the backups a write leaves, output that can't be written, and a signal during a write.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -54,8 +57,16 @@ class CliTest : public ::testing::Test {
             if (word.starts_with("{}/")) word = folder.File(word.substr(3));
         }
         const Context context{[this](bool) { return sim.Share(); }, backupRoot, *output, err,
-                              [this] { return stopRequested; }};
+                              [this] { return stopRequested.load(); }};
         return static_cast<ExitCode>(cli::Run(words, context));
+    }
+
+    // For a thread that plugs boards in: returns once the program has looked at what is plugged
+    // in at its start, so that what comes next is news to it.
+    void AfterTheFirstLook() {
+        while (sim.Calls(Call::ListInterfaces) == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     std::vector<file::Backup> Backups(const std::string& serial = {}) const {
@@ -67,8 +78,8 @@ class CliTest : public ::testing::Test {
     testsupport::TempFolder folder;
     std::optional<fs::path> backupRoot = folder.path() / "backups";
     std::ostringstream out, err;
-    std::ostream* output = &out;  // where the program's standard output goes
-    bool stopRequested = false;   // a signal came
+    std::ostream* output = &out;              // where the program's standard output goes
+    std::atomic<bool> stopRequested = false;  // a signal came
 };
 
 // What the program says and how it ends, for every command and outcome.
@@ -114,6 +125,14 @@ const Case kCases[] = {
      "exclude each other"},
     {"SerialWithoutValue", 1, {}, {"read", "{}/x.xml", "--serial"}, ExitCode::Usage, "",
      "--serial needs"},
+    {"EachAndSerial", 1, {}, {"write", "--each", "--serial", "A", "{}/panel.xml"}, ExitCode::Usage,
+     "", "--each excludes --all and --serial"},
+    {"CountOfNone", 1, {}, {"write", "--each", "--count", "0", "{}/panel.xml"}, ExitCode::Usage,
+     "", "--count needs a number"},
+    {"NewOnlyWithoutEach", 1, {}, {"write", "--new-only", "{}/panel.xml"}, ExitCode::Usage, "",
+     "go with --each"},
+    {"WatchTakesNoFile", 0, {}, {"watch", "{}/panel.xml"}, ExitCode::Usage, "",
+     "wrong number of files"},
 
     {"ListNoBoard", 0, {}, {"list"}, ExitCode::NoBoard, "", "no board is plugged in"},
     {"ListTwo", 2, {}, {"list"}, ExitCode::Done, "\nB ", ""},
@@ -181,6 +200,9 @@ const Case kCases[] = {
      },
      {"write", "--all", "{}/panel.xml"}, ExitCode::BoardFailed, "A: written and verified",
      "B: writing"},
+    {"WriteToABoardAnotherProgramHolds", 1, [](CliTest& t) { t.sim.HoldElsewhere(t.a); },
+     {"write", "{}/panel.xml"}, ExitCode::Busy, "",
+     "panel.xml: the board is in use by another program: nothing was written"},
     {"WriteBackupFolderBlocked", 1,
      [](CliTest& t) {
          t.folder.Write("blocked", "");
@@ -468,6 +490,75 @@ TEST_F(CliTest, ABackupNamesItsBoardBySerialNotByFolder) {
     EXPECT_EQ(sim.Image(underscore), kOnBoardB);
     EXPECT_EQ(Run({"write", "--serial", "A/B", ofSlash.front().path.string()}), ExitCode::Done);
     EXPECT_EQ(sim.Image(slash), kOnBoardA);
+}
+
+// Boards plugged in one after another while `write --each` waits; each waits for the one
+// before it to hold the file.
+TEST_F(CliTest, WriteEachWritesEveryBoardAsItIsPluggedInAndGoesOnPastAFailure) {
+    PlugIn(1);  // A, plugged in already
+    std::thread plugger([this] {
+        const auto holdsFile = [this](int board) {
+            while (!model::HoldsWritten(sim.Image(board), kInFile)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        };
+        holdsFile(a);
+        const int failing = sim.AddBoard(L"FAILS", kOnBoardB);
+        sim.InjectFault({.call = Call::SendFeatureReport,
+                         .reportId = 3,
+                         .times = SimulatedHid::kAlways,
+                         .device = failing});
+        // The failing board's write ends with its read back, nothing more to wait for.
+        while (sim.Received(failing).size() < 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        holdsFile(sim.AddBoard(L"C", kOnBoardB));
+    });
+    const ExitCode exit = Run({"write", "--each", "--count", "3", "{}/panel.xml"});
+    plugger.join();
+
+    EXPECT_EQ(exit, ExitCode::BoardFailed) << "one board failed";
+    EXPECT_NE(out.str().find("[1] A: writing"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[3] C: writing"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("C: written and verified; backup "), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("FAILS: writing"), std::string::npos) << err.str();
+    EXPECT_EQ(Backups("C").size(), 1u);
+}
+
+TEST_F(CliTest, WriteEachNewOnlyLeavesTheBoardsPluggedInBeforeAndEndsOnASignal) {
+    PlugIn(1);
+    std::thread plugger([this] {
+        AfterTheFirstLook();
+        const int fresh = sim.AddBoard(L"NEW", kOnBoardB);
+        while (!model::HoldsWritten(sim.Image(fresh), kInFile)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        stopRequested = true;
+    });
+    const ExitCode exit = Run({"write", "--each", "--new-only", "{}/panel.xml"});
+    plugger.join();
+
+    EXPECT_EQ(exit, ExitCode::Done) << "a signal is how the run ends: " << err.str();
+    EXPECT_EQ(sim.Image(a), kOnBoardA) << "plugged in before";
+    EXPECT_EQ(out.str().find("A:"), std::string::npos) << out.str();
+}
+
+TEST_F(CliTest, WatchPrintsALineForEachBoardPluggedInOrOut) {
+    PlugIn(1);  // there already: not told of
+    std::thread plugger([this] {
+        AfterTheFirstLook();
+        const int plugged = sim.AddBoard(L"W-1", kOnBoardB);
+        // Unplugged once the program has seen it: it opened it to read its serial number.
+        while (sim.Calls(Call::GetSerialNumber) < 3)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        sim.Unplug(plugged);
+    });
+    const ExitCode exit = Run({"watch", "--json", "--count", "2"});
+    plugger.join();
+
+    EXPECT_EQ(exit, ExitCode::Done);
+    EXPECT_EQ(out.str(),
+              "{\"event\": \"plugged\", \"serial\": \"W-1\", \"path\": \"/sim/hidraw1\"}\n"
+              "{\"event\": \"unplugged\", \"serial\": \"W-1\", \"path\": \"/sim/hidraw1\"}\n");
 }
 
 TEST_F(CliTest, BackupsListsNewestFirstWithTimeAndPath) {

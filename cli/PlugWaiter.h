@@ -1,0 +1,54 @@
+// Waiting for boards to be plugged in or out, for the commands that follow them (write --each,
+// watch): told by the system, or, where it tells nothing, looking again every second; a signal to
+// stop ends the wait.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "board/BoardLink.h"
+#include "cli/Context.h"
+
+namespace cli {
+
+class PlugWaiter {
+  public:
+    explicit PlugWaiter(board::BoardLink& link);
+    ~PlugWaiter();
+    PlugWaiter(const PlugWaiter&) = delete;
+    PlugWaiter& operator=(const PlugWaiter&) = delete;
+
+    // Returns true when boards may have come or gone (or, without the system's notices, a
+    // second passed), false once a stop was asked. With `soon`, looks again after that at the
+    // latest, notice or not: a node that refused access is tried again.
+    bool Wait(const Context& context, std::optional<std::chrono::milliseconds> soon = {});
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool pending_ = false;
+    std::unique_ptr<board::HidWatch> watch_;  // last: it may notify as soon as it is made
+};
+
+// A board plugged in may refuse to be opened for a moment, while udev gives its node the user's
+// rights: it is tried again every kAccessRetry for kAccessGrace before a command says so.
+inline constexpr std::chrono::milliseconds kAccessGrace{2000};
+inline constexpr std::chrono::milliseconds kAccessRetry{250};
+
+class AccessGrace {
+  public:
+    struct Next {
+        std::optional<std::chrono::milliseconds> soon;  // when to look again, notice or not
+        bool refusedForGood = false;                    // the grace is over: say so
+    };
+    // After each discovery, with whether a board refused access in it.
+    Next After(bool refused);
+
+  private:
+    std::optional<std::chrono::steady_clock::time_point> since_;
+};
+
+}  // namespace cli
