@@ -24,8 +24,22 @@ run_bench() {
     "$bench" --benchmark_counters_tabular=true || echo "e2e: (transfer benchmark failed)"
 }
 
+# The guest runs no udevd of its own: the tests of boards plugged in and out need udev's real
+# notices, so the system's systemd-udevd is started for them (and stopped with the guest).
+start_udev() {
+    [ "${LAB_VM:-0}" = 1 ] || return 0
+    [ -e /run/udev/control ] && return 0
+    if [ ! -x /lib/systemd/systemd-udevd ]; then
+        echo "e2e: no systemd-udevd here: the tests of plugging are skipped"
+        return 0
+    fi
+    /lib/systemd/systemd-udevd --daemon >/dev/null 2>&1 || echo "e2e: systemd-udevd did not start"
+    udevadm settle --timeout=30 >/dev/null 2>&1 || true
+}
+
 run_here() {
     [ "$bench_only" = no ] || { run_bench; return; }
+    start_udev
     local failed=0 count
     count=$(ctest --test-dir "$build" -N -L '^e2e$' | awk '/Total Tests:/ { print $3 }')
     [ "${count:-0}" -gt 0 ] || { echo "e2e: no end-to-end tests in $build: build it first" >&2; return 1; }
