@@ -10,7 +10,7 @@ ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return failure;
     const std::string& path = arguments.files.front();
-    if (!file::SaveConfiguration(read->image, path)) {
+    if (!file::SaveConfiguration(read->configuration, path)) {
         context.Complain(path + ": can't save the configuration of " + read->serial);
         return ExitCode::FileError;
     }

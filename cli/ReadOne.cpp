@@ -1,6 +1,7 @@
 #include "cli/ReadOne.h"
 
 #include "cli/Boards.h"
+#include "cli/RememberedNames.h"
 
 namespace cli {
 
@@ -21,7 +22,10 @@ std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context&
         failure = ExitCode::BoardFailed;
         return std::nullopt;
     }
-    return BoardRead{serial, *read.image};
+    const std::optional<file::NameStore> names = NameStoreOf(context);
+    return BoardRead{
+        serial,
+        {*read.image, names ? names->Recall(boards.WideSerial(*board)) : model::ChannelNames{}}};
 }
 
 }  // namespace cli
