@@ -10,6 +10,7 @@
 #include "file/Backups.h"
 #include "file/FileNames.h"
 #include "frame/ControlSetters.h"
+#include "frame/RememberedNames.h"
 #include "frame/StatusTexts.h"
 
 #include <algorithm>
@@ -124,6 +125,7 @@ void BoardPanel::Write() {
             return;
         }
     }
+    namesPut_ = document_.Names();  // kept for the board once it holds the image
     Ask([this](board::BoardSession& session) { session.Write(document_.Image()); });
 }
 
@@ -228,24 +230,30 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
     model::ConfigImage image = document_.Image();
     if (board::ApplyToImage(outcome, image)) {
         // The poll's read after a replug replaces the configuration, but does not count as kept.
-        document_.Replace(image, "read from board " + wxString(outcome.serial).utf8_string(),
+        // The board holds no names: those last used with it come back.
+        document_.Replace({image, RememberedNames(outcome.serial)},
+                          "read from board " + wxString(outcome.serial).utf8_string(),
                           BoardSource(Source::Kind::Read, outcome.serial),
                           request != Request::CheckPresence);
     } else {
         document_.Set(image);  // the timing defaults without a board
     }
     // What the board got is the copy taken at the click, whatever was edited meanwhile.
+    bool namesKept = true;
     if (outcome.written) {
-        document_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
+        document_.Kept({*outcome.written, namesPut_},
+                       BoardSource(Source::Kind::Written, outcome.serial));
+        namesKept = RememberNames(outcome.serial, namesPut_);
     }
-    const wxString text = wxString::FromUTF8(board::StatusText(outcome));
+    const wxString text = namesKept ? wxString::FromUTF8(board::StatusText(outcome))
+                                    : wxGetTranslation(kNamesNotKeptText);
     if (outcome.result == board::BoardResult::StillThere) {
         // The failure stays readable, and so does a user's outcome for a while.
         if (!status_.ShowFailureAgain()) status_.ShowRoutine(text);
     } else if (!text.empty()) {
         // The start's and the poll's outcomes are not the user's to read at leisure.
         const bool usersOwn = request != Request::Start && request != Request::CheckPresence;
-        status_.Show(text, board::IsFailure(outcome), usersOwn);
+        status_.Show(text, board::IsFailure(outcome) || !namesKept, usersOwn);
     }
 }
 

@@ -128,6 +128,7 @@ class BoardPanel {
     bool quitAfterWrite_ = false;  // "Exit" waits for a write at the board
     bool boardShownPresent_ = false;
     std::wstring lastSerial_;
+    model::ChannelNames namesPut_;  // the names shown at the last "Put"
     // Last: its thread may report as soon as it is made.
     board::BoardSession session_;
 };

@@ -105,12 +105,15 @@ class KeyGrid {
         bool paintedWaiting = false;  // colours for the waiting state and the mark below
         int paintedSame = model::kNoSlot;
         wxString tip;
+        wxString accessibleName;
     };
     void ShowLayout(LayoutLook look);
     void ShowWaiting(int slot, bool waiting);
     void EnableAll(bool enable);
     void Enable(int slot, bool enable);
     wxString TipOf(int slot) const;
+    // The name of the channel of `slot`; empty when it has none.
+    const std::string& ChannelNameOf(int slot) const;
     // Moves the focus on from the catcher when `event` is Tab (Shift+Tab back); false when it is
     // no Tab or the toolkit moves the focus itself.
     bool MoveFocusOnTab(const wxKeyEvent& event);

@@ -41,6 +41,10 @@ inline constexpr char kFromOtherBoardQuestion[] =
 inline constexpr char kWriteAnswer[] = "Write";
 inline constexpr char kDontWriteAnswer[] = "Cancel";
 inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";
+// In place of " Configuration download complete" when the channel names could not be kept for
+// the board written.
+inline constexpr char kNamesNotKeptText[] =
+    " Configuration download complete, but its channel names could not be kept";
 
 // The key map sheet: its page's help line and the outcomes of its commands.
 inline constexpr char kSheetHelpText[] =
@@ -49,6 +53,15 @@ inline constexpr char kSheetExportedText[] = " Key map exported";
 inline constexpr char kSheetExportFailedText[] = " Export failed";
 inline constexpr char kSheetExportAbortedText[] = " Export aborted";
 inline constexpr char kSheetPreviewFailedText[] = " Print preview failed";
+
+// A channel's name: the number's tooltip while it has none, the name dialog, and the text when
+// what was typed can be no name.
+inline constexpr char kUnnamedChannelTip[] = "No name: click to name this channel";
+inline constexpr char kNameCaption[] = "Name this channel";
+inline constexpr char kNameQuestion[] =
+    "The name of channel %d, up to %d characters (none: the channel has no name):";
+inline constexpr char kNameRefusedText[] =
+    " Name refused: a channel's name is one line without control characters";
 
 // The caption's mark while the configuration has such changes.
 inline constexpr char kUnsavedMark[] = "*";

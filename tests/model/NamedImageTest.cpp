@@ -7,7 +7,7 @@
 namespace model {
 namespace {
 
-TEST(ChannelNameTest, IsOneLineOfAtMost32CharactersOfAnyScript) {
+TEST(ChannelNameRules, OneLineOfAtMost32CharactersOfAnyScript) {
     struct Case {
         const char* what;
         std::string text;
