@@ -39,14 +39,17 @@ const RowControlName kRowControlNames[] = {
 };
 // clang-format on
 
+// The number's tooltip while the channel has no name, and the name dialog's words.
+constexpr char kUnnamedTip[] = "No name: click to name this channel";
+constexpr char kNameCaption[] = "Name this channel";
+constexpr char kNameQuestion[] =
+    "The name of channel %d, up to %d characters (none: the channel has no name):";
+
 }  // namespace
 
 ChannelRows::ChannelRows(wxWindow& window, const Rows& rows, Document& document, KeyGrid& keys,
                          StatusLine& status, BoardPanel& board, std::function<bool()> closing)
-    : promptForMenuItem([](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
-          return owner.GetPopupMenuSelectionFromUser(menu, at);
-      }),
-      promptForName([this](wxTextEntryDialog& dialog) { return AskForName(dialog); }),
+    : promptForName([this](wxTextEntryDialog& dialog) { return AskForName(dialog); }),
       window_(window),
       rows_(rows),
       document_(document),
@@ -66,8 +69,7 @@ void ChannelRows::ShowName(int channel) {
     for (const RowControlName& n : kRowControlNames) {
         SetAccessibleName(n.control(row), wxString::Format(wxGetTranslation(n.format), title));
     }
-    row.number->SetToolTip(name.empty() ? wxGetTranslation(kUnnamedChannelTip)
-                                        : wxString::FromUTF8(name));
+    row.number->SetToolTip(name.empty() ? wxGetTranslation(kUnnamedTip) : wxString::FromUTF8(name));
 }
 
 void ChannelRows::NumberClicked(int id) {

@@ -14,6 +14,7 @@
 #include "frame/BoardPanel.h"
 #include "frame/Document.h"
 #include "frame/KeyGrid.h"
+#include "frame/PopupMenu.h"
 #include "frame/StatusLine.h"
 #include "model/ConfigImage.h"
 
@@ -43,9 +44,8 @@ class ChannelRows {
     ChannelRows(wxWindow& window, const Rows& rows, Document& document, KeyGrid& keys,
                 StatusLine& status, BoardPanel& board, std::function<bool()> closing);
 
-    // Pops `menu` up at `at` in `owner` and answers the item chosen (wxID_NONE: none); stands in
-    // for the popup in tests.
-    KeyGrid::MenuPrompt promptForMenuItem;
+    // The menu's popup; stands in for it in tests.
+    MenuPrompt promptForMenuItem = ShowPopupMenu;
     // Shows the name dialog and answers the text typed, nothing on cancel; stands in for the
     // modal dialog in tests. By default AskForName.
     using NamePrompt = std::function<std::optional<wxString>(wxTextEntryDialog& dialog)>;

@@ -49,10 +49,7 @@ wxString KeyGrid::LayoutLabel(LayoutLook look) {
 
 KeyGrid::KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
                  const WindowColours& colours, Controls controls, std::function<bool()> closing)
-    : promptForMenuItem([](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
-          return owner.GetPopupMenuSelectionFromUser(menu, at);
-      }),
-      promptForKey([this](KeyChooser& chooser) { return AskForKey(chooser); }),
+    : promptForKey([this](KeyChooser& chooser) { return AskForKey(chooser); }),
       window_(window),
       document_(document),
       status_(status),

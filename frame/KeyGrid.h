@@ -15,6 +15,7 @@
 #include "frame/BoardPanel.h"
 #include "frame/Document.h"
 #include "frame/KeyChooser.h"
+#include "frame/PopupMenu.h"
 #include "frame/StatusLine.h"
 #include "frame/WindowColours.h"
 #include "model/ConfigImage.h"
@@ -45,10 +46,9 @@ class KeyGrid {
     KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
             const WindowColours& colours, Controls controls, std::function<bool()> closing);
 
-    // Pops `menu` up at `at` in `owner` and answers the item chosen (wxID_NONE: none); stands in
-    // for the popup in tests.
-    using MenuPrompt = std::function<int(wxWindow& owner, wxMenu& menu, const wxPoint& at)>;
-    MenuPrompt promptForMenuItem;
+    // The menu's popup; stands in for it in tests.
+    using MenuPrompt = frame::MenuPrompt;
+    MenuPrompt promptForMenuItem = ShowPopupMenu;
     struct Keystroke {
         uint8_t modifier;
         uint8_t usage;

@@ -54,12 +54,7 @@ inline constexpr char kSheetExportFailedText[] = " Export failed";
 inline constexpr char kSheetExportAbortedText[] = " Export aborted";
 inline constexpr char kSheetPreviewFailedText[] = " Print preview failed";
 
-// A channel's name: the number's tooltip while it has none, the name dialog, and the text when
-// what was typed can be no name.
-inline constexpr char kUnnamedChannelTip[] = "No name: click to name this channel";
-inline constexpr char kNameCaption[] = "Name this channel";
-inline constexpr char kNameQuestion[] =
-    "The name of channel %d, up to %d characters (none: the channel has no name):";
+// What was typed for a channel's name can be no name.
 inline constexpr char kNameRefusedText[] =
     " Name refused: a channel's name is one line without control characters";
 

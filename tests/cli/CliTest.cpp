@@ -75,6 +75,11 @@ class CliTest : public ::testing::Test {
     testsupport::TempFolder folder;
     std::optional<fs::path> backupRoot = folder.path() / "backups";
     std::ostringstream out, err;
+
+    // What diff says first of two files of the test's folder.
+    std::string DiffHeading(const std::string& before, const std::string& after) const {
+        return "--- " + folder.File(before) + "\n+++ " + folder.File(after) + "\n";
+    }
 };
 
 // What the program says and how it ends, for every command and outcome.
@@ -389,8 +394,7 @@ TEST_F(CliTest, ANameChangeIsADifference) {
 
     ASSERT_EQ(Run({"diff", "{}/named.xml", "{}/renamed.xml"}), ExitCode::Differs);
 
-    EXPECT_EQ(out.str(), "--- " + folder.File("named.xml") + "\n+++ " + folder.File("renamed.xml") +
-                             "\n"
+    EXPECT_EQ(out.str(), DiffHeading("named.xml", "renamed.xml") +
                              "channel 3 name: \"HDG knob\" -> \"Heading\"\n"
                              "channel 9 name: \"Gear lever\" -> no name\n"
                              "channel 16 name: no name -> \"Flaps\"\n");
@@ -414,8 +418,7 @@ TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
 
     ASSERT_EQ(Run({"diff", "{}/before.xml", "{}/after.xml"}), ExitCode::Differs);
 
-    EXPECT_EQ(out.str(), "--- " + folder.File("before.xml") + "\n+++ " + folder.File("after.xml") +
-                             "\n"
+    EXPECT_EQ(out.str(), DiffHeading("before.xml", "after.xml") +
                              "channel 3 function: Single Encoder -> Pushbutton\n"
                              "channel 3 reduction: not set -> 1:3\n"
                              "channel 3, column 2, DOWN or OFF: ctl+F5 -> F6\n"

@@ -115,7 +115,7 @@ TEST_F(ChannelNameTest, ANameFromTheNumbersMenuIsSaidByEveryNameOfItsRow) {
     EXPECT_EQ(frame->document().NameOf(9), "");
     EXPECT_EQ(AccessibleName(row.function), "Channel 9 function");
     EXPECT_EQ(AccessibleName(frame->keyButtons[model::SlotOf(9, 1)]), "Channel 9, UP or ON: F5");
-    EXPECT_EQ(row.number->GetToolTipText(), frame::kUnnamedChannelTip);
+    EXPECT_EQ(row.number->GetToolTipText(), "No name: click to name this channel");
     EXPECT_FALSE(Caption().StartsWith("*"));
 }
 
@@ -226,9 +226,7 @@ TEST_F(ChannelNameTest, AFileGivesItsNamesAndOneWithoutNamesKeepsTheBoards) {
 // changes nothing.
 TEST_F(ChannelNameTest, NamedByRealKeyPresses) {
     frame::ChannelRows& rows = frame->channels();
-    rows.promptForMenuItem = [](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
-        return owner.GetPopupMenuSelectionFromUser(menu, at);
-    };
+    rows.promptForMenuItem = frame::ShowPopupMenu;
     int answered = 0;  // dialogs that have closed
     rows.promptForName = [&](wxTextEntryDialog& dialog) {
         const std::optional<wxString> answer = rows.AskForName(dialog);
