@@ -5,7 +5,6 @@
 #include <wx/choice.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
-#include <wx/textdlg.h>
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
@@ -39,17 +38,14 @@ const RowControlName kRowControlNames[] = {
 };
 // clang-format on
 
-// The number's tooltip while the channel has no name, and the name dialog's words.
+// The number's tooltip while the channel has no name.
 constexpr char kUnnamedTip[] = "No name: click to name this channel";
-constexpr char kNameCaption[] = "Name this channel";
-constexpr char kNameQuestion[] =
-    "The name of channel %d, up to %d characters (none: the channel has no name):";
 
 }  // namespace
 
 ChannelRows::ChannelRows(wxWindow& window, const Rows& rows, Document& document, KeyGrid& keys,
                          StatusLine& status, BoardPanel& board, std::function<bool()> closing)
-    : promptForName([this](wxTextEntryDialog& dialog) { return AskForName(dialog); }),
+    : promptForName([this](NameDialog& dialog) { return AskForName(dialog); }),
       window_(window),
       rows_(rows),
       document_(document),
@@ -95,12 +91,7 @@ void ChannelRows::NameChannel(int channel) {
     if (closing_()) return;
     std::optional<wxString> typed;
     {
-        wxTextEntryDialog dialog(&window_,
-                                 wxString::Format(wxGetTranslation(kNameQuestion), channel,
-                                                  static_cast<int>(model::kLongestChannelName)),
-                                 wxGetTranslation(kNameCaption),
-                                 wxString::FromUTF8(document_.NameOf(channel)));
-        dialog.SetMaxLength(model::kLongestChannelName);
+        NameDialog dialog(&window_, channel, wxString::FromUTF8(document_.NameOf(channel)));
         typed = promptForName(dialog);
     }
     // Keyboard users go on from the row they named.
@@ -114,10 +105,10 @@ void ChannelRows::NameChannel(int channel) {
     document_.Rename(channel, *name);
 }
 
-std::optional<wxString> ChannelRows::AskForName(wxTextEntryDialog& dialog) {
+std::optional<wxString> ChannelRows::AskForName(NameDialog& dialog) {
     const BoardPanel::DialogScope boardsWait(board_);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return dialog.GetValue();
+    return dialog.Name();
 }
 
 void ChannelRows::UpdateSelection(int channel) {

@@ -14,6 +14,7 @@
 #include "frame/BoardPanel.h"
 #include "frame/Document.h"
 #include "frame/KeyGrid.h"
+#include "frame/NameDialog.h"
 #include "frame/PopupMenu.h"
 #include "frame/StatusLine.h"
 #include "model/ConfigImage.h"
@@ -23,7 +24,6 @@ class wxCheckBox;
 class wxChoice;
 class wxMenu;
 class wxPoint;
-class wxTextEntryDialog;
 class wxWindow;
 
 namespace frame {
@@ -48,9 +48,9 @@ class ChannelRows {
     MenuPrompt promptForMenuItem = ShowPopupMenu;
     // Shows the name dialog and answers the text typed, nothing on cancel; stands in for the
     // modal dialog in tests. By default AskForName.
-    using NamePrompt = std::function<std::optional<wxString>(wxTextEntryDialog& dialog)>;
+    using NamePrompt = std::function<std::optional<wxString>(NameDialog& dialog)>;
     NamePrompt promptForName;
-    std::optional<wxString> AskForName(wxTextEntryDialog& dialog);
+    std::optional<wxString> AskForName(NameDialog& dialog);
     enum MenuItem { kNameItem = wxID_HIGHEST + 1 };
 
     // The events of a row's controls, by window ID.

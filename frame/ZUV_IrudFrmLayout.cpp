@@ -134,6 +134,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
                                     wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT, wxDefaultValidator,
                                     NameOf("WxStaticText", l.number));
         number->SetFont(numberFont);
+        ShowAsText(number);
         // Room for the larger italic font, whose slant reaches past the text's width.
         number->SetInitialSize(number->GetTextExtent(number->GetLabel()) + wxSize(4, 0));
         return number;

@@ -99,6 +99,10 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
     }
 }
 
+void ShowAsText(wxButton*) {
+    // A button without a border is a flat one, which the compact style gives no padding.
+}
+
 void SetButtonText(wxButton* button, const wxString& label) {
     GtkWidget* child = gtk_bin_get_child(GTK_BIN(button->GetHandle()));
     if (child != nullptr && GTK_IS_LABEL(child)) {

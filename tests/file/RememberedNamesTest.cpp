@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "file/RememberedNames.h"
 #include "tests/support/TempFolder.h"
@@ -58,7 +59,10 @@ TEST_F(RememberedNamesTest, AFileOfAnotherBoardOrNoneAtAllGivesNoNames) {
     // it tells them apart.
     ASSERT_TRUE(store.Remember(L"abc", SomeNames()));
     const fs::path shared = store.FileOf(L"ABC");
-    fs::copy_file(store.FileOf(L"abc"), shared, fs::copy_options::overwrite_existing);
+    std::error_code noSuchFile;  // where names tell case apart: the copy stands for sharing
+    if (!fs::equivalent(store.FileOf(L"abc"), shared, noSuchFile)) {
+        fs::copy_file(store.FileOf(L"abc"), shared);
+    }
     EXPECT_EQ(store.Recall(L"ABC"), model::ChannelNames{});
 
     for (const char* broken :

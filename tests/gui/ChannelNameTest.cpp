@@ -1,9 +1,9 @@
 // A channel's name, given from its number (a click, or its menu by pointer or keyboard) as one
 // undo step, said by every name of its row and by the keys that send the same keystroke; kept with
 // the board written and given back when that board is read, saved and loaded with the file.
-#include <wx/textdlg.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -44,8 +44,8 @@ class ChannelNameTest : public WindowTest {
             EXPECT_EQ(menu.GetMenuItemCount(), 1u);
             return frame::ChannelRows::kNameItem;
         };
-        rows.promptForName = [this](wxTextEntryDialog& dialog) -> std::optional<wxString> {
-            shownName = dialog.GetValue();
+        rows.promptForName = [this](frame::NameDialog& dialog) -> std::optional<wxString> {
+            shownName = dialog.Name();
             return typed;
         };
     }
@@ -57,10 +57,17 @@ class ChannelNameTest : public WindowTest {
     }
     // Names channel `channel` `name` through its number's menu and the dialog.
     void NameByMenu(int channel, const wxString& name) {
+        NameThrough([&] { OpenNumberMenu(frame->rows[channel - 1].number); }, name);
+    }
+    // Answers `name` in the dialog a click on the number of `channel` opens.
+    void NameByClick(int channel, const std::optional<wxString>& name) {
+        NameThrough([&] { Click(frame->rows[channel - 1].number); }, name);
+    }
+    // The dialog opens once the menu or the click has ended.
+    void NameThrough(const std::function<void()>& open, const std::optional<wxString>& name) {
         typed = name;
         shownName.reset();
-        OpenNumberMenu(frame->rows[channel - 1].number);
-        // The dialog opens once the menu has gone.
+        open();
         ASSERT_TRUE(
             WaitFor("the name dialog to have been shown", [&] { return shownName.has_value(); }));
     }
@@ -102,10 +109,7 @@ TEST_F(ChannelNameTest, ANameFromTheNumbersMenuIsSaidByEveryNameOfItsRow) {
     EXPECT_EQ(frame->undoButton->GetToolTipText(), "Undo: name of channel 9");
 
     // A click on the number renames it, the dialog starting at the name it has.
-    typed = "Landing gear";
-    shownName.reset();
-    Click(row.number);
-    ASSERT_TRUE(shownName);
+    NameByClick(9, "Landing gear");
     EXPECT_EQ(*shownName, "Gear lever");
     EXPECT_EQ(frame->document().NameOf(9), "Landing gear");
 
@@ -134,8 +138,7 @@ TEST_F(ChannelNameTest, WhatCanBeNoNameIsRefusedWithATextAndChangesNothing) {
     };
     for (const Case& c : cases) {
         frame->status().Show(" before");
-        typed = c.typed;
-        Click(frame->rows[8].number);
+        NameByClick(9, c.typed);
         EXPECT_EQ(frame->document().NameOf(9), c.name);
         EXPECT_EQ(frame->status().Text(), c.status ? c.status : " before");
     }
@@ -228,7 +231,7 @@ TEST_F(ChannelNameTest, NamedByRealKeyPresses) {
     frame::ChannelRows& rows = frame->channels();
     rows.promptForMenuItem = frame::ShowPopupMenu;
     int answered = 0;  // dialogs that have closed
-    rows.promptForName = [&](wxTextEntryDialog& dialog) {
+    rows.promptForName = [&](frame::NameDialog& dialog) {
         const std::optional<wxString> answer = rows.AskForName(dialog);
         ++answered;
         return answer;
