@@ -12,23 +12,23 @@ namespace {
 // A configuration to compare and the name it goes by.
 struct Side {
     std::string name;
-    model::ConfigImage image{};
+    model::NamedImage configuration;
 };
 
 std::optional<Side> FromBoard(const Arguments& arguments, const Context& context,
                               ExitCode& failure) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return std::nullopt;
-    return Side{"board " + read->serial, read->image};
+    return Side{"board " + read->serial, read->configuration};
 }
 
 std::optional<Side> FromFile(const std::string& path, const Context& context, ExitCode& failure) {
-    const std::optional<model::ConfigImage> image = LoadFile(path, context);
-    if (!image) {
+    const std::optional<model::NamedImage> loaded = LoadFile(path, context);
+    if (!loaded) {
         failure = ExitCode::FileError;
         return std::nullopt;
     }
-    return Side{path, *image};
+    return Side{path, *loaded};
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ ExitCode DiffConfigurations(const Arguments& arguments, const Context& context) 
                                                          : FromBoard(arguments, context, failure);
     if (!before) return failure;
 
-    const std::vector<Difference> differences = Differences(before->image, after->image);
+    const std::vector<Difference> differences =
+        Differences(before->configuration, after->configuration);
     if (differences.empty()) {
         context.out << before->name << " and " << after->name << " are the same\n";
         return ExitCode::Done;

@@ -10,11 +10,13 @@ namespace cli {
 namespace {
 
 using model::ConfigImage;
+using model::NamedImage;
 
-// One thing the window shows, named, with its text for an image and the bytes it is made of.
+// One thing the window shows, named, with its text for a configuration and the bytes it is made
+// of; an item of no bytes (a channel's name) differs when its text does.
 struct Item {
     std::string name;
-    std::function<std::string(const ConfigImage&)> text;
+    std::function<std::string(const NamedImage&)> text;
     std::vector<int> bytes;  // offsets into the 240 bytes
     bool oneBit = false;     // a channel's flag: its byte holds seven other channels' flags
 };
@@ -36,6 +38,10 @@ std::string ReductionText(const ConfigImage& image, int channel) {
     // Values beyond 1:8 show as 1:1: say what is stored so that the two tell apart.
     return value <= keys::ReductionNames().size() ? shown
                                                   : shown + " (stored as " + Number(value) + ")";
+}
+
+std::string NameText(const std::string& name) {
+    return name.empty() ? "no name" : '"' + name + '"';
 }
 
 std::string OnOff(bool on) {
@@ -64,21 +70,27 @@ std::vector<Item> Items() {
     for (int channel = 1; channel <= model::kChannels; ++channel) {
         const std::string name = "channel " + Number(channel);
         const int flagByte = (channel - 1) / 8;
+        // The board holds no name: no byte, and no part of what a write changes on a board.
+        items.push_back({name + " name",
+                         [channel](const NamedImage& c) { return NameText(c.names[channel - 1]); },
+                         {}});
         items.push_back({name + " function",
-                         [channel](const ConfigImage& i) { return FunctionText(i, channel); },
+                         [channel](const NamedImage& c) { return FunctionText(c.image, channel); },
                          {model::kFunctionByte + channel - 1}});
         items.push_back({name + " reduction",
-                         [channel](const ConfigImage& i) { return ReductionText(i, channel); },
+                         [channel](const NamedImage& c) { return ReductionText(c.image, channel); },
                          {model::kReductionByte + channel - 1}});
         items.push_back({name + " phase A only",
-                         [channel](const ConfigImage& i) {
-                             return OnOff(model::ChannelFlag(i, model::kPhaseBFlagsByte, channel));
+                         [channel](const NamedImage& c) {
+                             return OnOff(
+                                 model::ChannelFlag(c.image, model::kPhaseBFlagsByte, channel));
                          },
                          {model::kPhaseBFlagsByte + flagByte},
                          true});
         items.push_back({name + " overrun",
-                         [channel](const ConfigImage& i) {
-                             return OnOff(model::ChannelFlag(i, model::kOverrunFlagsByte, channel));
+                         [channel](const NamedImage& c) {
+                             return OnOff(
+                                 model::ChannelFlag(c.image, model::kOverrunFlagsByte, channel));
                          },
                          {model::kOverrunFlagsByte + flagByte},
                          true});
@@ -87,18 +99,20 @@ std::vector<Item> Items() {
             const int slot = model::SlotOf(channel, column);
             items.push_back(
                 {name + ", column " + Number(column) + ", " + keys::KeyColumnName(column),
-                 [slot](const ConfigImage& i) { return KeystrokeOf(i, slot); },
+                 [slot](const NamedImage& c) { return KeystrokeOf(c.image, slot); },
                  {kModifierOffset + slot, kUsageOffset + slot}});
         }
     }
     const auto milliseconds = [](int byte) {
-        return [byte](const ConfigImage& i) { return Number(i.Configuration[byte]) + " ms"; };
+        return [byte](const NamedImage& c) { return Number(c.image.Configuration[byte]) + " ms"; };
     };
     items.push_back({"keystroke length", milliseconds(model::kLengthByte), {model::kLengthByte}});
     items.push_back({"keystroke pause", milliseconds(model::kPauseByte), {model::kPauseByte}});
-    items.push_back({"fixed key layout", FixedLayoutText, {model::kFixedLayoutByte}});
+    items.push_back({"fixed key layout",
+                     [](const NamedImage& c) { return FixedLayoutText(c.image); },
+                     {model::kFixedLayoutByte}});
     items.push_back({"firmware version",
-                     [](const ConfigImage& i) { return model::FirmwareText(i); },
+                     [](const NamedImage& c) { return model::FirmwareText(c.image); },
                      {model::kFirmwareByte, model::kFirmwareByte + 1}});
     return items;
 }
@@ -117,7 +131,7 @@ std::string Stored(const ConfigImage& image, const Item& item) {
 
 }  // namespace
 
-std::vector<Difference> Differences(const ConfigImage& before, const ConfigImage& after) {
+std::vector<Difference> Differences(const NamedImage& before, const NamedImage& after) {
     static const std::vector<Item> items = Items();
     std::vector<Difference> differences;
     bool named[sizeof(ConfigImage)] = {};
@@ -125,24 +139,25 @@ std::vector<Difference> Differences(const ConfigImage& before, const ConfigImage
         bool differs = false;
         for (const int byte : item.bytes) {
             named[byte] = true;
-            differs = differs || BytesOf(before)[byte] != BytesOf(after)[byte];
+            differs = differs || BytesOf(before.image)[byte] != BytesOf(after.image)[byte];
         }
+        if (item.bytes.empty()) differs = item.text(before) != item.text(after);
         if (!differs) continue;
         std::string a = item.text(before), b = item.text(after);
         if (a == b) {
             if (item.oneBit) continue;  // another channel's flag changed
             // Shown alike, stored differently (a modifier bit the window does not show, say).
-            a += " (stored as " + Stored(before, item) + ")";
-            b += " (stored as " + Stored(after, item) + ")";
+            a += " (stored as " + Stored(before.image, item) + ")";
+            b += " (stored as " + Stored(after.image, item) + ")";
         }
-        differences.push_back(
-            {item.name, std::move(a), std::move(b), model::IsBoardsOwnByte(item.bytes.front())});
+        const bool boardsOwn = !item.bytes.empty() && model::IsBoardsOwnByte(item.bytes.front());
+        differences.push_back({item.name, std::move(a), std::move(b), boardsOwn});
     }
     for (size_t byte = 0; byte < sizeof(ConfigImage); ++byte) {
-        if (named[byte] || BytesOf(before)[byte] == BytesOf(after)[byte]) continue;
-        differences.push_back({"byte " + Number(static_cast<unsigned>(byte)),
-                               Number(BytesOf(before)[byte]), Number(BytesOf(after)[byte]),
-                               model::IsBoardsOwnByte(static_cast<int>(byte))});
+        if (named[byte] || BytesOf(before.image)[byte] == BytesOf(after.image)[byte]) continue;
+        differences.push_back(
+            {"byte " + Number(static_cast<unsigned>(byte)), Number(BytesOf(before.image)[byte]),
+             Number(BytesOf(after.image)[byte]), model::IsBoardsOwnByte(static_cast<int>(byte))});
     }
     return differences;
 }

@@ -1,12 +1,12 @@
 // What differs between two configurations, item by item, in the words the window shows: each
-// channel's function, reduction and flags, each key slot's keystroke, the timing, the key layout
-// and the firmware version.
+// channel's name, function, reduction and flags, each key slot's keystroke, the timing, the key
+// layout and the firmware version.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "model/ConfigImage.h"
+#include "model/NamedImage.h"
 
 namespace cli {
 
@@ -18,9 +18,9 @@ struct Difference {
     bool boardsOwn = false;
 };
 
-// Empty exactly when the two images are equal: bytes no item names are listed by number.
+// Empty exactly when the two configurations are equal: bytes no item names are listed by number.
 // Differences in the board's own bytes are listed too, marked.
-std::vector<Difference> Differences(const model::ConfigImage& before,
-                                    const model::ConfigImage& after);
+std::vector<Difference> Differences(const model::NamedImage& before,
+                                    const model::NamedImage& after);
 
 }  // namespace cli

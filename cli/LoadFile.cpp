@@ -5,10 +5,10 @@
 
 namespace cli {
 
-std::optional<model::ConfigImage> LoadFile(const std::string& path, const Context& context) {
-    model::ConfigImage image{};
-    const file::LoadResult result = file::LoadConfiguration(path, image);
-    if (result == file::LoadResult::Loaded) return image;
+std::optional<model::NamedImage> LoadFile(const std::string& path, const Context& context) {
+    model::NamedImage loaded;
+    const file::LoadResult result = file::LoadConfiguration(path, loaded);
+    if (result == file::LoadResult::Loaded) return loaded;
     // The window's words for what is wrong with the file, without the status bar's blank.
     context.Complain(path + ":" + file::StatusText(result));
     return std::nullopt;

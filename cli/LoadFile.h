@@ -5,10 +5,11 @@
 #include <string>
 
 #include "cli/Context.h"
-#include "model/ConfigImage.h"
+#include "model/NamedImage.h"
 
 namespace cli {
 
-std::optional<model::ConfigImage> LoadFile(const std::string& path, const Context& context);
+// The image and the channels' names of the file `path`.
+std::optional<model::NamedImage> LoadFile(const std::string& path, const Context& context);
 
 }  // namespace cli

@@ -11,7 +11,8 @@ ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return failure;
     const std::string& path = arguments.files.front();
-    if (const file::SaveOutcome saved = file::SaveConfiguration(read->image, path); !saved) {
+    if (const file::SaveOutcome saved = file::SaveConfiguration(read->configuration, path);
+        !saved) {
         const std::string reason = file::SaveFailureReason(saved);
         context.Complain(path + ": can't save the configuration of " + read->serial +
                          (reason.empty() ? "" : ": " + reason));

@@ -1,6 +1,7 @@
 #include "cli/ReadOne.h"
 
 #include "cli/Boards.h"
+#include "cli/RememberedNames.h"
 
 namespace cli {
 namespace {
@@ -34,7 +35,10 @@ std::optional<BoardRead> ReadOneBoard(const Arguments& arguments, const Context&
         return std::nullopt;
     }
     if (StopsHere(context, serial + " read, nothing done with it", failure)) return std::nullopt;
-    return BoardRead{serial, *read.image};
+    const std::optional<file::NameStore> names = NameStoreOf(context);
+    return BoardRead{
+        serial,
+        {*read.image, names ? names->Recall(boards.WideSerial(*board)) : model::ChannelNames{}}};
 }
 
 }  // namespace cli

@@ -7,13 +7,14 @@
 #include "cli/Arguments.h"
 #include "cli/Context.h"
 #include "cli/ExitCode.h"
-#include "model/ConfigImage.h"
+#include "model/NamedImage.h"
 
 namespace cli {
 
 struct BoardRead {
     std::string serial;
-    model::ConfigImage image{};
+    // What the board holds, with the names last used with it on this computer.
+    model::NamedImage configuration;
 };
 
 // The board `--serial` names, or the only one plugged in, read whole. Nothing when there is no

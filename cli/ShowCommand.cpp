@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 struct Shown {
-    model::ConfigImage image{};
+    model::NamedImage configuration;
     sheet::Source source;
 };
 
@@ -18,7 +18,8 @@ std::optional<Shown> FromBoard(const Arguments& arguments, const Context& contex
                                ExitCode& failure) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return std::nullopt;
-    return Shown{read->image, sheet::FromBoard{read->serial, model::FirmwareText(read->image)}};
+    return Shown{read->configuration,
+                 sheet::FromBoard{read->serial, model::FirmwareText(read->configuration.image)}};
 }
 
 }  // namespace
@@ -30,15 +31,15 @@ ExitCode ShowKeyMap(const Arguments& arguments, const Context& context) {
         shown = FromBoard(arguments, context, failure);
     } else {
         const std::string& path = arguments.files.front();
-        if (const auto image = LoadFile(path, context)) {
+        if (const auto loaded = LoadFile(path, context)) {
             const std::string name = file::Utf8FromPath(file::PathFromUtf8(path).filename());
-            shown = Shown{*image, sheet::FromFile{name}};
+            shown = Shown{*loaded, sheet::FromFile{name}};
         } else {
             failure = ExitCode::FileError;
         }
     }
     if (!shown) return failure;
-    const sheet::Sheet keyMap = sheet::BuildSheet(shown->image, shown->source);
+    const sheet::Sheet keyMap = sheet::BuildSheet(shown->configuration, shown->source);
     if (arguments.html) {
         context.out << sheet::RenderHtml(keyMap);
     } else if (arguments.csv) {

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/LoadFile.h"
 #include "cli/PlugWaiter.h"
+#include "cli/RememberedNames.h"
 #include "file/Backups.h"
 #include "file/FileNames.h"
 
@@ -16,7 +17,8 @@ namespace {
 struct WriteJob {
     const Context& context;
     const Arguments& arguments;
-    const model::ConfigImage& image;
+    const model::NamedImage& configuration;
+    const file::NameStore& names;                // the names remembered per board
     const file::KeptBackup& backup;              // what the backup before the last write came to
     std::optional<file::BackupOrigin> backupOf;  // the board the file is a backup of
 };
@@ -50,7 +52,7 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         job.context.Complain(serial + ": the board is gone");
         return ExitCode::NoBoard;
     }
-    const board::BoardOutcome write = boards.Link().Write(job.image);
+    const board::BoardOutcome write = boards.Link().Write(job.configuration.image);
     if (write.result == board::BoardResult::WriteRefused) {
         job.context.Complain(serial + ": can't write a backup into " +
                              file::Utf8FromPath(job.backup.folder) +
@@ -63,6 +65,14 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
         return BoardFailureExit(write);
     }
     job.context.out << serial << ": written and verified; " << BackupText(job.backup) << '\n';
+    // A file that names no channel (one saved before there were names) leaves the board's names
+    // as they are.
+    if (model::AnyNamed(job.configuration.names) &&
+        !job.names.Remember(boards.WideSerial(board), job.configuration.names)) {
+        job.context.Complain(serial + ": can't keep the channel names in " +
+                             file::Utf8FromPath(job.names.FileOf(boards.WideSerial(board))));
+        return ExitCode::FileError;
+    }
     return ExitCode::Done;
 }
 
@@ -123,13 +133,14 @@ ExitCode WriteEach(const WriteJob& job, Boards& boards) {
 
 ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
     const std::string& path = arguments.files.front();
-    const std::optional<model::ConfigImage> image = LoadFile(path, context);
-    if (!image) return ExitCode::FileError;
+    const std::optional<model::NamedImage> configuration = LoadFile(path, context);
+    if (!configuration) return ExitCode::FileError;
     if (!context.backupRoot) {
         context.Complain("no folder for backups (set XDG_DATA_HOME or HOME): nothing written");
         return ExitCode::FileError;
     }
     const file::BackupStore store(*context.backupRoot);
+    const file::NameStore names = *NameStoreOf(context);
     file::KeptBackup backup;
     Boards boards(context, arguments.demo,
                   [&](const std::wstring& serial,
@@ -151,7 +162,7 @@ ExitCode WriteBoards(const Arguments& arguments, const Context& context) {
     } else if (const auto board = boards.PickOne(arguments.serial, failure)) {
         targets.push_back(*board);
     }
-    const WriteJob job{context, arguments, *image, backup, store.OriginOf(path)};
+    const WriteJob job{context, arguments, *configuration, names, backup, store.OriginOf(path)};
     if (arguments.each) return WriteEach(job, boards);
     std::vector<std::string> written, notWritten;
     for (size_t i = 0; i < targets.size(); ++i) {

@@ -1,7 +1,5 @@
 #include "file/ConfigFile.h"
 
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "file/FileBytes.h"
@@ -9,67 +7,65 @@
 #include "file/ImageReader.h"
 #include "file/ImageWriter.h"
 #include "file/SafeFileWrite.h"
+#include "file/XmlDocument.h"
 
 namespace file {
 namespace {
 
-constexpr int kIndentStep = 2;
 constexpr char kSerialAttribute[] = "serial";
 
-// A broken file is reported in the status bar only: no message box, nothing on stderr.
-bool ParseQuietly(wxInputStream& stream, wxXmlDocument& document) {
-    wxLogNull quiet;
-    return stream.IsOk() && document.Load(stream);
-}
-
-// Only a file within the load limits is parsed at all.
-bool ParseWithinLimits(std::string_view bytes, wxXmlDocument& document) {
-    if (!WithinLoadLimits(bytes)) return false;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    return ParseQuietly(stream, document);
+// The bytes of the file, loaded as LoadConfigurationFromBuffer loads them.
+template <class Loaded>
+LoadResult LoadFromFile(const std::string& utf8Path, Loaded& loaded) {
+    const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(utf8Path), kLargestFile);
+    return bytes ? LoadConfigurationFromBuffer(*bytes, loaded) : LoadResult::CantLoadFile;
 }
 
 }  // namespace
 
-LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& image) {
-    const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(utf8Path), kLargestFile);
-    return bytes ? LoadConfigurationFromBuffer(*bytes, image) : LoadResult::CantLoadFile;
+LoadResult LoadConfiguration(const std::string& utf8Path, model::NamedImage& loaded) {
+    return LoadFromFile(utf8Path, loaded);
 }
 
-LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
+LoadResult LoadConfiguration(const std::string& utf8Path, model::ConfigImage& image) {
+    return LoadFromFile(utf8Path, image);
+}
+
+LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::NamedImage& loaded) {
     wxXmlDocument document;
     if (!ParseWithinLimits(bytes, document)) return LoadResult::CantLoadFile;
-    model::ConfigImage scratch = image;  // a failed load must leave no part of the file behind
+    model::NamedImage scratch = loaded;  // a failed load must leave no part of the file behind
     const LoadResult result = ReadImage(document, scratch);
-    if (result == LoadResult::Loaded) image = scratch;
+    if (result == LoadResult::Loaded) loaded = scratch;
     return result;
 }
 
-std::string ConfigurationXml(const model::ConfigImage& image, const std::string& serial) {
-    wxXmlDocument document;
-    document.SetVersion("1.0");
-    document.SetFileEncoding("UTF-8");
-    WriteImage(image, document);
-    if (!serial.empty()) document.GetRoot()->AddAttribute(kSerialAttribute, serial);
+LoadResult LoadConfigurationFromBuffer(std::string_view bytes, model::ConfigImage& image) {
+    model::NamedImage loaded(image);
+    const LoadResult result = LoadConfigurationFromBuffer(bytes, loaded);
+    image = loaded.image;
+    return result;
+}
 
-    wxMemoryOutputStream stream;
-    if (!document.Save(stream, kIndentStep)) return {};
-    std::string text(stream.GetLength(), '\0');
-    stream.CopyTo(text.data(), text.size());
-    return text;
+std::string ConfigurationXml(const model::NamedImage& saved, const std::string& serial) {
+    wxXmlDocument document;
+    WriteImage(saved, document);
+    if (!serial.empty()) document.GetRoot()->AddAttribute(kSerialAttribute, serial);
+    return PrintedXml(document);
 }
 
 std::optional<std::string> BoardSerialIn(const std::string& utf8Path) {
-    const std::optional<std::string> bytes = ReadFileBytes(PathFromUtf8(utf8Path), kLargestFile);
     wxXmlDocument document;
-    if (!bytes || !ParseWithinLimits(*bytes, document) || !document.GetRoot()) return std::nullopt;
+    if (!ParseFileWithinLimits(PathFromUtf8(utf8Path), document) || !document.GetRoot()) {
+        return std::nullopt;
+    }
     wxString serial;
     if (!document.GetRoot()->GetAttribute(kSerialAttribute, &serial)) return std::nullopt;
     return serial.utf8_string();
 }
 
-SaveOutcome SaveConfiguration(const model::ConfigImage& image, const std::string& utf8Path) {
-    const std::string text = ConfigurationXml(image);
+SaveOutcome SaveConfiguration(const model::NamedImage& saved, const std::string& utf8Path) {
+    const std::string text = ConfigurationXml(saved);
     if (text.empty()) return {};
     return ReplaceFileContents(PathFromUtf8(utf8Path), text);
 }

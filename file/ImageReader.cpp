@@ -2,12 +2,13 @@
 
 #include <wx/xml/xml.h>
 
-#include <charconv>
 #include <iterator>
 #include <span>
 #include <string_view>
 
+#include "file/ChannelNameXml.h"
 #include "file/Sections.h"
+#include "file/ValueElements.h"
 
 namespace file {
 namespace {
@@ -15,20 +16,6 @@ namespace {
 // Comments, processing instructions and text are nodes too, and never match a name.
 bool IsElementNamed(const wxXmlNode* node, const char* name) {
     return node != nullptr && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name;
-}
-
-// The value element expected next is named prefix + index in plain decimal ("c7", not "c07").
-bool IsValueElement(const wxXmlNode& node, char prefix, size_t index) {
-    if (node.GetType() != wxXML_ELEMENT_NODE) return false;
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), index).ptr;
-    const std::string_view number(digits, end);
-    const wxString& name = node.GetName();
-    if (name.length() != number.size() + 1 || name[0] != prefix) return false;
-    for (size_t i = 0; i < number.size(); ++i) {
-        if (name[i + 1] != number[i]) return false;
-    }
-    return true;
 }
 
 // Text of the first text or CDATA child, empty without one.
@@ -41,18 +28,16 @@ uint8_t ValueOf(const wxXmlNode& element) {
 // Counts the value elements of one section in order, storing those that fit in `bytes`;
 // anything else among them is skipped. True when there was exactly one value per byte.
 bool ReadValues(const wxXmlNode& section, char prefix, std::span<uint8_t> bytes) {
-    size_t counted = 0;
-    for (const wxXmlNode* child = section.GetChildren(); child; child = child->GetNext()) {
-        if (!IsValueElement(*child, prefix, counted)) continue;
-        if (counted < bytes.size()) bytes[counted] = ValueOf(*child);
-        ++counted;
-    }
+    const size_t counted =
+        ForEachValue(section, prefix, [&](size_t place, const wxXmlNode& element) {
+            if (place < bytes.size()) bytes[place] = ValueOf(element);
+        });
     return counted == bytes.size();
 }
 
 }  // namespace
 
-LoadResult ReadImage(const wxXmlDocument& document, model::ConfigImage& image) {
+LoadResult ReadImage(const wxXmlDocument& document, model::NamedImage& loaded) {
     const wxXmlNode* arrays = document.GetRoot();
     if (!IsElementNamed(arrays, "Arrays")) return LoadResult::NoArrays;
 
@@ -61,9 +46,10 @@ LoadResult ReadImage(const wxXmlDocument& document, model::ConfigImage& image) {
     for (int index = 0; index < static_cast<int>(std::size(kSections)); ++index) {
         const Section& section = kSections[index];
         if (!IsElementNamed(node, section.name)) return section.missing;
-        if (!ReadValues(*node, section.valuePrefix, SectionBytes(image, index))) {
+        if (!ReadValues(*node, section.valuePrefix, SectionBytes(loaded.image, index))) {
             return section.wrongCount;
         }
+        if (index == 0) loaded.names = ReadNames(*node);
         node = node->GetNext();
     }
     // Nothing may follow UsageID: a follower is taken for the start of another Configuration.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 
+#include "file/ChannelNameXml.h"
 #include "file/Sections.h"
 
 namespace file {
@@ -17,18 +18,21 @@ wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* previous, const wxString&
     return element;
 }
 
-std::unique_ptr<wxXmlNode> BuildArrays(const model::ConfigImage& image) {
+std::unique_ptr<wxXmlNode> BuildArrays(const model::NamedImage& saved) {
     auto arrays = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Arrays");
     wxXmlNode* section = nullptr;
     for (int index = 0; index < static_cast<int>(std::size(kSections)); ++index) {
         section = AppendElement(*arrays, section, kSections[index].name);
         wxXmlNode* value = nullptr;
         int position = 0;
-        for (const uint8_t byte : SectionBytes(image, index)) {
-            value = AppendElement(*section, value,
-                                  wxString(kSections[index].valuePrefix) << position++);
+        for (const uint8_t byte : SectionBytes(saved.image, index)) {
+            value =
+                AppendElement(*section, value, wxString(kSections[index].valuePrefix) << position);
             value->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString,
                                           wxString() << static_cast<unsigned>(byte)));
+            // The first values of Configuration are the channels' functions.
+            if (index == 0 && position < model::kChannels) WriteName(*value, saved.names[position]);
+            ++position;
         }
     }
     return arrays;
@@ -36,8 +40,8 @@ std::unique_ptr<wxXmlNode> BuildArrays(const model::ConfigImage& image) {
 
 }  // namespace
 
-void WriteImage(const model::ConfigImage& image, wxXmlDocument& document) {
-    document.SetRoot(BuildArrays(image).release());
+void WriteImage(const model::NamedImage& saved, wxXmlDocument& document) {
+    document.SetRoot(BuildArrays(saved).release());
 }
 
 }  // namespace file

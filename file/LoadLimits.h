@@ -1,5 +1,6 @@
 // What a configuration file may hold, checked before wx parses it, so that any load answers at
-// once. A saved file has about 4.5 KB, 489 '<' and no run longer than 40 bytes.
+// once. A saved file has about 4.5 KB, 489 '<' and no run longer than 40 bytes; with sixteen
+// channel names of the most bytes a name may take, under 8 KB and no run longer than 240.
 #pragma once
 
 #include <cstddef>

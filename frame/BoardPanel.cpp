@@ -10,6 +10,7 @@
 #include "file/Backups.h"
 #include "file/FileNames.h"
 #include "frame/ControlSetters.h"
+#include "frame/RememberedNames.h"
 #include "frame/StatusTexts.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void BoardPanel::Write() {
             return;
         }
     }
+    namesPut_ = document_.Names();  // kept for the board once it holds the image
     Ask([this](board::BoardSession& session) { session.Write(document_.Image()); });
 }
 
@@ -284,17 +286,23 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
     model::ConfigImage image = document_.Image();
     if (board::ApplyToImage(outcome, image)) {
         // The poll's read after a replug replaces the configuration, but does not count as kept.
-        document_.Replace(image, "read from board " + wxString(outcome.serial).utf8_string(),
+        // The board holds no names: those last used with it come back.
+        document_.Replace({image, RememberedNames(outcome.serial)},
+                          "read from board " + wxString(outcome.serial).utf8_string(),
                           BoardSource(Source::Kind::Read, outcome.serial),
                           request != Request::CheckPresence && request != Request::Refresh);
     } else {
         document_.Set(image);  // the timing defaults without a board
     }
     // What the board got is the copy taken at the click, whatever was edited meanwhile.
+    bool namesKept = true;
     if (outcome.written) {
-        document_.Kept(*outcome.written, BoardSource(Source::Kind::Written, outcome.serial));
+        document_.Kept({*outcome.written, namesPut_},
+                       BoardSource(Source::Kind::Written, outcome.serial));
+        namesKept = RememberNames(outcome.serial, namesPut_);
     }
-    const wxString text = request == Request::Refresh
+    const wxString text = !namesKept ? wxGetTranslation(kNamesNotKeptText)
+                          : request == Request::Refresh
                               ? RefreshText(outcome, boardWasShown)
                               : wxString::FromUTF8(board::StatusText(outcome));
     if (outcome.result == board::BoardResult::StillThere) {
@@ -305,8 +313,8 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
         // leisure.
         const bool usersOwn = request != Request::Start && request != Request::CheckPresence &&
                               request != Request::Refresh;
-        const bool failure =
-            board::IsFailure(outcome) || text == wxString::FromUTF8(board::kBoardNotAccessible);
+        const bool failure = board::IsFailure(outcome) || !namesKept ||
+                             text == wxString::FromUTF8(board::kBoardNotAccessible);
         status_.Show(text, failure, usersOwn);
     }
 }

@@ -158,6 +158,7 @@ class BoardPanel {
     bool writeWaitOver_ = false;        // the board kept the write beyond writeWaitLimitMs
     bool boardShownPresent_ = false;
     std::wstring lastSerial_;
+    model::ChannelNames namesPut_;  // the names shown at the last "Put"
     // Last: its thread may report as soon as it is made.
     board::BoardSession session_;
 };

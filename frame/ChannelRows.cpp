@@ -1,15 +1,21 @@
 #include "frame/ChannelRows.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/intl.h>
+#include <wx/menu.h>
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
+#include "frame/KeyNames.h"
+#include "frame/StatusTexts.h"
 #include "frame/platform/Toolkit.h"
 #include "model/Keystrokes.h"
+#include "model/NamedImage.h"
 
 #include <string>
+#include <utility>
 
 namespace frame {
 
@@ -17,30 +23,92 @@ namespace {
 
 struct RowControlName {
     wxWindow* (*control)(const ChannelRow& row);
-    const char* format;  // of the channel number
+    const char* format;  // of the channel's title: "Channel 3", "Channel 3 (HDG knob)"
 };
 
 // What screen readers call a row's controls, which alone do not say it: its channel.
 // clang-format off
 const RowControlName kRowControlNames[] = {
     // control                                                       name
-    {[](const ChannelRow& r) -> wxWindow* { return r.function; },   "Channel %d function"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.reduction; },  "Channel %d pulse reduction"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.phaseB; },     "Channel %d phase A only"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.overrun; },    "Channel %d overrun on"},
+    {[](const ChannelRow& r) -> wxWindow* { return r.number; },     "%s"},
+    {[](const ChannelRow& r) -> wxWindow* { return r.function; },   "%s function"},
+    {[](const ChannelRow& r) -> wxWindow* { return r.reduction; },  "%s pulse reduction"},
+    {[](const ChannelRow& r) -> wxWindow* { return r.phaseB; },     "%s phase A only"},
+    {[](const ChannelRow& r) -> wxWindow* { return r.overrun; },    "%s overrun on"},
 };
 // clang-format on
 
+// The number's tooltip while the channel has no name.
+constexpr char kUnnamedTip[] = "No name: click to name this channel";
+
 }  // namespace
 
-ChannelRows::ChannelRows(const Rows& rows, Document& document, KeyGrid& keys)
-    : rows_(rows), document_(document), keys_(keys) {
-    for (int channel = 1; channel <= model::kChannels; ++channel) {
-        for (const RowControlName& n : kRowControlNames) {
-            SetAccessibleName(n.control(rows_[channel - 1]),
-                              wxString::Format(wxGetTranslation(n.format), channel));
-        }
+ChannelRows::ChannelRows(wxWindow& window, const Rows& rows, Document& document, KeyGrid& keys,
+                         StatusLine& status, BoardPanel& board, std::function<bool()> closing)
+    : promptForName([this](NameDialog& dialog) { return AskForName(dialog); }),
+      window_(window),
+      rows_(rows),
+      document_(document),
+      keys_(keys),
+      status_(status),
+      board_(board),
+      closing_(std::move(closing)) {
+    for (int channel = 1; channel <= model::kChannels; ++channel) ShowName(channel);
+}
+
+void ChannelRows::ShowName(int channel) {
+    const std::string& name = document_.NameOf(channel);
+    if (namesShown_[channel - 1] == name) return;
+    namesShown_[channel - 1] = name;
+    const ChannelRow& row = rows_[channel - 1];
+    const wxString title = ChannelTitle(channel, name);
+    for (const RowControlName& n : kRowControlNames) {
+        SetAccessibleName(n.control(row), wxString::Format(wxGetTranslation(n.format), title));
     }
+    row.number->SetToolTip(name.empty() ? wxGetTranslation(kUnnamedTip) : wxString::FromUTF8(name));
+}
+
+void ChannelRows::NumberClicked(int id) {
+    if (const int channel = ChannelOfNumber(id)) NameChannel(channel);
+}
+
+void ChannelRows::NumberMenu(int id, const wxPoint& screenPosition) {
+    const int channel = ChannelOfNumber(id);
+    if (channel == 0) return;
+    wxButton* number = rows_[channel - 1].number;
+    wxMenu menu;
+    // The ellipsis is UTF-8 in the source; the locale need not be.
+    menu.Append(kNameItem, wxGetTranslation(wxString::FromUTF8("Name this channel\u2026")));
+    // From the keyboard the menu opens below the number, not where the pointer happens to be.
+    const wxPoint at = screenPosition == wxDefaultPosition ? wxPoint(0, number->GetSize().y)
+                                                           : number->ScreenToClient(screenPosition);
+    if (promptForMenuItem(*number, menu, at) == kNameItem) {
+        window_.CallAfter([this, channel] { NameChannel(channel); });
+    }
+}
+
+void ChannelRows::NameChannel(int channel) {
+    if (closing_()) return;
+    std::optional<wxString> typed;
+    {
+        NameDialog dialog(&window_, channel, wxString::FromUTF8(document_.NameOf(channel)));
+        typed = promptForName(dialog);
+    }
+    // Keyboard users go on from the row they named.
+    rows_[channel - 1].number->SetFocus();
+    if (!typed) return;
+    const std::optional<std::string> name = model::ChannelNameOf(typed->utf8_string());
+    if (!name) {
+        status_.Show(kNameRefusedText, true);
+        return;
+    }
+    document_.Rename(channel, *name);
+}
+
+std::optional<wxString> ChannelRows::AskForName(NameDialog& dialog) {
+    const BoardPanel::DialogScope boardsWait(board_);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    return dialog.Name();
 }
 
 void ChannelRows::UpdateSelection(int channel) {
@@ -61,6 +129,7 @@ void ChannelRows::UpdateSelection(int channel) {
 void ChannelRows::ShowAll() {
     const model::ConfigImage& image = document_.Image();
     for (int channel = 1; channel <= model::kChannels; ++channel) {
+        ShowName(channel);
         const ChannelRow& row = rows_[channel - 1];
         SelectIfChanged(row.function,
                         model::Encoder(image.Configuration[model::kFunctionByte + channel - 1]));

@@ -196,7 +196,7 @@ constexpr ControlRun kChannelPageOrder[] = {
     {ControlClass::Button,       70,   63},    // column 2 of channels 9..16
     {ControlClass::Button,       73,  104},    // columns 3..6 of channels 9..16
     {ControlClass::Choice,       17,   24},    // reductions of channels 9..16
-    {ControlClass::StaticText,    8,   23},    // channel numbers
+    {ControlClass::ChannelNumber, 8,   23},    // channel numbers
     {ControlClass::StaticText,   24,   24},
     {ControlClass::StaticText,   26,   26},
     {ControlClass::StaticText,   28,   29},
@@ -220,6 +220,13 @@ std::span<const ChannelRowControls, model::kChannels> ChannelRowTable() {
 int ChannelOf(int id, NumberedControl ChannelRowControls::*family) {
     for (const ChannelRowControls& row : kChannelRows) {
         if ((row.*family).id == id) return row.channel;
+    }
+    return 0;
+}
+
+int ChannelOfNumber(int id) {
+    for (const ChannelRowControls& row : kChannelRows) {
+        if (row.label.id == id) return row.channel;
     }
     return 0;
 }

@@ -23,6 +23,8 @@ struct NumberedControl {
     int id;
 };
 
+// A channel's number: a flat button, which names the channel (its menu, its tooltip), under the
+// designer's member name of the text it once was.
 struct NumberLabel {
     int number;  // WxStaticText<number>
     int id;
@@ -67,8 +69,20 @@ std::span<const KeyButtonControl, model::kKeySlots> KeyButtons();
 // Key slot of the key button with window ID `id`, or -1.
 int SlotOfKeyButton(int id);
 
-// The class word of a control's member name: WxCheckBox7 is {CheckBox, 7}.
-enum class ControlClass { CheckBox, Choice, Button, StaticText, StaticBox, StaticLine };
+// Channel (1..16) whose number has window ID `id`, or 0.
+int ChannelOfNumber(int id);
+
+// The class word of a control's member name: WxCheckBox7 is {CheckBox, 7}. A channel's number
+// is named as a StaticText (WxStaticText8 is channel 1's).
+enum class ControlClass {
+    CheckBox,
+    Choice,
+    Button,
+    StaticText,
+    StaticBox,
+    StaticLine,
+    ChannelNumber
+};
 
 // Headings, group boxes and lines of the channel page.
 struct Decoration {

@@ -17,32 +17,40 @@ std::string KeyText(uint8_t modifier, uint8_t usage) {
 
 void Document::Edit(const std::string& what, const std::function<void(model::ConfigImage&)>& edit,
                     const std::string& mergeKey) {
-    edit(image_);
-    changes_.Edited(image_, what, mergeKey);
+    edit(shown_.image);
+    changes_.Edited(shown_, what, mergeKey);
     changed(Change::Part);
 }
 
-void Document::Replace(const model::ConfigImage& now, const std::string& what, const Source& source,
+void Document::Rename(int channel, const std::string& name) {
+    if (shown_.names[channel - 1] == name) return;
+    shown_.names[channel - 1] = name;
+    changes_.Edited(shown_, "name of channel " + std::to_string(channel));
+    // The name shows in every row's names and in the tooltips of the keys sent twice.
+    changed(Change::Whole);
+}
+
+void Document::Replace(const model::NamedImage& now, const std::string& what, const Source& source,
                        bool userAsked, std::optional<file::BackupOrigin> backupOf) {
-    const model::ConfigImage before = image_;
-    image_ = now;
+    const model::NamedImage before = shown_;
+    shown_ = now;
     backupOf_ = std::move(backupOf);
     if (started_) {
-        changes_.Replaced(before, image_, what, source, userAsked);
+        changes_.Replaced(before, shown_, what, source, userAsked);
     } else {
-        changes_.Start(image_, source);  // the first read: nothing to undo behind it
+        changes_.Start(shown_, source);  // the first read: nothing to undo behind it
     }
     changed(Change::Whole);
 }
 
-void Document::Kept(const model::ConfigImage& kept, const Source& source) {
+void Document::Kept(const model::NamedImage& kept, const Source& source) {
     changes_.Kept(kept, source);
     changed(Change::Part);
 }
 
 void Document::Started(bool read) {
     started_ = true;
-    if (!read) changes_.Start(image_);
+    if (!read) changes_.Start(shown_);
     changed(Change::Part);
 }
 
@@ -56,13 +64,13 @@ std::optional<std::string> Document::Redo() {
 
 std::optional<std::string> Document::Restored(std::optional<model::History::Restore> step) {
     if (!step) return std::nullopt;
-    image_ = step->image;
+    shown_ = step->image;
     changed(Change::Whole);
     return step->what;
 }
 
 bool Document::HasUnsavedChanges() const {
-    return started_ && changes_.Unsaved(image_);
+    return started_ && changes_.Unsaved(shown_);
 }
 
 wxString Document::SourceText() const {
@@ -85,7 +93,7 @@ wxString Document::SourceText() const {
             text = wxString::Format(_("From file %s"), name);
             break;
     }
-    if (started_ && changes_.EditedSinceSource(image_)) text += wxString(L" \u00B7 edited");
+    if (started_ && changes_.EditedSinceSource(shown_)) text += wxString(L" \u00B7 edited");
     return text;
 }
 
@@ -94,11 +102,11 @@ sheet::Sheet Document::Sheet() const {
     const Source& origin = changes_.Origin();
     sheet::Source source = sheet::Unnamed{};
     if (origin.kind == Kind::Read || origin.kind == Kind::Written) {
-        source = sheet::FromBoard{origin.name, model::FirmwareText(image_)};
+        source = sheet::FromBoard{origin.name, model::FirmwareText(shown_.image)};
     } else if (origin.kind == Kind::File) {
         source = sheet::FromFile{origin.name};
     }
-    return sheet::BuildSheet(image_, source, KeyText);
+    return sheet::BuildSheet(shown_, source, KeyText);
 }
 
 }  // namespace frame

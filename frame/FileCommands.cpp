@@ -9,6 +9,7 @@
 #include "file/ConfigFile.h"
 #include "file/FileNames.h"
 #include "file/FileStatus.h"
+#include "frame/RememberedNames.h"
 #include "frame/SheetExport.h"
 #include "frame/StatusTexts.h"
 #include "frame/platform/FileSystemPath.h"
@@ -108,10 +109,10 @@ bool FileCommands::Save() {
         const std::optional<wxString> typed = promptForPath(dialog);
         const std::string path = typed ? file::WithXmlExtension(FileSystemPath(*typed)) : "";
         if (typed && !path.empty() && MayWriteTo(*typed, FromFileSystemPath(path))) {
-            saved = file::SaveConfiguration(document_.Image(), path);
+            saved = file::SaveConfiguration(document_.Shown(), path);
             const std::string name =
                 wxFileName(FromFileSystemPath(path)).GetFullName().utf8_string();
-            if (saved->saved) document_.Kept(document_.Image(), {Source::Kind::File, name, {}});
+            if (saved->saved) document_.Kept(document_.Shown(), {Source::Kind::File, name, {}});
         }
     }
     if (!saved) {
@@ -139,9 +140,12 @@ void FileCommands::Load() {
         status_.Show(file::kLoadAbortedText);
         return;
     }
-    model::ConfigImage loaded = document_.Image();
+    model::NamedImage loaded(document_.Image());
     const file::LoadResult result = file::LoadConfiguration(FileSystemPath(*path), loaded);
     if (result == file::LoadResult::Loaded) {
+        // A file's names win; one that names no channel (saved before there were names) keeps
+        // those of the board in use, so that the next "Put" does not forget them.
+        if (!model::AnyNamed(loaded.names)) loaded.names = RememberedNames(board_.LastSerial());
         const std::string name = wxFileName(*path).GetFullName().utf8_string();
         document_.Replace(loaded, "load of " + name, {Source::Kind::File, name, {}}, true,
                           BackupOrigin(FileSystemPath(*path)));

@@ -49,10 +49,7 @@ wxString KeyGrid::LayoutLabel(LayoutLook look) {
 
 KeyGrid::KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
                  const WindowColours& colours, Controls controls, std::function<bool()> closing)
-    : promptForMenuItem([](wxWindow& owner, wxMenu& menu, const wxPoint& at) {
-          return owner.GetPopupMenuSelectionFromUser(menu, at);
-      }),
-      promptForKey([this](KeyChooser& chooser) { return AskForKey(chooser); }),
+    : promptForKey([this](KeyChooser& chooser) { return AskForKey(chooser); }),
       window_(window),
       document_(document),
       status_(status),
@@ -63,7 +60,8 @@ KeyGrid::KeyGrid(wxWindow& window, Document& document, StatusLine& status, Board
     same_.fill(model::kNoSlot);
     for (int slot = 0; slot < model::kKeySlots; ++slot) {
         // The key buttons start without a keystroke.
-        SetAccessibleName(controls_.buttons[slot], KeyButtonName(slot, wxString()));
+        shown_[slot].accessibleName = KeyButtonName(slot, {}, wxString());
+        SetAccessibleName(controls_.buttons[slot], shown_[slot].accessibleName);
         shown_[slot].tip = controls_.buttons[slot]->GetToolTipText();
     }
 }
@@ -73,13 +71,18 @@ wxString KeyGrid::Label(int slot) const {
     return KeystrokeLabel(image.Modifier[slot], image.UsageID[slot]);
 }
 
+const std::string& KeyGrid::ChannelNameOf(int slot) const {
+    return document_.NameOf(model::ChannelOfSlot(slot));
+}
+
 wxString KeyGrid::TipOf(int slot) const {
     if (waitingColour_[slot]) return _("Press the key to assign, or click again to cancel");
     wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
     // A wiring hint: two slots in use with one keystroke almost always mean a mistake.
     if (same_[slot] != model::kNoSlot) {
+        const std::string& other = ChannelNameOf(same_[slot]);
         tip += "\n" + wxString::Format(_("Same keystroke as %s"),
-                                       wxString::FromUTF8(SlotName(same_[slot])));
+                                       wxString::FromUTF8(SlotName(same_[slot], other)));
     }
     // A key named by the user's layout names its US key too.
     if (shown_[slot].ownKey == true) {
@@ -99,7 +102,12 @@ void KeyGrid::ShowSlot(int slot) {
     if (shown.label != label) {
         shown.label = label;
         SetButtonText(button, label);
-        SetAccessibleName(button, KeyButtonName(slot, label));
+    }
+    // Screen readers hear the channel's name too.
+    const wxString name = KeyButtonName(slot, ChannelNameOf(slot), shown.label);
+    if (shown.accessibleName != name) {
+        shown.accessibleName = name;
+        SetAccessibleName(button, name);
     }
     // The waiting colour behind, the same-keystroke mark in red on the label.
     const bool waiting = waitingColour_[slot];
@@ -245,8 +253,8 @@ void KeyGrid::ChooseKey(int slot) {
     std::optional<Keystroke> chosen;
     {
         const model::ConfigImage& image = document_.Image();
-        KeyChooser chooser(&window_, wxString::FromUTF8(SlotName(slot)), image.Modifier[slot],
-                           image.UsageID[slot]);
+        KeyChooser chooser(&window_, wxString::FromUTF8(SlotName(slot, ChannelNameOf(slot))),
+                           image.Modifier[slot], image.UsageID[slot]);
         chosen = promptForKey(chooser);
     }
     if (chosen) SetSlotKeystroke(slot, chosen->modifier, chosen->usage);
@@ -263,7 +271,7 @@ void KeyGrid::SetSlotKeystroke(int slot, uint8_t modifier, uint8_t usage) {
     // A wait on this button ends: the slot has its key.
     if (waiting_ == slot) waiting_.reset();
     waitingColour_[slot] = false;
-    document_.Edit("key of " + SlotName(slot), [&](model::ConfigImage& image) {
+    document_.Edit("key of " + SlotName(slot, ChannelNameOf(slot)), [&](model::ConfigImage& image) {
         image.Modifier[slot] = modifier;
         image.UsageID[slot] = usage;
     });

@@ -15,6 +15,7 @@
 #include "frame/BoardPanel.h"
 #include "frame/Document.h"
 #include "frame/KeyChooser.h"
+#include "frame/PopupMenu.h"
 #include "frame/StatusLine.h"
 #include "frame/WindowColours.h"
 #include "model/ConfigImage.h"
@@ -45,10 +46,9 @@ class KeyGrid {
     KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
             const WindowColours& colours, Controls controls, std::function<bool()> closing);
 
-    // Pops `menu` up at `at` in `owner` and answers the item chosen (wxID_NONE: none); stands in
-    // for the popup in tests.
-    using MenuPrompt = std::function<int(wxWindow& owner, wxMenu& menu, const wxPoint& at)>;
-    MenuPrompt promptForMenuItem;
+    // The menu's popup; stands in for it in tests.
+    using MenuPrompt = frame::MenuPrompt;
+    MenuPrompt promptForMenuItem = ShowPopupMenu;
     struct Keystroke {
         uint8_t modifier;
         uint8_t usage;
@@ -105,12 +105,15 @@ class KeyGrid {
         bool paintedWaiting = false;  // colours for the waiting state and the mark below
         int paintedSame = model::kNoSlot;
         wxString tip;
+        wxString accessibleName;
     };
     void ShowLayout(LayoutLook look);
     void ShowWaiting(int slot, bool waiting);
     void EnableAll(bool enable);
     void Enable(int slot, bool enable);
     wxString TipOf(int slot) const;
+    // The name of the channel of `slot`; empty when it has none.
+    const std::string& ChannelNameOf(int slot) const;
     // Moves the focus on from the catcher when `event` is Tab (Shift+Tab back); false when it is
     // no Tab or the toolkit moves the focus itself.
     bool MoveFocusOnTab(const wxKeyEvent& event);

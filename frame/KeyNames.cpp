@@ -60,16 +60,25 @@ wxString UsPositionNote(uint8_t usage) {
     return wxString::Format(_("%s position"), wxString::FromUTF8(name.data(), name.size()));
 }
 
-wxString KeyButtonName(int slot, const wxString& label) {
-    static const wxString notSet = _("not set");
-    const size_t first = label.find_first_not_of(' ');
-    if (first == wxString::npos) return KeyButtonNamePrefixes()[slot] + notSet;
-    return KeyButtonNamePrefixes()[slot] +
-           label.substr(first, label.find_last_not_of(' ') + 1 - first);
+wxString ChannelTitle(int channel, const std::string& name) {
+    if (name.empty()) return wxString::Format(_("Channel %d"), channel);
+    return wxString::Format(_("Channel %d (%s)"), channel, wxString::FromUTF8(name));
 }
 
-std::string SlotName(int slot) {
-    return "channel " + std::to_string(model::ChannelOfSlot(slot)) + ", " +
+wxString KeyButtonName(int slot, const std::string& name, const wxString& label) {
+    static const wxString notSet = _("not set");
+    const wxString prefix =
+        name.empty() ? KeyButtonNamePrefixes()[slot]
+                     : ChannelTitle(model::ChannelOfSlot(slot), name) + ", " +
+                           wxGetTranslation(keys::KeyColumnName(model::ColumnOfSlot(slot))) + ": ";
+    const size_t first = label.find_first_not_of(' ');
+    if (first == wxString::npos) return prefix + notSet;
+    return prefix + label.substr(first, label.find_last_not_of(' ') + 1 - first);
+}
+
+std::string SlotName(int slot, const std::string& name) {
+    return "channel " + std::to_string(model::ChannelOfSlot(slot)) +
+           (name.empty() ? "" : " " + name) + ", " +
            wxGetTranslation(keys::KeyColumnName(model::ColumnOfSlot(slot))).utf8_string();
 }
 

@@ -21,11 +21,15 @@ wxString KeystrokeLabel(uint8_t modifier, uint8_t usage);
 // read on any keyboard; empty otherwise.
 wxString UsPositionNote(uint8_t usage);
 
-// What screen readers call the key button of `slot` while it shows `label`:
-// "Channel 3, DOWN or OFF: ctl+F5".
-wxString KeyButtonName(int slot, const wxString& label);
+// What screen readers call a channel (1..16) of the name `name` (UTF-8, empty for none), before
+// what they say of its controls: "Channel 3", "Channel 3 (HDG knob)".
+wxString ChannelTitle(int channel, const std::string& name);
 
-// "channel 3, DOWN or OFF"
-std::string SlotName(int slot);
+// What screen readers call the key button of `slot` while it shows `label`, its channel named
+// `name`: "Channel 3, DOWN or OFF: ctl+F5", "Channel 3 (HDG knob), DOWN or OFF: ctl+F5".
+wxString KeyButtonName(int slot, const std::string& name, const wxString& label);
+
+// "channel 3, DOWN or OFF", with its channel's name "channel 3 HDG knob, DOWN or OFF"
+std::string SlotName(int slot, const std::string& name);
 
 }  // namespace frame

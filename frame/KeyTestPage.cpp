@@ -69,19 +69,19 @@ wxButton* KeyTestPage::ClearButton() {
     return clearButton_;
 }
 
-bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::ConfigImage& image) {
+bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::NamedImage& shown) {
     Build();
     // Space or Enter on a focused button (Clear, or one of the top bar's) is a keyboard user
     // pressing it; the board's keys go to the list, which has the focus while the page shows.
     if (IsPressKey(event) && dynamic_cast<wxAnyButton*>(wxWindow::FindFocus())) return false;
     // Every press is listed, repeats included: an encoder turned fast sends one keystroke many
     // times in a row, and the toolkit's repeat flag is not reliable here.
-    ListKeyPress(event, wxDateTime::UNow().Format("%H:%M:%S.%l"), image);
+    ListKeyPress(event, wxDateTime::UNow().Format("%H:%M:%S.%l"), shown);
     return !IsNavigationKey(event);
 }
 
 void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
-                               const model::ConfigImage& image) {
+                               const model::NamedImage& shown) {
     if (keys::IsModifierAlone(event)) return;
     Build();
     const int virtualKey = keys::VirtualKeyOfEvent(event);
@@ -93,10 +93,11 @@ void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
     if (usage == 0) {
         label = wxString::Format(_("key %d without a keystroke"), virtualKey);
         sentBy = _("not assigned");
-    } else if (!model::FixedLayoutInUse(image)) {
-        for (const int slot : model::SlotsSending(image, modifier, usage)) {
+    } else if (!model::FixedLayoutInUse(shown.image)) {
+        for (const int slot : model::SlotsSending(shown.image, modifier, usage)) {
             if (!sentBy.empty()) sentBy += "; ";
-            sentBy += wxString::FromUTF8(SlotName(slot));
+            const std::string& name = shown.names[model::ChannelOfSlot(slot) - 1];
+            sentBy += wxString::FromUTF8(SlotName(slot, name));
         }
         if (sentBy.empty()) sentBy = _("not assigned");
     }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "frame/platform/KeyPressList.h"
-#include "model/ConfigImage.h"
+#include "model/NamedImage.h"
 
 class wxButton;
 class wxKeyEvent;
@@ -31,10 +31,10 @@ class KeyTestPage : public wxPanel {
     // Lists a key press that reached the window while the page is shown; true when the key is
     // the page's alone (not one that moves the focus or the page). Space or Enter on a focused
     // button is not listed but presses it: false.
-    bool TakeKey(const wxKeyEvent& event, const model::ConfigImage& image);
-    // Lists a key press: its time `now`, its label and the slots in use in `image` that send it.
-    void ListKeyPress(const wxKeyEvent& event, const wxString& now,
-                      const model::ConfigImage& image);
+    bool TakeKey(const wxKeyEvent& event, const model::NamedImage& shown);
+    // Lists a key press: its time `now`, its label and the slots in use in `shown` that send it,
+    // each with its channel's name.
+    void ListKeyPress(const wxKeyEvent& event, const wxString& now, const model::NamedImage& shown);
     // The notice that the board's fixed key layout is in use, shown while it is.
     void ShowFixedLayoutNotice(bool fixed);
     // The board's keystrokes go to the list.

@@ -41,6 +41,10 @@ inline constexpr char kFromOtherBoardQuestion[] =
 inline constexpr char kWriteAnswer[] = "Write";
 inline constexpr char kDontWriteAnswer[] = "Cancel";
 inline constexpr char kNotWrittenText[] = " Put cancelled: nothing written to the board";
+// In place of " Configuration download complete" when the channel names could not be kept for
+// the board written.
+inline constexpr char kNamesNotKeptText[] =
+    " Configuration download complete, but its channel names could not be kept";
 
 // Boards plugged in or out while another is current, or plugged in while the window holds
 // unsaved changes, which a read would replace; "%s": their serial numbers.
@@ -56,6 +60,10 @@ inline constexpr char kSheetExportedText[] = " Key map exported";
 inline constexpr char kSheetExportFailedText[] = " Export failed";
 inline constexpr char kSheetExportAbortedText[] = " Export aborted";
 inline constexpr char kSheetPreviewFailedText[] = " Print preview failed";
+
+// What was typed for a channel's name can be no name.
+inline constexpr char kNameRefusedText[] =
+    " Name refused: a channel's name is one line without control characters";
 
 // The caption's mark while the configuration has such changes.
 inline constexpr char kUnsavedMark[] = "*";

@@ -48,7 +48,8 @@ void ZUV_IrudFrm::CreateParts(std::unique_ptr<board::HidPlatform> platform) {
     keys_ = std::make_unique<KeyGrid>(*this, document_, *status_, *board_, colours,
                                       KeyGrid::Controls{keyButtons, keyCatcher, WxButton71},
                                       [this] { return closing_; });
-    channels_ = std::make_unique<ChannelRows>(rows, document_, *keys_);
+    channels_ = std::make_unique<ChannelRows>(*this, rows, document_, *keys_, *status_, *board_,
+                                              [this] { return closing_; });
     timings_ = std::make_unique<TimingFields>(std::array{WxEdit1, WxEdit2}, document_, colours);
     files_ =
         std::make_unique<FileCommands>(*this, document_, *status_, *board_,
@@ -114,6 +115,13 @@ void ZUV_IrudFrm::BindEvents() {
         Bind(wxEVT_CHOICE, forward(&frame::ChannelRows::ReductionSelected), row.reduction.id);
         Bind(wxEVT_CHECKBOX, forward(&frame::ChannelRows::FlagClicked), row.phaseB.id);
         Bind(wxEVT_CHECKBOX, forward(&frame::ChannelRows::FlagClicked), row.overrun.id);
+        Bind(wxEVT_BUTTON, forward(&frame::ChannelRows::NumberClicked), row.label.id);
+        Bind(
+            wxEVT_CONTEXT_MENU,
+            [this](wxContextMenuEvent& event) {
+                channels_->NumberMenu(event.GetId(), event.GetPosition());
+            },
+            row.label.id);
     }
     for (const KeyButtonControl& key : KeyButtons()) {
         Bind(
@@ -187,7 +195,7 @@ void ZUV_IrudFrm::Restore(const std::optional<std::string>& step, const char* do
 
 void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
     // The test page lists every key, shortcuts included.
-    if (TestPageShown() && testPage->TakeKey(event, document_.Image())) return;
+    if (TestPageShown() && testPage->TakeKey(event, document_.Shown())) return;
     // A waiting key button takes every key, shortcuts included.
     if (keys_->KeyButton() == 0) {
         struct Shortcut {

@@ -61,6 +61,7 @@ class ZUV_IrudFrm : public wxFrame {
     frame::KeyGrid& keys() { return *keys_; }
     const frame::KeyGrid& keys() const { return *keys_; }
     frame::FileCommands& files() { return *files_; }
+    frame::ChannelRows& channels() { return *channels_; }
 
     // The colours that show state and the backgrounds the window paints, for the theme in use.
     const frame::WindowColours& colours = frame::ThemeColours();

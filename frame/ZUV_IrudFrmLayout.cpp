@@ -126,14 +126,18 @@ void ZUV_IrudFrm::CreateChannelPage() {
     };
     wxFont numberFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false);
     numberFont.SetFractionalPointSize(11 * textScale_.font);
+    // A flat button: it reads as the number it always was, and takes the focus, a click and
+    // the menu key, which name the channel.
     auto makeNumberLabel = [&](int channel, const NumberLabel& l) {
-        auto* text = new wxStaticText(page, l.id, wxString::Format("%d", channel),
-                                      wxPoint(l.position.x, l.position.y), wxDefaultSize, 0,
-                                      NameOf("WxStaticText", l.number));
-        text->SetFont(numberFont);
+        auto* number = new wxButton(page, l.id, wxString::Format("%d", channel),
+                                    wxPoint(l.position.x, l.position.y), wxDefaultSize,
+                                    wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT, wxDefaultValidator,
+                                    NameOf("WxStaticText", l.number));
+        number->SetFont(numberFont);
+        ShowAsText(number);
         // Room for the larger italic font, whose slant reaches past the text's width.
-        text->SetInitialSize(text->GetTextExtent(text->GetLabel()) + wxSize(4, 0));
-        return text;
+        number->SetInitialSize(number->GetTextExtent(number->GetLabel()) + wxSize(4, 0));
+        return number;
     };
     auto makeKeyButton = [&](int slot) {
         const KeyButtonControl& k = KeyButtons()[slot];
@@ -186,7 +190,7 @@ void ZUV_IrudFrm::CreateChannelPage() {
                                model::kFunctionNames, "Function selection for this channel");
                 return;
             }
-            if (is(ControlClass::StaticText, row.label)) {
+            if (is(ControlClass::ChannelNumber, row.label)) {
                 made.number = makeNumberLabel(ch, row.label);
                 return;
             }

@@ -4,20 +4,20 @@
 
 namespace model {
 
-void ChangeTracker::Start(const ConfigImage& image, Source source) {
+void ChangeTracker::Start(const NamedImage& image, Source source) {
     recorded_ = image;
     sourceImage_ = image;
     kept_ = image;
     source_ = std::move(source);
 }
 
-void ChangeTracker::Edited(const ConfigImage& now, const std::string& what,
+void ChangeTracker::Edited(const NamedImage& now, const std::string& what,
                            const std::string& mergeKey) {
     history_.Record(recorded_, now, what, mergeKey);
     recorded_ = now;
 }
 
-void ChangeTracker::Replaced(const ConfigImage& before, const ConfigImage& now,
+void ChangeTracker::Replaced(const NamedImage& before, const NamedImage& now,
                              const std::string& what, Source source, bool userAsked) {
     if (userAsked) {
         kept_ = now;
@@ -31,14 +31,14 @@ void ChangeTracker::Replaced(const ConfigImage& before, const ConfigImage& now,
     sourceImage_ = now;
 }
 
-void ChangeTracker::Kept(const ConfigImage& kept, Source source) {
+void ChangeTracker::Kept(const NamedImage& kept, Source source) {
     kept_ = kept;
     replacedUnkept_ = false;
     source_ = std::move(source);
     sourceImage_ = kept;
 }
 
-bool ChangeTracker::Unsaved(const ConfigImage& now) const {
+bool ChangeTracker::Unsaved(const NamedImage& now) const {
     // Work is lost only where it exists nowhere else: neither kept nor what its source holds (a
     // configuration just read from a board is on that board).
     return replacedUnkept_ || (kept_ && now != *kept_ && now != sourceImage_);

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "model/ConfigImage.h"
 #include "model/History.h"
+#include "model/NamedImage.h"
 
 namespace model {
 
@@ -23,25 +23,25 @@ class ChangeTracker {
 
     // The configuration the window starts with, from `source`: history and the kept
     // configuration begin here, so that nothing is undone behind it.
-    void Start(const ConfigImage& image, Source source);
-    void Start(const ConfigImage& image) { Start(image, Source{}); }
+    void Start(const NamedImage& image, Source source);
+    void Start(const NamedImage& image) { Start(image, Source{}); }
     // A change the user made: one step, or part of the last one while `mergeKey` (non-empty)
     // stays the same.
-    void Edited(const ConfigImage& now, const std::string& what, const std::string& mergeKey = {});
+    void Edited(const NamedImage& now, const std::string& what, const std::string& mergeKey = {});
     // A read or a load replaced the configuration: one step. What the user asked for counts as
     // kept. A read the user did not ask for (the poll's, after a replug) changes nothing that
     // counts as kept, and work it replaced that was never kept stays unsaved until the user
     // keeps a configuration again.
-    void Replaced(const ConfigImage& before, const ConfigImage& now, const std::string& what,
+    void Replaced(const NamedImage& before, const NamedImage& now, const std::string& what,
                   Source source, bool userAsked);
     // The user saved or wrote `kept`, which may be older than what the window shows now.
-    void Kept(const ConfigImage& kept, Source source);
+    void Kept(const NamedImage& kept, Source source);
 
     // The configuration shown exists nowhere else: it differs from the one kept and from what its
     // source holds, or work was replaced unkept.
-    bool Unsaved(const ConfigImage& now) const;
+    bool Unsaved(const NamedImage& now) const;
     // The configuration shown differs from what its source holds.
-    bool EditedSinceSource(const ConfigImage& now) const { return now != sourceImage_; }
+    bool EditedSinceSource(const NamedImage& now) const { return now != sourceImage_; }
     const Source& Origin() const { return source_; }
 
     bool CanUndo() const { return history_.CanUndo(); }
@@ -55,11 +55,11 @@ class ChangeTracker {
     std::optional<History::Restore> Follow(std::optional<History::Restore> step);
 
     History history_;
-    ConfigImage recorded_{};  // the configuration after the last step
-    std::optional<ConfigImage> kept_;
+    NamedImage recorded_{};  // the configuration after the last step
+    std::optional<NamedImage> kept_;
     bool replacedUnkept_ = false;
     Source source_;
-    ConfigImage sourceImage_{};
+    NamedImage sourceImage_{};
 };
 
 }  // namespace model

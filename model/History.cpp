@@ -2,7 +2,7 @@
 
 namespace model {
 
-void History::Record(const ConfigImage& before, const ConfigImage& after, const std::string& what,
+void History::Record(const NamedImage& before, const NamedImage& after, const std::string& what,
                      const std::string& mergeKey) {
     if (before == after) return;
     const bool extends = !mergeKey.empty() && mergeKey == mergeKey_ && !undo_.empty();
@@ -31,7 +31,7 @@ std::string History::RedoName() const {
 }
 
 std::optional<History::Restore> History::Move(std::deque<Step>& from, std::deque<Step>& to,
-                                              ConfigImage Step::*shown) {
+                                              NamedImage Step::*shown) {
     if (from.empty()) return std::nullopt;
     mergeKey_.clear();  // typing after an undo or redo is a step of its own
     to.push_back(std::move(from.back()));

@@ -30,8 +30,9 @@ std::string Record(const std::vector<std::string>& cells) {
 }  // namespace
 
 std::string RenderCsv(const Sheet& sheet) {
-    std::string csv = Record(sheet.headings);
-    for (const auto& row : sheet.rows) csv += Record(row);
+    const Table table = TableOf(sheet, NameColumn::Last);
+    std::string csv = Record(table.headings);
+    for (const auto& row : table.rows) csv += Record(row);
     return csv;
 }
 

@@ -71,9 +71,10 @@ std::string RenderHtml(const Sheet& sheet) {
                        title + "</title>\n</head>\n<body>\n<h2>" + title + "</h2>\n";
     for (const std::string& note : sheet.notes) html += "<p>" + Escaped(note) + "</p>\n";
     if (!sheet.rows.empty()) {
+        const Table table = TableOf(sheet, NameColumn::AfterChannel);
         html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n";
-        html += "<thead>\n" + Row(sheet.headings, "th") + "</thead>\n<tbody>\n";
-        for (const auto& row : sheet.rows) html += Row(row, "td");
+        html += "<thead>\n" + Row(table.headings, "th") + "</thead>\n<tbody>\n";
+        for (const auto& row : table.rows) html += Row(row, "td");
         html += "</tbody>\n</table>\n";
     }
     return html + "</body>\n</html>\n";

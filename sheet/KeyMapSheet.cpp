@@ -1,5 +1,6 @@
 #include "sheet/KeyMapSheet.h"
 
+#include <algorithm>
 #include <array>
 
 #include "keys/KeyLabel.h"
@@ -21,6 +22,8 @@ constexpr std::array<const char*, 2> kLegend = {
     "right/left: turned clockwise/counter-clockwise; on: pressed or switched on; off: switched "
     "off.",
 };
+
+constexpr char kNameHeading[] = "Name";
 
 std::string SourceLine(const Source& source) {
     struct Line {
@@ -69,7 +72,9 @@ std::string KeyButtonText(uint8_t modifier, uint8_t usage) {
     return first == std::string::npos ? std::string() : label.substr(first);
 }
 
-Sheet BuildSheet(const model::ConfigImage& image, const Source& source, const KeyNamer& keyName) {
+Sheet BuildSheet(const model::NamedImage& configuration, const Source& source,
+                 const KeyNamer& keyName) {
+    const model::ConfigImage& image = configuration.image;
     Sheet sheet;
     sheet.title = "Key map";
     if (std::string line = SourceLine(source); !line.empty()) sheet.notes.push_back(line);
@@ -88,9 +93,23 @@ Sheet BuildSheet(const model::ConfigImage& image, const Source& source, const Ke
         const int function = model::FunctionOf(image, channel);
         if (function < 0 || function == model::kNoFunctionIndex) continue;
         sheet.rows.push_back(ChannelRow(image, channel, withKeys, keyName));
+        sheet.names.push_back(configuration.names[channel - 1]);
     }
     if (sheet.rows.empty()) sheet.notes.push_back("No channel has a function.");
     return sheet;
+}
+
+Table TableOf(const Sheet& sheet, NameColumn place) {
+    Table table{sheet.headings, sheet.rows};
+    if (std::ranges::all_of(sheet.names, [](const std::string& n) { return n.empty(); })) {
+        return table;
+    }
+    const auto insert = [place](std::vector<std::string>& cells, const std::string& name) {
+        cells.insert(place == NameColumn::Last ? cells.end() : cells.begin() + 1, name);
+    };
+    insert(table.headings, kNameHeading);
+    for (size_t row = 0; row < table.rows.size(); ++row) insert(table.rows[row], sheet.names[row]);
+    return table;
 }
 
 }  // namespace sheet

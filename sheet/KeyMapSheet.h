@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/ConfigImage.h"
+#include "model/NamedImage.h"
 
 namespace sheet {
 
@@ -34,10 +34,21 @@ struct Sheet {
     std::vector<std::string> notes;              // one line each: source, timing, layout, legend
     std::vector<std::string> headings;           // the table's columns
     std::vector<std::vector<std::string>> rows;  // one per channel with a function
+    std::vector<std::string> names;              // each row's channel's name; empty: none
 };
 
-Sheet BuildSheet(const model::ConfigImage& image, const Source& source,
+Sheet BuildSheet(const model::NamedImage& configuration, const Source& source,
                  const KeyNamer& keyName = KeyButtonText);
+
+// The table as it is rendered: with a Name column when a channel listed has a name, after the
+// channel's number where people read it, last in CSV so that a reader of older tables keeps its
+// columns.
+enum class NameColumn { AfterChannel, Last };
+struct Table {
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> rows;
+};
+Table TableOf(const Sheet& sheet, NameColumn place);
 
 // A monospace table for a terminal, columns aligned by their display width (UTF-8).
 std::string RenderText(const Sheet& sheet);

@@ -30,19 +30,20 @@ std::string RenderText(const Sheet& sheet) {
     for (const std::string& note : sheet.notes) text += note + '\n';
     if (sheet.rows.empty()) return text;
 
-    std::vector<std::size_t> widths(sheet.headings.size());
+    const Table table = TableOf(sheet, NameColumn::AfterChannel);
+    std::vector<std::size_t> widths(table.headings.size());
     auto widen = [&](const std::vector<std::string>& cells) {
         for (std::size_t column = 0; column < cells.size(); ++column) {
             widths[column] = std::max(widths[column], DisplayWidth(cells[column]));
         }
     };
-    widen(sheet.headings);
-    for (const auto& row : sheet.rows) widen(row);
+    widen(table.headings);
+    for (const auto& row : table.rows) widen(row);
 
     std::vector<std::string> rules;
     for (std::size_t width : widths) rules.emplace_back(width, '-');
-    text += '\n' + Line(sheet.headings, widths) + Line(rules, widths);
-    for (const auto& row : sheet.rows) text += Line(row, widths);
+    text += '\n' + Line(table.headings, widths) + Line(rules, widths);
+    for (const auto& row : table.rows) text += Line(row, widths);
     return text;
 }
 

@@ -32,6 +32,10 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale);
 // nothing elsewhere, where positions do not depend on the display.
 void FollowDisplayScaling(wxFrame* frame);
 
+// Draws a button made with wxBORDER_NONE as its text alone on its parent's background (a
+// channel's number), as a label looks, where the toolkit would still frame it (Windows).
+void ShowAsText(wxButton* button);
+
 // Relabels a button with `label` as it stands: a key named "&" shows "&" (GetLabelText() gives
 // it back; GetLabel() the text with "&" doubled, as wx keeps labels). On GTK, replacing the text of
 // the button's label widget is hundreds of times cheaper than the toolkit's relabelling, which

@@ -17,10 +17,12 @@ namespace frame {
 namespace {
 
 // The layout was drawn for a dialog font of about 8 points and controls with little padding;
-// the default GTK theme's minimum sizes would not fit its 23-pixel rows.
+// the default GTK theme's minimum sizes would not fit its 23-pixel rows. A flat button (a
+// channel's number) takes no more room than its text.
 // The font size is added in front (CompactCss).
 constexpr const char kCompactCss[] = R"css(
 #encoderboard button { padding: 0 4px; min-height: 0; min-width: 0; }
+#encoderboard button.flat { padding: 0; border-width: 0; }
 #encoderboard combobox button { padding: 0 1px 0 3px; min-height: 0; min-width: 0; }
 #encoderboard combobox arrow { min-height: 0; min-width: 8px; -gtk-icon-transform: scale(0.75); }
 #encoderboard combobox cellview { min-height: 0; padding: 0; }
@@ -95,6 +97,10 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
                                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
         styledScreen = screen;
     }
+}
+
+void ShowAsText(wxButton*) {
+    // A button without a border is a flat one, which the compact style gives no padding.
 }
 
 void SetButtonText(wxButton* button, const wxString& label) {

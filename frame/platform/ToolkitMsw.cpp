@@ -105,6 +105,13 @@ void FitItemsIn(std::span<wxChoice* const> alike) {
     for (wxChoice* choice : alike) FitItemsOf(choice);
 }
 
+void ShowAsText(wxButton* button) {
+    // Colours of its own make wx draw the button itself, and without a border it draws the
+    // label alone.
+    button->SetBackgroundColour(button->GetParent()->GetBackgroundColour());
+    button->SetForegroundColour(button->GetForegroundColour());
+}
+
 void SetButtonText(wxButton* button, const wxString& label) {
     button->SetLabelText(label);
 }

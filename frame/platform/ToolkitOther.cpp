@@ -21,6 +21,8 @@ void ApplyCompactStyle(wxFrame* frame, double fontScale) {
 
 void FollowDisplayScaling(wxFrame*) {}
 
+void ShowAsText(wxButton*) {}
+
 void SetButtonText(wxButton* button, const wxString& label) {
     button->SetLabelText(label);
 }

@@ -5,22 +5,28 @@ Usage: accessible_names.py PROGRAM
 Starts PROGRAM (the program with its two demo boards, which shows a status text at start) and
 waits until it finds, among the accessible objects of the running programs, one of each role and
 name in the table below: the status bar with the status text (leading blank included), and a
-sample of the channel grid's controls named with their channel. Exits 0 when all were found."""
+sample of the channel grid's controls named with their channel. With CHANNEL_ONE_NAME set, the
+board's remembered names name channel 1 so, and its controls say that name too. Exits 0 when all
+were found."""
 import subprocess
 import sys
 import time
 
 import pyatspi
 
+import remembered_names
+
+ONE = remembered_names.channel_title(1)
 # role, the names any one of which will do. The current demo board is the last found,
 # "SIM-0002": channel 1 sends Up and Down, channel 16 ctl+Up; channel 3 sends nothing.
 EXPECTED = [
     (pyatspi.ROLE_STATUS_BAR, (" Configuration upload complete", " Device OK")),
-    (pyatspi.ROLE_PUSH_BUTTON, ("Channel 1, UP or ON: Up",)),
-    (pyatspi.ROLE_PUSH_BUTTON, ("Channel 1, DOWN or OFF: Down",)),
+    (pyatspi.ROLE_PUSH_BUTTON, (ONE + ", UP or ON: Up",)),
+    (pyatspi.ROLE_PUSH_BUTTON, (ONE + ", DOWN or OFF: Down",)),
     (pyatspi.ROLE_PUSH_BUTTON, ("Channel 16, UP or ON: ctl+Up",)),
     (pyatspi.ROLE_PUSH_BUTTON, ("Channel 3, UP or ON: not set",)),
-    (pyatspi.ROLE_COMBO_BOX, ("Channel 1 function",)),
+    (pyatspi.ROLE_PUSH_BUTTON, (ONE,)),
+    (pyatspi.ROLE_COMBO_BOX, (ONE + " function",)),
     (pyatspi.ROLE_COMBO_BOX, ("Channel 16 pulse reduction",)),
     (pyatspi.ROLE_CHECK_BOX, ("Channel 2 phase A only",)),
     (pyatspi.ROLE_CHECK_BOX, ("Channel 16 overrun on",)),
@@ -46,7 +52,7 @@ def missing_from(found):
 
 def main():
     program = sys.argv[1]
-    proc = subprocess.Popen([program])
+    proc = subprocess.Popen([program], env=remembered_names.environment())
     try:
         deadline = time.time() + 30
         missing = EXPECTED

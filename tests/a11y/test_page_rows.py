@@ -5,7 +5,8 @@ Usage: test_page_rows.py PROGRAM
 Starts PROGRAM (the program with its two demo boards), shows the Test page by selecting its tab,
 presses the key Up, which the current demo board ("SIM-0002") sends from channel 1's UP or ON, and
 checks that the toolkit told assistive technology of a new row in the page's list and that the row's
-cells read the time, the keystroke and the channel that sends it. Exits 0 when all of that held."""
+cells read the time, the keystroke and the channel that sends it, with its name when
+CHANNEL_ONE_NAME names it. Exits 0 when all of that held."""
 import re
 import subprocess
 import sys
@@ -14,9 +15,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import remembered_names
+
 TABLE_ROLES = (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE_TABLE)
 KEY_UP = 0xFF52  # the X keysym of the arrow key Up
-EXPECTED_ROW = (re.compile(r"\d\d:\d\d:\d\d\.\d\d\d$"), "Up", "channel 1, UP or ON")
+EXPECTED_ROW = (re.compile(r"\d\d:\d\d:\d\d\.\d\d\d$"), "Up",
+                remembered_names.slot_name(1, "UP or ON"))
 # Events by which a screen reader hears of a new row.
 NEW_ROW_EVENTS = ("object:row-inserted", "object:children-changed:add")
 
@@ -73,7 +77,7 @@ def matches(row):
 
 
 def main():
-    proc = subprocess.Popen([sys.argv[1]])
+    proc = subprocess.Popen([sys.argv[1]], env=remembered_names.environment())
     try:
         tab = wait_for("page tab \"Test\"", lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and
                        n.name == "Test")
@@ -111,8 +115,8 @@ def main():
         if not announced:
             failures.append("no event told of a new row in the list")
         if len(rows) != 1 or not matches(rows[0]):
-            failures.append("the list reads %r, not one row of the time, 'Up' and "
-                            "'channel 1, UP or ON'" % rows)
+            failures.append("the list reads %r, not one row of the time, 'Up' and %r" %
+                            (rows, EXPECTED_ROW[2]))
         for failure in failures:
             print(failure)
         if not failures:

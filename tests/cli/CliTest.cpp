@@ -34,12 +34,25 @@ const model::ConfigImage kOnBoardA = model::PatternImage(11);
 const model::ConfigImage kOnBoardB = model::PatternImage(22);
 const model::ConfigImage kInFile = model::PatternImage(33);
 
+// Channels 3 and 9 in use and named.
+model::NamedImage NamedInFile() {
+    model::NamedImage named(kInFile);
+    for (const int channel : {3, 9}) {
+        named.image.Configuration[model::kFunctionByte + channel - 1] =
+            model::FunctionCodeFromIndex(model::PUSHBUTTONS);
+    }
+    named.names[2] = "HDG knob";
+    named.names[8] = "Gear lever";
+    return named;
+}
+
 // Public: the table's set-up steps reach into it.
 class CliTest : public ::testing::Test {
   public:
     CliTest() {
         file::SaveConfiguration(kInFile, folder.File("panel.xml"));
         file::SaveConfiguration(kOnBoardA, folder.File("same-as-a.xml"));
+        file::SaveConfiguration(NamedInFile(), folder.File("named.xml"));
         folder.Write("broken.xml", "<Arrays>");
     }
 
@@ -80,6 +93,11 @@ class CliTest : public ::testing::Test {
     std::ostringstream out, err;
     std::ostream* output = &out;              // where the program's standard output goes
     std::atomic<bool> stopRequested = false;  // a signal came
+
+    // What diff says first of two files of the test's folder.
+    std::string DiffHeading(const std::string& before, const std::string& after) const {
+        return "--- " + folder.File(before) + "\n+++ " + folder.File(after) + "\n";
+    }
 };
 
 // What the program says and how it ends, for every command and outcome.
@@ -211,6 +229,9 @@ const Case kCases[] = {
      {"write", "{}/panel.xml"}, ExitCode::FileError, "", "A: can't write a backup into "},
     {"WriteNoDataFolder", 1, [](CliTest& t) { t.backupRoot.reset(); }, {"write", "{}/panel.xml"},
      ExitCode::FileError, "", "no folder for backups"},
+    {"WriteNamesFolderBlocked", 1, [](CliTest& t) { t.folder.Write("names", ""); },
+     {"write", "{}/named.xml"}, ExitCode::FileError, "A: written and verified",
+     "A: can't keep the channel names in "},
 
     {"DiffBoardSame", 1, {}, {"diff", "{}/same-as-a.xml"}, ExitCode::Done, "are the same", ""},
     {"DiffBoardDiffers", 1, {}, {"diff", "{}/panel.xml"}, ExitCode::Differs, "--- board A", ""},
@@ -579,6 +600,49 @@ TEST_F(CliTest, BackupsListsNewestFirstWithTimeAndPath) {
     EXPECT_EQ(out.str().find(" A "), std::string::npos) << out.str();
 }
 
+TEST_F(CliTest, ANamedFileWrittenToABoardGivesItsNamesToWhatIsReadFromIt) {
+    PlugIn(2);
+    ASSERT_EQ(Run({"write", "--serial", "A", "{}/named.xml"}), ExitCode::Done) << err.str();
+    ASSERT_EQ(Run({"read", "--serial", "A", "{}/read.xml"}), ExitCode::Done);
+    model::NamedImage read;
+    ASSERT_EQ(file::LoadConfiguration(folder.File("read.xml"), read), file::LoadResult::Loaded);
+    EXPECT_EQ(read, NamedInFile());
+
+    ASSERT_EQ(Run({"show", "--serial", "A"}), ExitCode::Done);
+    EXPECT_NE(out.str().find("\n3        HDG knob    "), std::string::npos) << out.str();
+    EXPECT_EQ(Run({"diff", "--serial", "A", "{}/named.xml"}), ExitCode::Done) << out.str();
+    EXPECT_EQ(Run({"diff", "--serial", "B", "{}/panel.xml"}), ExitCode::Differs)
+        << "another board has names of its own: none";
+    EXPECT_EQ(out.str().find(" name:"), std::string::npos) << out.str();
+
+    // A file that names no channel leaves the board's names as they are.
+    ASSERT_EQ(Run({"write", "--serial", "A", "{}/panel.xml"}), ExitCode::Done) << err.str();
+    ASSERT_EQ(Run({"read", "--serial", "A", "{}/read.xml"}), ExitCode::Done);
+    ASSERT_EQ(file::LoadConfiguration(folder.File("read.xml"), read), file::LoadResult::Loaded);
+    EXPECT_EQ(read, model::NamedImage(kInFile, NamedInFile().names));
+}
+
+TEST_F(CliTest, ShowListsTheNamesLastInCsv) {
+    ASSERT_EQ(Run({"show", "--csv", "{}/named.xml"}), ExitCode::Done);
+    EXPECT_NE(out.str().find(",3 off,Name\r\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(",HDG knob\r\n"), std::string::npos) << out.str();
+}
+
+TEST_F(CliTest, ANameChangeIsADifference) {
+    model::NamedImage renamed = NamedInFile();
+    renamed.names[2] = "Heading";
+    renamed.names[8].clear();
+    renamed.names[15] = "Flaps";
+    file::SaveConfiguration(renamed, folder.File("renamed.xml"));
+
+    ASSERT_EQ(Run({"diff", "{}/named.xml", "{}/renamed.xml"}), ExitCode::Differs);
+
+    EXPECT_EQ(out.str(), DiffHeading("named.xml", "renamed.xml") +
+                             "channel 3 name: \"HDG knob\" -> \"Heading\"\n"
+                             "channel 9 name: \"Gear lever\" -> no name\n"
+                             "channel 16 name: no name -> \"Flaps\"\n");
+}
+
 TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
     model::ConfigImage before{}, after{};
     before.Configuration[model::kFunctionByte + 2] = 1;  // channel 3: single encoder
@@ -597,8 +661,7 @@ TEST_F(CliTest, DiffNamesEachChangeInTheWindowsWords) {
 
     ASSERT_EQ(Run({"diff", "{}/before.xml", "{}/after.xml"}), ExitCode::Differs);
 
-    EXPECT_EQ(out.str(), "--- " + folder.File("before.xml") + "\n+++ " + folder.File("after.xml") +
-                             "\n"
+    EXPECT_EQ(out.str(), DiffHeading("before.xml", "after.xml") +
                              "channel 3 function: Single Encoder -> Pushbutton\n"
                              "channel 3 reduction: not set -> 1:3\n"
                              "channel 3, column 2, DOWN or OFF: ctl+F5 -> F6\n"

@@ -1,14 +1,9 @@
 // The names screen readers give the channel grid's controls, as the toolkit hands them on: each
 // says its channel, and a key button's follows its keystroke through every way a label changes.
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#elif wxUSE_ACCESSIBILITY
-#include <wx/access.h>
-#endif
-
 #include <functional>
 
 #include "model/Keystrokes.h"
+#include "tests/support/Accessible.h"
 #include "tests/support/Input.h"
 #include "tests/support/Window.h"
 
@@ -17,34 +12,6 @@ using namespace testsupport;
 namespace {
 
 constexpr RawKey kF5{71, 0x74, 0x3F};
-
-wxString AccessibleName(wxWindow* control) {
-    wxString name;
-#ifdef __WXGTK__
-    AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(control->GetHandle()));
-    if (const char* text = atk_object_get_name(accessible)) name = wxString::FromUTF8(text);
-#elif wxUSE_ACCESSIBILITY
-    if (wxAccessible* accessible = control->GetAccessible()) {
-        accessible->GetName(wxACC_SELF, &name);
-    }
-#endif
-    return name;
-}
-
-wxString AccessibleDescription(wxWindow* control) {
-    wxString description;
-#ifdef __WXGTK__
-    AtkObject* accessible = gtk_widget_get_accessible(GTK_WIDGET(control->GetHandle()));
-    if (const char* text = atk_object_get_description(accessible)) {
-        description = wxString::FromUTF8(text);
-    }
-#elif wxUSE_ACCESSIBILITY
-    if (wxAccessible* accessible = control->GetAccessible()) {
-        accessible->GetDescription(wxACC_SELF, &description);
-    }
-#endif
-    return description;
-}
 
 }  // namespace
 

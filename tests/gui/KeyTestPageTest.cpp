@@ -142,6 +142,17 @@ TEST_F(KeyTestPageTest, AKeyIsMatchedByItsPositionWhateverItTypes) {
     EXPECT_EQ(Cell(0, 2), "channel 2, UP or ON; channel 2, DOWN or OFF");
 }
 
+TEST_F(KeyTestPageTest, EachInputIsListedWithItsChannelsName) {
+    frame->document().Rename(2, "Trim");
+    frame->document().Rename(5, "Gear lever");
+    ShowTestPage();
+    HookKey('A', RawKey{38, 'A', 0x1E}, wxMOD_CONTROL | wxMOD_SHIFT);
+    HookKey(WXK_F5, kF5);
+    ASSERT_EQ(Rows(), 2);
+    EXPECT_EQ(Cell(0, 2), "channel 5 Gear lever, UP or ON");
+    EXPECT_EQ(Cell(1, 2), "channel 2 Trim, UP or ON; channel 2 Trim, DOWN or OFF");
+}
+
 TEST_F(KeyTestPageTest, TheListKeepsTheLast200AndClearEmptiesIt) {
     ShowTestPage();
     const int pressed = frame::KeyTestPage::kEntriesKept + 5;

@@ -41,8 +41,8 @@ std::vector<std::string> EveryStatusText() {
     for (const bool saved : {true, false}) texts.push_back(file::SaveStatusText(saved));
     texts.push_back(file::kSaveAbortedText);
     texts.push_back(file::kLoadAbortedText);
-    for (const char* text :
-         {frame::kFixedLayoutText, frame::kOwnKeysText, frame::kNotWrittenText}) {
+    for (const char* text : {frame::kFixedLayoutText, frame::kOwnKeysText, frame::kNotWrittenText,
+                             frame::kNameRefusedText, frame::kNamesNotKeptText}) {
         texts.push_back(text);
     }
     for (const char* text : {frame::kBoardsPluggedInText, frame::kBoardPluggedNotReadText,

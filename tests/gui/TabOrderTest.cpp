@@ -89,6 +89,9 @@ const ClassWord kClassWords[] = {
      [](wxWindow* w) { return !!dynamic_cast<wxStaticBox*>(w); }},
     {frame::ControlClass::StaticLine, "WxStaticLine",
      [](wxWindow* w) { return !!dynamic_cast<wxStaticLine*>(w); }},
+    // A channel's number keeps the name of the text it was; it is a flat button now.
+    {frame::ControlClass::ChannelNumber, "WxStaticText",
+     [](wxWindow* w) { return !!dynamic_cast<wxButton*>(w); }},
 };
 
 const ClassWord& WordOf(frame::ControlClass kind) {

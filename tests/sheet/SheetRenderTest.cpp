@@ -19,7 +19,7 @@ KeyNamer NamesByUsage(std::vector<std::string> names) {
 
 struct RenderCase {
     const char* name;
-    std::function<model::ConfigImage()> image;
+    std::function<model::NamedImage()> image;
     KeyNamer keyName;
     Source source;
     std::vector<std::string> inText, notInText;
@@ -34,6 +34,16 @@ model::ConfigImage OneChannel(int function) {
     return image;
 }
 
+// Channel 3 (pushbuttons) and channel 9 (a single encoder) in use, channel 3 named `name`, and
+// channel 5, not in use, named too.
+model::NamedImage NamedChannelThree(const std::string& name) {
+    model::NamedImage named(OneChannel(model::PUSHBUTTONS));
+    SetFunction(named.image, 9, model::SINGLE_ENCODER);
+    named.names[2] = name;
+    named.names[4] = "Unused";
+    return named;
+}
+
 const RenderCase kCases[] = {
     {"dual encoder",
      [] { return OneChannel(model::DUAL_ENCODER); },
@@ -45,7 +55,7 @@ const RenderCase kCases[] = {
      {"<p>Board SIM-0002, firmware 2.0.1.5</p>", "<th>2 left/off</th>", "<td>D</td><td></td>"},
      {"N/A", "<td>E</td>"},
      {"3,Dual Encoder,,A,B,C,D,,\r\n"},
-     {}},
+     {"Name"}},
     {"pushbuttons",
      [] { return OneChannel(model::PUSHBUTTONS); },
      KeyButtonText,
@@ -80,6 +90,31 @@ const RenderCase kCases[] = {
      {"right/on", "<td>A</td>"},
      {"Channel,Function,Reduction\r\n3,Encoder + Switch,\r\n"},
      {"right/on"}},
+    {"named channels",
+     [] { return NamedChannelThree("Gear <lever> & \"up\""); },
+     KeyButtonText,
+     Unnamed{},
+     {"Channel  Name                 Function", "3        Gear <lever> & \"up\"  Pushbutton",
+      "9                             Single Encoder"},
+     {"Unused"},
+     {"<th>Channel</th><th>Name</th><th>Function</th>",
+      "<td>3</td><td>Gear &lt;lever&gt; &amp; &quot;up&quot;</td><td>Pushbutton</td>",
+      "<td>9</td><td></td><td>Single Encoder</td>"},
+     {"Unused"},
+     // Last, so that a reader of the older table keeps its columns.
+     {"Channel,Function,Reduction,1 right/on,1 left/off,2 right/on,2 left/off,3 on,3 off,Name\r\n",
+      "3,Pushbutton,,A,,C,,E,,\"Gear <lever> & \"\"up\"\"\"\r\n", "9,Single Encoder,,,,,,,,\r\n"},
+     {"Unused"}},
+    {"only a channel not in use named",
+     [] { return NamedChannelThree(""); },
+     KeyButtonText,
+     Unnamed{},
+     {"Channel  Function"},
+     {"Name", "Unused"},
+     {"<th>Channel</th><th>Function</th>"},
+     {"Name", "Unused"},
+     {"3 off\r\n3,Pushbutton,"},
+     {"Name", "Unused"}},
     {"empty image",
      [] { return ImageWithTiming(); },
      KeyButtonText,
