@@ -133,11 +133,28 @@ fi
 
 # Wine's services, started by the first program, inherit its output and outlive it: output
 # goes through files, so that whoever reads this script's output sees it end with the program.
-status=0
-wine "$@" >"$output/out" 2>"$output/err" </dev/null || status=$?
+run_program() {
+    status=0
+    wine "$@" >"$output/out" 2>"$output/err" </dev/null || status=$?
+}
+printed_nothing() {
+    [ "$status" -ne 0 ] && [ ! -s "$output/out" ] && [ ! -s "$output/err" ]
+}
+run_program "$@"
+# A test program prints its first line before any test runs: one that failed with nothing at all
+# did not start under Wine (seen once in a while under load). It is run once more; a program of
+# another kind is not, since a second run could do twice what it does.
+case "$1" in
+    *_tests.exe)
+        if printed_nothing; then
+            echo "with-wine: $1 ended with exit code $status and printed nothing: run again" >&2
+            run_program "$@"
+        fi
+        ;;
+esac
 tr -d '\r' <"$output/out"
 tr -d '\r' <"$output/err" >&2
-if [ "$status" -ne 0 ] && [ ! -s "$output/out" ] && [ ! -s "$output/err" ]; then
+if printed_nothing; then
     echo "with-wine: $1 ended with exit code $status and printed nothing" >&2
 fi
 exit "$status"
