@@ -17,7 +17,10 @@ extern "C" {
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "model/StableHash.h"
 
 namespace board {
 
@@ -56,11 +59,9 @@ class MutexLock : public HidLock {
 // One name per device for every process of the session: a hash of its path, which the system
 // gives alike to all (case aside).
 std::wstring MutexName(const std::string& path) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : path) {
-        hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        hash *= 1099511628211ull;
-    }
+    std::string lower = path;
+    for (char& c : lower) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::uint64_t hash = model::StableHash(lower);
     wchar_t name[64];
     std::swprintf(name, 64, L"Local\\encoder-board-tool-%016llx",
                   static_cast<unsigned long long>(hash));

@@ -46,11 +46,15 @@ std::string Boards::Serial(size_t board) const {
 }
 
 std::string Boards::SerialList() const {
-    std::string list;
-    for (size_t board = 0; board < Count(); ++board) {
-        list += (board == 0 ? "" : ", ") + Serial(board);
-    }
-    return list;
+    std::vector<std::string> serials;
+    for (size_t board = 0; board < Count(); ++board) serials.push_back(Serial(board));
+    return Joined(serials);
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+    return text;
 }
 
 std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, ExitCode& failure) {
@@ -70,10 +74,10 @@ std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, 
     if (matching.size() == 1) return matching.front();
     if (matching.size() > 1) {
         // Which of them would be a guess: a write could reach the wrong one.
-        std::string paths;
-        for (const size_t board : matching) paths += (paths.empty() ? "" : ", ") + Path(board);
+        std::vector<std::string> paths;
+        for (const size_t board : matching) paths.push_back(Path(board));
         context_.Complain(std::to_string(matching.size()) + " boards have serial number '" +
-                          *serial + "' (" + paths + "): plug in only the one to use");
+                          *serial + "' (" + Joined(paths) + "): plug in only the one to use");
         failure = ExitCode::Usage;
         return std::nullopt;
     }

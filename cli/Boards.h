@@ -45,6 +45,9 @@ class Boards {
     std::vector<std::wstring> serials_;
 };
 
+// "A, B, C": serial numbers or paths in a message.
+std::string Joined(const std::vector<std::string>& items);
+
 // What is said of a board that is there but may not be opened.
 inline constexpr char kNoAccessText[] =
     "a board is plugged in but may not be opened: install the udev rule (see the README)";

@@ -41,16 +41,4 @@ bool PlugWaiter::Wait(const Context& context, std::optional<std::chrono::millise
     return !context.Stopped();
 }
 
-AccessGrace::Next AccessGrace::After(bool refused) {
-    if (!refused) {
-        since_.reset();
-        return {};
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (!since_) since_ = now;
-    if (now - *since_ < kAccessGrace) return {kAccessRetry, false};
-    since_.reset();
-    return {std::nullopt, true};
-}
-
 }  // namespace cli

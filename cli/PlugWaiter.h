@@ -33,22 +33,4 @@ class PlugWaiter {
     std::unique_ptr<board::HidWatch> watch_;  // last: it may notify as soon as it is made
 };
 
-// A board plugged in may refuse to be opened for a moment, while udev gives its node the user's
-// rights: it is tried again every kAccessRetry for kAccessGrace before a command says so.
-inline constexpr std::chrono::milliseconds kAccessGrace{2000};
-inline constexpr std::chrono::milliseconds kAccessRetry{250};
-
-class AccessGrace {
-  public:
-    struct Next {
-        std::optional<std::chrono::milliseconds> soon;  // when to look again, notice or not
-        bool refusedForGood = false;                    // the grace is over: say so
-    };
-    // After each discovery, with whether a board refused access in it.
-    Next After(bool refused);
-
-  private:
-    std::optional<std::chrono::steady_clock::time_point> since_;
-};
-
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "board/AccessGrace.h"
 #include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
@@ -47,7 +48,7 @@ ExitCode WatchBoards(const Arguments& arguments, const Context& context) {
     boards.List();
     Plugged before = Listed(boards);
     size_t told = 0;
-    AccessGrace grace;
+    board::AccessGrace grace;
     std::optional<std::chrono::milliseconds> soon;
     while (waiter.Wait(context, soon)) {
         const bool refused = boards.List().refusedAccess;
@@ -67,7 +68,7 @@ ExitCode WatchBoards(const Arguments& arguments, const Context& context) {
         before = now;
         if (!context.out) return ExitCode::FileError;  // said by the output check
         if (arguments.count && told >= *arguments.count) return ExitCode::Done;
-        const AccessGrace::Next next = grace.After(refused);
+        const board::AccessGrace::Next next = grace.After(refused);
         if (next.refusedForGood) context.Complain(kNoAccessText);
         soon = next.soon;
     }

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "board/AccessGrace.h"
 #include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/LoadFile.h"
@@ -76,12 +77,6 @@ ExitCode WriteOne(const WriteJob& job, Boards& boards, size_t board) {
     return ExitCode::Done;
 }
 
-std::string Joined(const std::vector<std::string>& serials) {
-    std::string text;
-    for (const std::string& serial : serials) text += (text.empty() ? "" : ", ") + serial;
-    return text;
-}
-
 // Which boards a write that stopped has written, and which not.
 std::string StoppedText(const std::vector<std::string>& written,
                         const std::vector<std::string>& notWritten) {
@@ -107,7 +102,7 @@ ExitCode WriteEach(const WriteJob& job, Boards& boards) {
     ExitCode failure = ExitCode::Done;
     size_t handled = 0;
     const auto finished = [&] { return arguments.count && handled >= *arguments.count; };
-    AccessGrace grace;
+    board::AccessGrace grace;
     std::optional<std::chrono::milliseconds> soon;
     do {
         const bool refused = boards.List().refusedAccess;
@@ -122,7 +117,7 @@ ExitCode WriteEach(const WriteJob& job, Boards& boards) {
             failure = Worse(failure, WriteOne(job, boards, board));
             context.out.flush();
         }
-        const AccessGrace::Next next = grace.After(refused);
+        const board::AccessGrace::Next next = grace.After(refused);
         if (next.refusedForGood) context.Complain(kNoAccessText);
         soon = next.soon;
     } while (!finished() && waiter.Wait(context, soon));

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "model/StableHash.h"
+
 namespace file {
 namespace {
 
@@ -27,17 +29,6 @@ bool IsDeviceName(const std::string& name) {
     std::string stem = name.substr(0, name.find('.'));
     for (char& c : stem) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     return std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end();
-}
-
-// A stable hash of a text (64-bit FNV-1a): the same on every system and in every version, so a
-// board keeps its folder.
-std::uint64_t Fnv1a(std::string_view text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
 }
 
 bool StandsAsItIs(char c) {
@@ -94,7 +85,8 @@ std::string BackupFolderName(const std::wstring& serial) {
     if (IsDeviceName(name)) name = Escaped(name[0]) + name.substr(1);
     if (name.size() <= kLongestFolderName) return name;
     char hash[17];
-    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+    std::snprintf(hash, sizeof hash, "%016llx",
+                  static_cast<unsigned long long>(model::StableHash(name)));
     size_t kept = kLongestFolderName - 1 - 16;
     // Never half an escape.
     if (name[kept - 1] == '%') {

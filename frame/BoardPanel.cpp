@@ -170,18 +170,14 @@ wxString BoardPanel::RefreshText(const board::BoardOutcome& outcome, bool boardW
         for (const std::wstring& serial : serials) list += (list.empty() ? "" : ", ") + serial;
         return list;
     };
-    if (!outcome.refusedAccess) {
-        refusedSince_.reset();
-    } else {
-        // udev gives a new node the user's rights a moment after it appears: try again first.
-        const auto now = std::chrono::steady_clock::now();
-        if (!refusedSince_) refusedSince_ = now;
-        if (now - *refusedSince_ < std::chrono::milliseconds(accessGraceMs)) {
-            accessRetry_.StartOnce(accessRetryMs);
-            if (outcome.result == BoardResult::NoAccess) return {};
-        } else if (outcome.result != BoardResult::NoAccess) {
-            return wxString::FromUTF8(board::kBoardNotAccessible);
-        }
+    // udev gives a new node the user's rights a moment after it appears: try again first.
+    const board::AccessGrace::Next next =
+        accessGrace_.After(outcome.refusedAccess, std::chrono::milliseconds(accessGraceMs));
+    if (next.soon) {
+        accessRetry_.StartOnce(static_cast<int>(next.soon->count()));
+        if (outcome.result == BoardResult::NoAccess) return {};
+    } else if (next.refusedForGood && outcome.result != BoardResult::NoAccess) {
+        return wxString::FromUTF8(board::kBoardNotAccessible);
     }
     if (outcome.image || outcome.result == BoardResult::NoBoard ||
         outcome.result == BoardResult::NoAccess || board::IsFailure(outcome)) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "board/AccessGrace.h"
 #include "board/BoardSession.h"
 #include "frame/Document.h"
 #include "frame/StatusLine.h"
@@ -54,9 +55,8 @@ class BoardPanel {
     // tells nothing of boards plugged in, whether one is there while none is current).
     int pollIntervalMs = 500;
     // How long a board just plugged in may refuse to be opened, while udev is still giving its
-    // node the user's access rights, before the window says so; and how often it is tried then.
-    int accessGraceMs = 2000;
-    int accessRetryMs = 250;
+    // node the user's access rights, before the window says so (board::AccessGrace).
+    int accessGraceMs = static_cast<int>(board::kAccessGrace.count());
     // How long a board operation may run before the window says it waits and locks the board
     // controls.
     int waitingNoticeMs = 1000;
@@ -146,8 +146,7 @@ class BoardPanel {
     wxTimer waitingNotice_;
     wxTimer writeWaitLimit_;
     wxTimer accessRetry_;
-    // Since when a board plugged in refuses access; nothing while none does.
-    std::optional<std::chrono::steady_clock::time_point> refusedSince_;
+    board::AccessGrace accessGrace_;
     bool started_ = false;  // the start's outcome was shown
     bool stopped_ = false;
     int dialogsOpen_ = 0;
