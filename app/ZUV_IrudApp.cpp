@@ -6,8 +6,10 @@
 #include "app/SessionEnd.h"
 #include "board/HidapiPlatform.h"
 #include "frame/ZUV_IrudFrm.h"
+#include "texts/UserLanguage.h"
 
 bool ZUV_IrudFrmApp::OnInit() {
+    texts::UseUserLanguage();
     auto* frame = new ZUV_IrudFrm(CreatePlatform(), nullptr);
     SetTopWindow(frame);
     frame->Show();

@@ -12,6 +12,7 @@
 #include "cli/OutputCheck.h"
 #include "cli/StopSignals.h"
 #include "file/Backups.h"
+#include "texts/UserLanguage.h"
 
 int main(int argc, char** argv) {
     const cli::StopSignals stopSignals;
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::cerr << "encoder-board-cli: could not start\n";
         return 5;
     }
+    texts::UseUserLanguage();
     const std::vector<std::string> words(argv + 1, argv + argc);
     const cli::Context context{
         [](bool demo) { return demo ? board::MakeDemoPlatform() : board::MakeHidapiPlatform(); },

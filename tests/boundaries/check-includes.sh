@@ -30,7 +30,7 @@ sources() {
 
 while IFS= read -r hit; do
     breach "$(cut -d: -f1,2 <<<"$hit")" "a wx GUI header outside app/ and frame/ (link wxBase and wxXml only)"
-done < <(sources model keys board file sheet cli tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
+done < <(sources texts model keys board file sheet cli tools | grep -v '^keys/KeyEvent[A-Za-z]*\.cpp$' |
     xargs -r grep -nE '^\s*#\s*include\s*[<"]wx/' |
     grep -vE "^[^:]+:[0-9]+:\s*#\s*include\s*[<\"]wx/($base_headers)\.h[>\"]")
 
@@ -46,16 +46,17 @@ done < <(sources model keys board file sheet cli frame app tools | grep -vE '^fr
 
 # Each folder, and the folders of ours it may include besides its own.
 declare -A may_include=(
+    [texts]=''
     [model]=''
-    [keys]='model'
-    [board]='model'
-    [file]='model keys'
-    [sheet]='model keys'
-    [frame/platform]='model keys'
-    [frame]='frame/platform model keys board file sheet'
-    [app]='frame model keys board file sheet'
-    [cli]='model keys board file sheet'
-    [tools]='model file'
+    [keys]='model texts'
+    [board]='model texts'
+    [file]='model keys texts'
+    [sheet]='model keys texts'
+    [frame/platform]='model keys texts'
+    [frame]='frame/platform model keys board file sheet texts'
+    [app]='frame model keys board file sheet texts'
+    [cli]='model keys board file sheet texts'
+    [tools]='model file texts'
 )
 ours=$(tr ' ' '|' <<<"${!may_include[*]}")
 
@@ -68,7 +69,7 @@ while IFS= read -r hit; do
     [ "$to" = "$from" ] && continue
     [[ " ${may_include[$from]} " == *" $to "* ]] && continue
     breach "${BASH_REMATCH[1]}" "$from/ includes $to/ (it may include: $from${may_include[$from]:+ ${may_include[$from]}})"
-done < <(sources model keys board file sheet frame app cli tools |
+done < <(sources texts model keys board file sheet frame app cli tools |
     xargs -r grep -nE "^\s*#\s*include\s*[<\"](\.\.?/)*($ours)/")
 
 if [ $breaches -gt 0 ]; then
