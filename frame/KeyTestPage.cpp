@@ -7,6 +7,7 @@
 
 #include "frame/KeyNames.h"
 #include "frame/StatusTexts.h"
+#include "frame/TextFit.h"
 #include "frame/platform/LayoutScale.h"
 #include "keys/KeyEvent.h"
 #include "keys/KeyTables.h"
@@ -45,8 +46,8 @@ void KeyTestPage::Build() {
     // The list comes first: the page gives its first control the focus, and the board's keys
     // must not land on Clear.
     list_ = std::make_unique<KeyPressList>(this, wxPoint(22, 62), wxSize(1038, 392));
-    new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),
-                     wxDefaultSize, 0, "TestHelp");
+    auto* help = new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),
+                                  wxDefaultSize, 0, "TestHelp");
     fixedLayoutNotice_ =
         new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestFixedLayoutText), wxPoint(22, 36),
                          wxDefaultSize, 0, "TestFixedLayoutNotice");
@@ -57,6 +58,11 @@ void KeyTestPage::Build() {
     clearButton_->SetToolTip(_("Empty the list of key presses"));
     clearButton_->Bind(wxEVT_BUTTON, &KeyTestPage::ClearClick, this);
     ScaleChildren(this, layoutScale_);
+    // A longer help line takes a second line left of Clear, above the list.
+    const int margin = help->GetPosition().x;
+    WrapToFit(help, GetClientSize().x - 2 * margin,
+              clearButton_->GetPosition().x - margin - margin / 2, list_->Control());
+    GrowToFitTexts(this);
 }
 
 const KeyPressList& KeyTestPage::List() {

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "frame/StatusTexts.h"
+#include "frame/TextFit.h"
 #include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
 #include "sheet/KeyMapSheet.h"
@@ -32,8 +33,8 @@ SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Docum
 
 void SheetPage::Build() {
     if (view_) return;
-    new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
-                     wxDefaultSize, 0, "SheetHelp");
+    auto* help = new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
+                                  wxDefaultSize, 0, "SheetHelp");
     printButton_ = new wxButton(this, wxID_ANY, _(L"Print\u2026"), wxPoint(885, 10), wxSize(85, 25),
                                 0, wxDefaultValidator, "SheetPrintButton");
     printButton_->SetToolTip(_("Preview the key map and print it (Ctrl+P)"));
@@ -48,6 +49,11 @@ void SheetPage::Build() {
     printButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { print(); });
     exportButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { exportSheet(); });
     ScaleChildren(this, layoutScale_);
+    // A longer help line takes a second line left of the buttons, above the key map.
+    const int margin = help->GetPosition().x;
+    const int room = printButton_->GetPosition().x - margin - margin / 2;
+    WrapToFit(help, room, room, view_);
+    GrowToFitTexts(this);
 }
 
 wxHtmlWindow* SheetPage::View() {

@@ -7,6 +7,7 @@
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
 #include "frame/ScreenFit.h"
+#include "frame/TextFit.h"
 #include "frame/ZUV_IrudFrm.h"
 #include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
@@ -100,8 +101,10 @@ void ZUV_IrudFrm::CreateGUIControls() {
     }
     FitItemsIn(functions);
     FitItemsIn(reductions);
+    // A translation's longer texts widen what shows them and the window.
+    const int grown = GrowToFitTexts(clientPanel);
     PlaceOnScreen(this, content,
-                  wxSize(Scaled(1146, textScale_.layout), Scaled(660, textScale_.layout)));
+                  wxSize(Scaled(1146, textScale_.layout) + grown, Scaled(660, textScale_.layout)));
     FollowDisplayScaling(this);
 }
 

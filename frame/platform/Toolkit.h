@@ -61,6 +61,11 @@ void StackGroupBoxesBehind(wxWindow* parent);
 // about its middle to the width the first asks for (asking costs a style pass of its own).
 void FitItemsIn(std::span<wxChoice* const> alike);
 
+// The least width `control` needs to show its text whole, as the toolkit draws it: a button's,
+// check box's or text's label, a group box's title. 0 for a control that has no text of its own
+// to fit (a list, an edit field) or that fits its items itself (a choice).
+int LeastWidthForText(wxWindow* control);
+
 // The name accessibility tools give `control` in place of its visible text, which alone may not
 // say what it is ("ctl+F5" for a key button, nothing for a choice).
 void SetAccessibleName(wxWindow* control, const wxString& name);

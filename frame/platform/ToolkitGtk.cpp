@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,16 @@ void FitItemsIn(std::span<wxChoice* const> alike) {
         const int missing = natural - slot.width;
         if (missing > 0) choice->SetSize(slot.x - missing / 2, slot.y, natural, slot.height);
     }
+}
+
+int LeastWidthForText(wxWindow* control) {
+    if (dynamic_cast<wxChoice*>(control) || !dynamic_cast<wxControl*>(control)) return 0;
+    if (dynamic_cast<wxTextCtrl*>(control)) return 0;
+    // What GTK itself asks for at the least: less than that cuts the text.
+    gint least = 0;
+    gint natural = 0;
+    gtk_widget_get_preferred_width(static_cast<GtkWidget*>(control->GetHandle()), &least, &natural);
+    return least;
 }
 
 void SetAccessibleName(wxWindow* control, const wxString& name) {

@@ -10,6 +10,9 @@
 #include <wx/statusbr.h>
 #include <wx/sysopt.h>
 
+#include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/textctrl.h>
 #include <algorithm>
 #if wxUSE_ACCESSIBILITY
 #include <wx/access.h>
@@ -122,6 +125,23 @@ wxStatusBar* MakeStatusBar(wxFrame* frame, wxWindowID id, const wxString& name) 
 
 void ExposeStatusText(wxWindow*, const wxString&) {
     // The native status bar already tells accessibility tools what it shows.
+}
+
+int LeastWidthForText(wxWindow* control) {
+    auto* withText = dynamic_cast<wxControl*>(control);
+    if (!withText || dynamic_cast<wxChoice*>(control) || dynamic_cast<wxTextCtrl*>(control)) {
+        return 0;
+    }
+    if (dynamic_cast<wxCheckBox*>(control)) return control->GetBestSize().x;
+    const wxString text = withText->GetLabelText();
+    if (text.empty()) return 0;
+    wxClientDC dc(control);
+    dc.SetFont(control->GetFont());
+    const int width = dc.GetMultiLineTextExtent(text).x;
+    // A button's frame and margins, a group box's title inset from its frame on either side.
+    if (dynamic_cast<wxButton*>(control)) return width + 2 * control->GetCharWidth();
+    if (dynamic_cast<wxStaticBox*>(control)) return width + 4 * control->GetCharWidth();
+    return width;
 }
 
 #if wxUSE_ACCESSIBILITY

@@ -37,6 +37,10 @@ void StackGroupBoxesBehind(wxWindow*) {}
 
 void FitItemsIn(std::span<wxChoice* const>) {}
 
+int LeastWidthForText(wxWindow*) {
+    return 0;
+}
+
 void SetAccessibleName(wxWindow*, const wxString&) {}
 
 void SetAccessibleDescription(wxWindow*, const wxString&) {}

@@ -15,6 +15,7 @@
 #include "board/DemoBoards.h"
 #include "frame/ControlTables.h"
 #include "frame/platform/LayoutScale.h"
+#include "tests/gui/CutTexts.h"
 #include "tests/support/Window.h"
 
 using namespace testsupport;
@@ -45,32 +46,6 @@ class TextScaleTest : public WindowTest {
         sim.AddBoard(L"SIM-0001", board::DemoImage(1));
     }
 };
-
-#ifdef __WXGTK__
-// The controls under `root` whose text the toolkit would need more room for than they have.
-void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
-    for (wxWindow* child : root->GetChildren()) {
-        CollectCutTexts(child, cut);
-        if (!child->IsShownOnScreen() || !dynamic_cast<wxControl*>(child)) continue;
-        auto* widget = static_cast<GtkWidget*>(child->GetHandle());
-        GtkRequisition least{}, natural{};
-        gtk_widget_get_preferred_size(widget, &least, &natural);
-        GtkAllocation given{};
-        gtk_widget_get_allocation(widget, &given);
-        // A choice's natural width is its longest item's with its arrow and padding: any less
-        // cuts that item ("Encoder + Push..."), however little.
-        const bool cutShort = least.width > given.width || least.height > given.height;
-        const bool squeezed = natural.width > given.width;
-        if (cutShort || squeezed) {
-            cut.push_back(child->GetName().utf8_string() + " \"" + child->GetLabel().utf8_string() +
-                          "\" needs " + std::to_string(least.width) + "x" +
-                          std::to_string(least.height) + " (" + std::to_string(natural.width) +
-                          " at ease), has " + std::to_string(given.width) + "x" +
-                          std::to_string(given.height));
-        }
-    }
-}
-#endif
 
 }  // namespace
 

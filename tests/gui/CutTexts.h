@@ -1,0 +1,20 @@
+// What a test of the window's layout looks for: texts the toolkit needs more room for than their
+// control has, and controls that cover one another.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class wxWindow;
+
+namespace testsupport {
+
+// The shown controls below `root` whose text is cut, each described with the room it needs.
+void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut);
+
+// The pairs of shown controls below `root`, children of one parent, that cover each other by
+// more than a few pixels each way (group boxes, lines and books frame or hold others and are
+// left out).
+void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps);
+
+}  // namespace testsupport

@@ -1,0 +1,154 @@
+// The window in each language of its catalogues, and in the tests' pseudo-language, which makes
+// every text 40 % longer, accented and bracketed: no text is cut or covers another on any page,
+// the window still fits the smallest screen it is made for, and in the pseudo-language every
+// text of the window shows whole in its brackets, so none was left out of the catalogue, made of
+// glued pieces or cut short.
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
+#include <wx/tooltip.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/DemoBoards.h"
+#include "board/StatusTexts.h"
+#include "tests/gui/CutTexts.h"
+#include "tests/support/Window.h"
+#include "texts/UserLanguage.h"
+
+using namespace testsupport;
+
+namespace {
+
+// The build tree's catalogues, and the pseudo-language's, from the test program's folder.
+void UseLanguage(const wxString& language) {
+    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
+    for (const char* relative : {"../../share/locale", "../../tests/locale"}) {
+        wxFileName folder = wxFileName::DirName(program.GetPath() + "/" + relative);
+        folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder.GetPath());
+    }
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);
+    translations->SetLanguage(language);
+    ASSERT_TRUE(translations->AddCatalog(texts::kCatalogue)) << language;
+}
+
+class TranslatedWindowTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        if (*GetParam()) UseLanguage(GetParam());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        wxTranslations::Set(nullptr);
+    }
+    void Prepare(ZUV_IrudFrm& window) override { window.board().pollIntervalMs = kQuietPollMs; }
+    void PlugIn(board::SimulatedHid& sim) override {
+        sim.AddBoard(L"SIM-0001", board::DemoImage(1));
+    }
+};
+
+// The smallest screen the window is made for, less the window's frame and title.
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
+constexpr int kTitleAndFrame = 40;
+
+}  // namespace
+
+TEST_P(TranslatedWindowTest, NoTextIsCutOrCoveredOnAnyPage) {
+    for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
+        frame->Notebook1->ChangeSelection(page);
+        Yield();
+        std::vector<std::string> cut, overlaps;
+        CollectCutTexts(frame, cut);
+        CollectOverlaps(frame, overlaps);
+        EXPECT_EQ(cut, std::vector<std::string>{}) << "page " << page;
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << "page " << page;
+    }
+}
+
+TEST_P(TranslatedWindowTest, TheWindowFitsTheSmallestScreen) {
+    wxSize covered;
+    for (const wxWindow* child : frame->clientPanel->GetChildren()) {
+        covered.x = std::max(covered.x, child->GetRect().GetRight() + 1);
+        covered.y = std::max(covered.y, child->GetRect().GetBottom() + 1);
+    }
+    const int statusBar = frame->GetStatusBar()->GetSize().y;
+    EXPECT_LE(covered.x, kScreenWidth - kTitleAndFrame / 4);
+    EXPECT_LE(covered.y + statusBar, kScreenHeight - kTitleAndFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest,
+                         ::testing::Values("", "qps", "de", "fr", "es", "it", "pl"),
+                         [](const auto& info) {
+                             return std::string(*info.param ? info.param : "English");
+                         });
+
+namespace {
+
+class PseudoLanguageTest : public TranslatedWindowTest {};
+
+bool Bracketed(const wxString& text) {
+    const wxString trimmed = wxString(text).Trim(false).Trim(true);
+    return trimmed.StartsWith("[") && trimmed.EndsWith("]") &&
+           trimmed.find('[', 1) == wxString::npos;
+}
+
+// What the window shows as it is in every language: key names, channel numbers, serial numbers
+// and versions, numbers typed in.
+bool ShownAsItIs(const ZUV_IrudFrm& window, const wxWindow* control) {
+    if (std::find(window.keyButtons.begin(), window.keyButtons.end(), control) !=
+        window.keyButtons.end()) {
+        return true;
+    }
+    for (const frame::ChannelRow& row : window.rows) {
+        if (control == row.number || control == row.reduction) return true;
+    }
+    return control == window.WxStaticText7 || control == window.WxStaticText6 ||
+           control == window.Selection || dynamic_cast<const wxTextCtrl*>(control);
+}
+
+void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::vector<std::string>& out) {
+    for (wxWindow* child : root->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        CollectUntranslated(window, child, out);
+        if (ShownAsItIs(window, child)) continue;
+        const auto note = [&](const char* what, const wxString& text) {
+            out.push_back(child->GetName().utf8_string() + " " + what + " \"" + text.utf8_string() +
+                          "\"");
+        };
+        if (auto* choice = dynamic_cast<wxChoice*>(child)) {
+            for (const wxString& item : choice->GetStrings()) {
+                if (item != "-" && !Bracketed(item)) note("item", item);
+            }
+        } else if (dynamic_cast<wxControl*>(child) && !child->GetLabel().empty() &&
+                   !Bracketed(child->GetLabel())) {
+            note("label", child->GetLabel());
+        }
+        if (const wxToolTip* tip = child->GetToolTip(); tip && !Bracketed(tip->GetTip())) {
+            note("tooltip", tip->GetTip());
+        }
+    }
+}
+
+}  // namespace
+
+TEST_P(PseudoLanguageTest, EveryTextShowsWholeInItsBrackets) {
+    std::vector<std::string> untranslated;
+    CollectUntranslated(*frame, frame, untranslated);
+    for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
+        const wxString title = frame->Notebook1->GetPageText(page);
+        if (!Bracketed(title)) untranslated.push_back("page \"" + title.utf8_string() + "\"");
+    }
+    const wxString status = frame->GetStatusBar()->GetStatusText();
+    if (!Bracketed(status)) untranslated.push_back("status \"" + status.utf8_string() + "\"");
+    EXPECT_EQ(untranslated, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values("qps"));
