@@ -39,6 +39,7 @@ allowed='^(/usr/bin/encoder-board-(tool(-demo)?|cli)|/lib/udev/rules\.d/70-encod
 allowed+='|/usr/share/applications/[^/]+\.desktop|/usr/share/metainfo/[^/]+\.metainfo\.xml'
 allowed+='|/usr/share/icons/hicolor/(scalable/apps/[^/]+\.svg|[0-9]+x[0-9]+/apps/[^/]+\.png)'
 allowed+='|/usr/share/man/man1/encoder-board-(tool(-demo)?|cli)\.1\.gz'
+allowed+='|/usr/share/locale/[a-z]{2,3}(_[A-Z]{2})?/LC_MESSAGES/encoder-board-tool\.mo'
 allowed+="|/usr/share/doc/$name/(copyright|changelog\.gz|README\.md\.gz)|/usr/share/lintian/overrides/$name)\$"
 unexpected=$(grep -Ev "$allowed" "$work/files" || true)
 [ -z "$unexpected" ] || fail "files that do not belong in the package: $unexpected"
@@ -70,6 +71,21 @@ report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate f
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=encoder-board-tool" "$desktop" || fail "the desktop entry does not start encoder-board-tool"
+# Each language of the catalogues: its catalogue, and the menu entry's and the metadata's name
+# and summary in it.
+metainfo=$work/root/usr/share/metainfo/$app_id.metainfo.xml
+while read -r language; do
+    [ -n "$language" ] || continue
+    [ -f "$work/root/usr/share/locale/$language/LC_MESSAGES/encoder-board-tool.mo" ] ||
+        fail "the $language catalogue is not in the package"
+    for field in Name Comment; do
+        grep -q "^$field\[$language\]=" "$desktop" || fail "the desktop entry has no $field[$language]"
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+            fail "the metadata has no $element in $language"
+    done
+done <"$root/po/LINGUAS"
 icons=$work/root/usr/share/icons/hicolor
 [ -f "$icons/scalable/apps/$app_id.svg" ] || fail "no scalable icon $app_id.svg"
 for size in 16 32 48 256; do
