@@ -138,9 +138,12 @@ int LeastWidthForText(wxWindow* control) {
     wxClientDC dc(control);
     dc.SetFont(control->GetFont());
     const int width = dc.GetMultiLineTextExtent(text).x;
-    // A button's frame and margins, a group box's title inset from its frame on either side.
-    if (dynamic_cast<wxButton*>(control)) return width + 2 * control->GetCharWidth();
-    if (dynamic_cast<wxStaticBox*>(control)) return width + 4 * control->GetCharWidth();
+    // A framed button's frame and margins, a group box's title inset from its frame on either
+    // side; a flat button (a channel's number) is its text.
+    if (dynamic_cast<wxButton*>(control) && !control->HasFlag(wxBORDER_NONE)) {
+        return width + control->GetCharWidth();
+    }
+    if (dynamic_cast<wxStaticBox*>(control)) return width + control->GetCharWidth();
     return width;
 }
 
