@@ -3,6 +3,7 @@
 // the window still fits the smallest screen it is made for, and in the pseudo-language every
 // text of the window shows whole in its brackets, so none was left out of the catalogue, made of
 // glued pieces or cut short.
+#include <wx/arrstr.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -38,10 +39,10 @@ void UseLanguage(const wxString& language) {
     ASSERT_TRUE(translations->AddCatalog(texts::kCatalogue)) << language;
 }
 
-class TranslatedWindowTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+class TranslatedWindowTest : public WindowTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
-        if (*GetParam()) UseLanguage(GetParam());
+        if (!GetParam().empty()) UseLanguage(GetParam());
         WindowTest::SetUp();
     }
     void TearDown() override {
@@ -84,10 +85,17 @@ TEST_P(TranslatedWindowTest, TheWindowFitsTheSmallestScreen) {
     EXPECT_LE(covered.y + statusBar, kScreenHeight - kTitleAndFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest,
-                         ::testing::Values("", "qps", "de", "fr", "es", "it", "pl"),
+// English, the pseudo-language and each language of the catalogues (po/LINGUAS).
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{"", "qps"};
+    const wxArrayString listed = wxSplit(ENCODERBOARD_LANGUAGES, ',');
+    for (const wxString& language : listed) languages.push_back(language.utf8_string());
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::ValuesIn(Languages()),
                          [](const auto& info) {
-                             return std::string(*info.param ? info.param : "English");
+                             return info.param.empty() ? std::string("English") : info.param;
                          });
 
 namespace {
@@ -151,4 +159,4 @@ TEST_P(PseudoLanguageTest, EveryTextShowsWholeInItsBrackets) {
     EXPECT_EQ(untranslated, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values("qps"));
+INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values(std::string("qps")));
