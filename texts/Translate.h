@@ -27,6 +27,9 @@ namespace detail {
 inline wxString Arg(std::string_view text) {
     return wxString::FromUTF8(text.data(), text.size());
 }
+inline wxString Arg(const std::string& text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
 inline wxString Arg(const char* text) {
     return wxString::FromUTF8(text);
 }
