@@ -1,8 +1,11 @@
 #include "app/FailureTexts.h"
 
-#include "board/StatusTexts.h"
+#include "texts/Translate.h"
 
 namespace {
+
+// For the log, which developers read: in English whatever the user's language.
+constexpr char kAssertionFormat[] = "assertion \"%s\" failed in %s() at %s:%d";
 
 // what() is UTF-8 from our code and from the standard library; anything else still shows.
 wxString FromWhat(const char* what) {
@@ -17,21 +20,24 @@ wxString OrNothing(const wxChar* text) {
 }  // namespace
 
 wxString InternalErrorText(std::exception_ptr error) {
-    wxString detail = "unknown";
+    // TRANSLATORS: what the program says of a failure inside itself that is not a standard
+    // exception, in place of its description.
+    wxString detail = _("unknown");
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& exception) {
         detail = FromWhat(exception.what());
     } catch (...) {
     }
-    return board::kInternalError + detail;
+    // TRANSLATORS: %s: the description of the failure inside the program, as the library that
+    // failed gave it (in English).
+    return texts::FormatWx(" Internal error: %s", detail);
 }
 
 wxString AssertionText(const wxChar* file, int line, const wxChar* function,
                        const wxChar* condition, const wxChar* message) {
-    wxString text =
-        wxString::Format("assertion \"%s\" failed in %s() at %s:%d", OrNothing(condition),
-                         OrNothing(function), OrNothing(file), line);
+    wxString text = wxString::Format(kAssertionFormat, OrNothing(condition), OrNothing(function),
+                                     OrNothing(file), line);
     if (message && *message) text << ": " << message;
     return text;
 }

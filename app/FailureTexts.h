@@ -7,7 +7,7 @@
 #include <exception>
 
 // " Internal error: " and the exception's what() text, or "unknown" for an exception that is
-// not a std::exception.
+// not a std::exception, in the user's language.
 wxString InternalErrorText(std::exception_ptr error);
 
 // One line for the log: where a wx assertion failed, its condition and its message.

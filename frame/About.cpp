@@ -5,6 +5,7 @@
 #include "file/Backups.h"
 #include "file/FileNames.h"
 #include "frame/AboutTexts.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -16,15 +17,19 @@ wxAboutDialogInfo AboutInfo() {
     const wxString backupFolder =
         backups ? wxString::FromUTF8(file::Utf8FromPath(*backups)) : _("none (no data folder)");
 #ifdef __WXMSW__
-    const wxString manual = wxString::Format(_("%s, beside the program"), kInstalledReadme);
+    // TRANSLATORS: where the manual is: %s: the README's path.
+    const wxString manual = texts::FormatWx("%s, beside the program", kInstalledReadme);
 #else
-    const wxString manual = wxString::Format(
-        _("man encoder-board-tool, man encoder-board-cli, and %s"), kInstalledReadme);
+    const wxString manual =
+        // TRANSLATORS: where the manual is: keep the commands "man encoder-board-tool" and "man
+        // encoder-board-cli" as they are; %s: the README's path.
+        texts::FormatWx("man encoder-board-tool, man encoder-board-cli, and %s", kInstalledReadme);
 #endif
+    // Three paragraphs, each a whole sentence of its own.
     info.SetDescription(
         _("Configures the USB encoder board: the keystrokes each of its 16 inputs types.") +
-        "\n\n" + wxString::Format(_("Backups, kept before every write: %s"), backupFolder) + "\n" +
-        wxString::Format(_("Manual: %s"), manual));
+        "\n\n" + texts::FormatWx("Backups, kept before every write: %s", backupFolder) + "\n" +
+        texts::FormatWx("Manual: %s", manual));
     info.SetCopyright(kCopyrightLine);
     info.SetLicence(wxString::FromUTF8(kLicenceText));
     return info;

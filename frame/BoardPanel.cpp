@@ -12,6 +12,7 @@
 #include "frame/ControlSetters.h"
 #include "frame/RememberedNames.h"
 #include "frame/StatusTexts.h"
+#include "texts/Translate.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,8 +25,7 @@ using Source = Document::Source;
 
 // The source of a board read or write now, named by the board's serial number.
 Source BoardSource(Source::Kind kind, const std::wstring& serial) {
-    return {kind, wxString(serial).utf8_string(),
-            wxDateTime::Now().Format("%H:%M:%S").utf8_string()};
+    return {kind, wxString(serial).utf8_string(), wxDateTime::Now().FormatISOTime().utf8_string()};
 }
 
 // A write never destroys the only copy of what the board held.
@@ -45,7 +45,7 @@ wxString EntryLabel(const std::vector<std::wstring>& serials, const std::vector<
     const wxString serial(serials[entry]);
     const bool shared = std::count(serials.begin(), serials.end(), serials[entry]) > 1;
     if (!shared || entry >= paths.size()) return serial;
-    return wxString::Format("%s (%s)", serial, wxString::FromUTF8(paths[entry]));
+    return serial + " (" + wxString::FromUTF8(paths[entry]) + ")";
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void BoardPanel::Write() {
             write = confirmOtherBoard(other->first, other->second, wxString(lastSerial_));
         }
         if (!write) {
-            status_.Show(kNotWrittenText);
+            status_.Show(texts::TrWx(kNotWrittenText));
             return;
         }
     }
@@ -177,20 +177,20 @@ wxString BoardPanel::RefreshText(const board::BoardOutcome& outcome, bool boardW
         accessRetry_.StartOnce(static_cast<int>(next.soon->count()));
         if (outcome.result == BoardResult::NoAccess) return {};
     } else if (next.refusedForGood && outcome.result != BoardResult::NoAccess) {
-        return wxString::FromUTF8(board::kBoardNotAccessible);
+        return texts::TrWx(board::kBoardNotAccessible);
     }
     if (outcome.image || outcome.result == BoardResult::NoBoard ||
         outcome.result == BoardResult::NoAccess || board::IsFailure(outcome)) {
         return wxString::FromUTF8(board::StatusText(outcome));
     }
     if (!boardWasShown && outcome.boardPresent && !outcome.pluggedIn.empty()) {
-        return wxString::Format(wxGetTranslation(kBoardPluggedNotReadText), outcome.serial);
+        return texts::FormatWx(kBoardPluggedNotReadText, wxString(outcome.serial));
     }
     if (!outcome.pluggedIn.empty()) {
-        return wxString::Format(wxGetTranslation(kBoardsPluggedInText), names(outcome.pluggedIn));
+        return texts::FormatWx(kBoardsPluggedInText, names(outcome.pluggedIn));
     }
     if (!outcome.unplugged.empty()) {
-        return wxString::Format(wxGetTranslation(kBoardsUnpluggedText), names(outcome.unplugged));
+        return texts::FormatWx(kBoardsUnpluggedText, names(outcome.unplugged));
     }
     return {};
 }
@@ -198,9 +198,9 @@ wxString BoardPanel::RefreshText(const board::BoardOutcome& outcome, bool boardW
 bool BoardPanel::AskToWriteElsewhere(FromOtherBoard how, const wxString& from, const wxString& to) {
     const char* text =
         how == FromOtherBoard::Backup ? kOtherBoardQuestion : kFromOtherBoardQuestion;
-    wxMessageDialog question(&window_, wxString::Format(wxGetTranslation(text), from, to),
-                             window_.GetLabel(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    question.SetYesNoLabels(_(kWriteAnswer), _(kDontWriteAnswer));
+    wxMessageDialog question(&window_, texts::FormatWx(text, from, to), window_.GetLabel(),
+                             wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    question.SetYesNoLabels(texts::TrWx(kWriteAnswer), texts::TrWx(kDontWriteAnswer));
     return question.ShowModal() == wxID_YES;
 }
 
@@ -251,7 +251,7 @@ void BoardPanel::OnWaitingNotice(wxTimerEvent&) {
     if (!session_.AwaitingOutcome() || waitingShown_) return;
     waitingShown_ = true;
     // Said over a failure too, which comes back if the operation (a slow poll) ends well.
-    status_.ShowNotice(board::kWaitingForBoard);
+    status_.ShowNotice(texts::TrWx(board::kWaitingForBoard));
     EnableControls(false);
 }
 
@@ -284,7 +284,9 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
         // The poll's read after a replug replaces the configuration, but does not count as kept.
         // The board holds no names: those last used with it come back.
         document_.Replace({image, RememberedNames(outcome.serial)},
-                          "read from board " + wxString(outcome.serial).utf8_string(),
+                          // TRANSLATORS: the name of a change, for undo: %s: the board's serial
+                          // number.
+                          texts::Format("read from board %s", wxString(outcome.serial)),
                           BoardSource(Source::Kind::Read, outcome.serial),
                           request != Request::CheckPresence && request != Request::Refresh);
     } else {
@@ -297,7 +299,7 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
                        BoardSource(Source::Kind::Written, outcome.serial));
         namesKept = RememberNames(outcome.serial, namesPut_);
     }
-    const wxString text = !namesKept ? wxGetTranslation(kNamesNotKeptText)
+    const wxString text = !namesKept ? texts::TrWx(kNamesNotKeptText)
                           : request == Request::Refresh
                               ? RefreshText(outcome, boardWasShown)
                               : wxString::FromUTF8(board::StatusText(outcome));
@@ -310,7 +312,7 @@ void BoardPanel::ShowOutcome(Request request, const board::BoardOutcome& outcome
         const bool usersOwn = request != Request::Start && request != Request::CheckPresence &&
                               request != Request::Refresh;
         const bool failure = board::IsFailure(outcome) || !namesKept ||
-                             text == wxString::FromUTF8(board::kBoardNotAccessible);
+                             text == texts::TrWx(board::kBoardNotAccessible);
         status_.Show(text, failure, usersOwn);
     }
 }
@@ -345,7 +347,7 @@ void BoardPanel::QuitWhenFree() {
             controls_.poll->Stop();
             writeWaitLimit_.StartOnce(writeWaitLimitMs);
             waitingShown_ = true;
-            status_.Show(board::kWaitingForBoard);
+            status_.Show(texts::TrWx(board::kWaitingForBoard));
             EnableControls(false);
         }
         return;

@@ -8,11 +8,11 @@
 
 #include "frame/ControlSetters.h"
 #include "frame/ControlTables.h"
-#include "frame/KeyNames.h"
 #include "frame/StatusTexts.h"
 #include "frame/platform/Toolkit.h"
 #include "model/Keystrokes.h"
 #include "model/NamedImage.h"
+#include "texts/Translate.h"
 
 #include <string>
 #include <utility>
@@ -23,23 +23,29 @@ namespace {
 
 struct RowControlName {
     wxWindow* (*control)(const ChannelRow& row);
-    const char* format;  // of the channel's title: "Channel 3", "Channel 3 (HDG knob)"
+    const char* unnamed;  // "%d": the channel's number
+    const char* named;    // "%d": its number, "%s": its name
 };
 
 // What screen readers call a row's controls, which alone do not say it: its channel.
 // clang-format off
 const RowControlName kRowControlNames[] = {
-    // control                                                       name
-    {[](const ChannelRow& r) -> wxWindow* { return r.number; },     "%s"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.function; },   "%s function"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.reduction; },  "%s pulse reduction"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.phaseB; },     "%s phase A only"},
-    {[](const ChannelRow& r) -> wxWindow* { return r.overrun; },    "%s overrun on"},
+    // control                                                       unnamed, named
+    {[](const ChannelRow& r) -> wxWindow* { return r.number; },
+     wxTRANSLATE("Channel %d"), wxTRANSLATE("Channel %d (%s)")},
+    {[](const ChannelRow& r) -> wxWindow* { return r.function; },
+     wxTRANSLATE("Channel %d function"), wxTRANSLATE("Channel %d (%s) function")},
+    {[](const ChannelRow& r) -> wxWindow* { return r.reduction; },
+     wxTRANSLATE("Channel %d pulse reduction"), wxTRANSLATE("Channel %d (%s) pulse reduction")},
+    {[](const ChannelRow& r) -> wxWindow* { return r.phaseB; },
+     wxTRANSLATE("Channel %d phase A only"), wxTRANSLATE("Channel %d (%s) phase A only")},
+    {[](const ChannelRow& r) -> wxWindow* { return r.overrun; },
+     wxTRANSLATE("Channel %d overrun on"), wxTRANSLATE("Channel %d (%s) overrun on")},
 };
 // clang-format on
 
 // The number's tooltip while the channel has no name.
-constexpr char kUnnamedTip[] = "No name: click to name this channel";
+constexpr char kUnnamedTip[] = wxTRANSLATE("No name: click to name this channel");
 
 }  // namespace
 
@@ -61,11 +67,12 @@ void ChannelRows::ShowName(int channel) {
     if (namesShown_[channel - 1] == name) return;
     namesShown_[channel - 1] = name;
     const ChannelRow& row = rows_[channel - 1];
-    const wxString title = ChannelTitle(channel, name);
     for (const RowControlName& n : kRowControlNames) {
-        SetAccessibleName(n.control(row), wxString::Format(wxGetTranslation(n.format), title));
+        SetAccessibleName(n.control(row),
+                          name.empty() ? texts::FormatWx(n.unnamed, channel)
+                                       : texts::FormatWx(n.named, channel, std::string_view(name)));
     }
-    row.number->SetToolTip(name.empty() ? wxGetTranslation(kUnnamedTip) : wxString::FromUTF8(name));
+    row.number->SetToolTip(name.empty() ? texts::TrWx(kUnnamedTip) : wxString::FromUTF8(name));
 }
 
 void ChannelRows::NumberClicked(int id) {
@@ -78,7 +85,7 @@ void ChannelRows::NumberMenu(int id, const wxPoint& screenPosition) {
     wxButton* number = rows_[channel - 1].number;
     wxMenu menu;
     // The ellipsis is UTF-8 in the source; the locale need not be.
-    menu.Append(kNameItem, wxGetTranslation(wxString::FromUTF8("Name this channel\u2026")));
+    menu.Append(kNameItem, texts::TrWx("Name this channel\u2026"));
     // From the keyboard the menu opens below the number, not where the pointer happens to be.
     const wxPoint at = screenPosition == wxDefaultPosition ? wxPoint(0, number->GetSize().y)
                                                            : number->ScreenToClient(screenPosition);
@@ -99,7 +106,7 @@ void ChannelRows::NameChannel(int channel) {
     if (!typed) return;
     const std::optional<std::string> name = model::ChannelNameOf(typed->utf8_string());
     if (!name) {
-        status_.Show(kNameRefusedText, true);
+        status_.Show(texts::TrWx(kNameRefusedText), true);
         return;
     }
     document_.Rename(channel, *name);
@@ -143,7 +150,7 @@ void ChannelRows::FunctionSelected(int id) {
     const int channel = ChannelOf(id, &ChannelRowControls::function);
     if (channel == 0) return;
     const uint8_t code = model::FunctionCodeFromIndex(rows_[channel - 1].function->GetSelection());
-    document_.Edit("function of channel " + std::to_string(channel),
+    document_.Edit(texts::Format("function of channel %d", channel),
                    [&](model::ConfigImage& image) {
                        image.Configuration[model::kFunctionByte + channel - 1] = code;
                    });
@@ -155,7 +162,7 @@ void ChannelRows::ReductionSelected(int id) {
     if (channel == 0) return;
     const int index = rows_[channel - 1].reduction->GetSelection();
     if (index == wxNOT_FOUND) return;
-    document_.Edit("pulse reduction of channel " + std::to_string(channel),
+    document_.Edit(texts::Format("pulse reduction of channel %d", channel),
                    [&](model::ConfigImage& image) {
                        image.Configuration[model::kReductionByte + channel - 1] =
                            static_cast<uint8_t>(index + 1);
@@ -168,20 +175,21 @@ void ChannelRows::FlagClicked(int id) {
         NumberedControl ChannelRowControls::*family;
         wxCheckBox* ChannelRow::*box;
         int byte;
-        const char* what;
+        const char* what;  // the change's name; "%d": the channel
     };
     static constexpr Flag kFlags[] = {
-        {&ChannelRowControls::phaseB, &ChannelRow::phaseB, model::kPhaseBFlagsByte, "phase A only"},
-        {&ChannelRowControls::overrun, &ChannelRow::overrun, model::kOverrunFlagsByte, "overrun"},
+        {&ChannelRowControls::phaseB, &ChannelRow::phaseB, model::kPhaseBFlagsByte,
+         wxTRANSLATE("phase A only of channel %d")},
+        {&ChannelRowControls::overrun, &ChannelRow::overrun, model::kOverrunFlagsByte,
+         wxTRANSLATE("overrun of channel %d")},
     };
     for (const Flag& flag : kFlags) {
         const int channel = ChannelOf(id, flag.family);
         if (channel == 0) continue;
         const bool on = (rows_[channel - 1].*flag.box)->GetValue();
-        document_.Edit(std::string(flag.what) + " of channel " + std::to_string(channel),
-                       [&](model::ConfigImage& image) {
-                           model::SetChannelFlag(image, flag.byte, channel, on);
-                       });
+        document_.Edit(texts::Format(flag.what, channel), [&](model::ConfigImage& image) {
+            model::SetChannelFlag(image, flag.byte, channel, on);
+        });
         return;
     }
 }

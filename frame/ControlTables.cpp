@@ -1,5 +1,7 @@
 #include "frame/ControlTables.h"
 
+#include <wx/translation.h>
+
 #include <stdexcept>
 
 namespace frame {
@@ -133,42 +135,61 @@ constexpr Extent kGroupBox{265, 57};
 constexpr Extent kSubBox{127, 53};
 
 constexpr Decoration kDecorations[] = {
-    // kind                  number  window ID            label                            position     size
-    {ControlClass::StaticText, 30, ID_WXSTATICTEXT30, "Phase A",                       {15, 15},   kDefault},
-    {ControlClass::StaticText, 27, ID_WXSTATICTEXT27, "Only",                          {31, 29},   kDefault},
-    {ControlClass::StaticLine,  1, ID_WXSTATICLINE1,  nullptr,                         {46, 45},   {-1, 30}},
-    {ControlClass::StaticText, 32, ID_WXSTATICTEXT32, "Over Run",                      {65, 15},   kDefault},
-    {ControlClass::StaticText, 33, ID_WXSTATICTEXT33, "On",                            {65, 29},   kDefault},
-    {ControlClass::StaticLine,  2, ID_WXSTATICLINE2,  nullptr,                         {72, 45},   {-1, 30}},
-    {ControlClass::StaticBox,  11, ID_WXSTATICBOX11,  "Reduct",                        {92, 57},   {51, 405}},
-    {ControlClass::StaticBox,   2, ID_WXSTATICBOX2,   "Function",                      {147, 57},  {124, 405}},
-    {ControlClass::StaticBox,   7, ID_WXSTATICBOX7,   "UP or ON",                      {274, 57},  kColumnBox},
-    {ControlClass::StaticBox,   8, ID_WXSTATICBOX8,   "DOWN or OFF",                   {408, 57},  kColumnBox},
-    {ControlClass::StaticBox,   9, ID_WXSTATICBOX9,   "UP or ON",                      {542, 57},  kColumnBox},
-    {ControlClass::StaticBox,  10, ID_WXSTATICBOX10,  "DOWN or OFF",                   {676, 57},  kColumnBox},
-    {ControlClass::StaticBox,  12, ID_WXSTATICBOX12,  "ON",                            {810, 57},  kColumnBox},
-    {ControlClass::StaticBox,  13, ID_WXSTATICBOX13,  "OFF",                           {944, 57},  kColumnBox},
-    {ControlClass::StaticBox,   1, ID_WXSTATICBOX1,   nullptr,                         {274, 8},   kGroupBox},
-    {ControlClass::StaticText, 24, ID_WXSTATICTEXT24, "Encoder or Switch 1",           {354, 8},   kDefault},
-    {ControlClass::StaticBox,  14, ID_WXSTATICBOX14,  nullptr,                         {278, 32},  kSubBox},
-    {ControlClass::StaticText, 26, ID_WXSTATICTEXT26, "Pushbutton",                    {310, 31},  kDefault},
-    {ControlClass::StaticBox,  15, ID_WXSTATICBOX15,  nullptr,                         {542, 8},   kGroupBox},
-    {ControlClass::StaticText, 28, ID_WXSTATICTEXT28, "Alternate Encoder or Switch 2", {595, 8},   kDefault},
-    {ControlClass::StaticBox,  20, ID_WXSTATICBOX20,  nullptr,                         {546, 32},  kSubBox},
-    {ControlClass::StaticText, 25, ID_WXSTATICTEXT25, "Pushbutton",                    {579, 31},  kDefault},
-    {ControlClass::StaticBox,  16, ID_WXSTATICBOX16,  nullptr,                         {810, 8},   kGroupBox},
-    {ControlClass::StaticText, 31, ID_WXSTATICTEXT31, "Switch 3",                      {918, 7},   kDefault},
-    {ControlClass::StaticBox,  21, ID_WXSTATICBOX21,  nullptr,                         {814, 32},  kSubBox},
-    {ControlClass::StaticText, 29, ID_WXSTATICTEXT29, "Pushbutton",                    {846, 32},  kDefault},
+    // kind                  number  window ID            label                                        position     size
+    // TRANSLATORS: first line of the heading "Phase A Only" over the box that has a channel's
+    // encoder count phase A alone; split the translated heading over this line and the next.
+    {ControlClass::StaticText, 30, ID_WXSTATICTEXT30, wxTRANSLATE("Phase A"),                       {15, 15},   kDefault},
+    // TRANSLATORS: second line of the heading "Phase A Only" (see its first line, "Phase A").
+    {ControlClass::StaticText, 27, ID_WXSTATICTEXT27, wxTRANSLATE("Only"),                          {31, 29},   kDefault},
+    {ControlClass::StaticLine,  1, ID_WXSTATICLINE1,  nullptr,                                      {46, 45},   {-1, 30}},
+    // TRANSLATORS: first line of the heading "Over Run On" over the box that turns on an
+    // encoder's overrun feature; split the translated heading over this line and the next.
+    {ControlClass::StaticText, 32, ID_WXSTATICTEXT32, wxTRANSLATE("Over Run"),                      {65, 15},   kDefault},
+    // TRANSLATORS: second line of the heading "Over Run On" (see its first line, "Over Run").
+    {ControlClass::StaticText, 33, ID_WXSTATICTEXT33, wxTRANSLATE("On"),                            {65, 29},   kDefault},
+    {ControlClass::StaticLine,  2, ID_WXSTATICLINE2,  nullptr,                                      {72, 45},   {-1, 30}},
+    // TRANSLATORS: short heading of the column of encoder pulse reductions (1:1 ... 1:8).
+    {ControlClass::StaticBox,  11, ID_WXSTATICBOX11,  wxTRANSLATE("Reduct"),                        {92, 57},   {51, 405}},
+    // TRANSLATORS: heading of the column where each channel's function is chosen.
+    {ControlClass::StaticBox,   2, ID_WXSTATICBOX2,   wxTRANSLATE("Function"),                      {147, 57},  {124, 405}},
+    // TRANSLATORS: heading of a key column: the keystroke for a clockwise turn or a switch on.
+    {ControlClass::StaticBox,   7, ID_WXSTATICBOX7,   wxTRANSLATE("UP or ON"),                      {274, 57},  kColumnBox},
+    // TRANSLATORS: heading of a key column: the keystroke for a counter-clockwise turn or a
+    // switch off.
+    {ControlClass::StaticBox,   8, ID_WXSTATICBOX8,   wxTRANSLATE("DOWN or OFF"),                   {408, 57},  kColumnBox},
+    {ControlClass::StaticBox,   9, ID_WXSTATICBOX9,   wxTRANSLATE("UP or ON"),                      {542, 57},  kColumnBox},
+    {ControlClass::StaticBox,  10, ID_WXSTATICBOX10,  wxTRANSLATE("DOWN or OFF"),                   {676, 57},  kColumnBox},
+    // TRANSLATORS: heading of a key column: the keystroke for a pushbutton pressed or a switch
+    // turned on.
+    {ControlClass::StaticBox,  12, ID_WXSTATICBOX12,  wxTRANSLATE("ON"),                            {810, 57},  kColumnBox},
+    // TRANSLATORS: heading of a key column: the keystroke for a switch turned off.
+    {ControlClass::StaticBox,  13, ID_WXSTATICBOX13,  wxTRANSLATE("OFF"),                           {944, 57},  kColumnBox},
+    {ControlClass::StaticBox,   1, ID_WXSTATICBOX1,   nullptr,                                      {274, 8},   kGroupBox},
+    // TRANSLATORS: heading over the first two key columns: the input's first encoder or switch.
+    {ControlClass::StaticText, 24, ID_WXSTATICTEXT24, wxTRANSLATE("Encoder or Switch 1"),           {354, 8},   kDefault},
+    {ControlClass::StaticBox,  14, ID_WXSTATICBOX14,  nullptr,                                      {278, 32},  kSubBox},
+    {ControlClass::StaticText, 26, ID_WXSTATICTEXT26, wxTRANSLATE("Pushbutton"),                    {310, 31},  kDefault},
+    {ControlClass::StaticBox,  15, ID_WXSTATICBOX15,  nullptr,                                      {542, 8},   kGroupBox},
+    // TRANSLATORS: heading over the third and fourth key columns: the input's second encoder or
+    // switch.
+    {ControlClass::StaticText, 28, ID_WXSTATICTEXT28, wxTRANSLATE("Alternate Encoder or Switch 2"), {595, 8},   kDefault},
+    {ControlClass::StaticBox,  20, ID_WXSTATICBOX20,  nullptr,                                      {546, 32},  kSubBox},
+    {ControlClass::StaticText, 25, ID_WXSTATICTEXT25, wxTRANSLATE("Pushbutton"),                    {579, 31},  kDefault},
+    {ControlClass::StaticBox,  16, ID_WXSTATICBOX16,  nullptr,                                      {810, 8},   kGroupBox},
+    // TRANSLATORS: heading over the last two key columns: the input's third switch.
+    {ControlClass::StaticText, 31, ID_WXSTATICTEXT31, wxTRANSLATE("Switch 3"),                      {918, 7},   kDefault},
+    {ControlClass::StaticBox,  21, ID_WXSTATICBOX21,  nullptr,                                      {814, 32},  kSubBox},
+    {ControlClass::StaticText, 29, ID_WXSTATICTEXT29, wxTRANSLATE("Pushbutton"),                    {846, 32},  kDefault},
 };
 
+// Marked here, looked up where the key buttons get them.
 constexpr const char* kKeyColumnTooltips[model::kEventColumns] = {
-    "Keycode for CLOCKWISE turn of primary encoder or pushbutton/switch ON",
-    "Keycode for COUNTER-CLOCKWISE turn of primary encoder or switch OFF",
-    "Keycode for CLOCKWISE turn of secondary encoder or pushbutton/switch ON",
-    "Keycode for ANTI-CLOCKWISE turn of secondary encoder or switch OFF",
-    "Keycode for tertiary pushbutton or switch ON",
-    "Keycode for tertiary pushbutton or switch OFF",
+    wxTRANSLATE("Keycode for CLOCKWISE turn of primary encoder or pushbutton/switch ON"),
+    wxTRANSLATE("Keycode for COUNTER-CLOCKWISE turn of primary encoder or switch OFF"),
+    wxTRANSLATE("Keycode for CLOCKWISE turn of secondary encoder or pushbutton/switch ON"),
+    wxTRANSLATE("Keycode for ANTI-CLOCKWISE turn of secondary encoder or switch OFF"),
+    wxTRANSLATE("Keycode for tertiary pushbutton or switch ON"),
+    wxTRANSLATE("Keycode for tertiary pushbutton or switch OFF"),
 };
 // The channel page in the order its controls are made (the form designer's order, which Tab
 // follows): runs of one class from the first number to the last. Two runs count down, as the

@@ -89,7 +89,7 @@ struct Decoration {
     ControlClass kind;  // StaticBox, StaticText or StaticLine
     int number;
     int id;
-    const char* label;  // nullptr for none
+    const char* label;  // English, looked up where shown; nullptr for none
     Position position;
     Extent size;  // {-1, -1} for the default size
 };
@@ -105,7 +105,8 @@ struct PageControl {
 // Tab visits them.
 std::vector<PageControl> ChannelPageOrder();
 
-// Tooltip of the key buttons of an event column (1..6); keys::KeyColumnName names the column.
+// Tooltip of the key buttons of an event column (1..6), in English, looked up where shown;
+// keys::KeyColumnName names the column.
 const char* KeyColumnTooltip(int column);
 
 }  // namespace frame

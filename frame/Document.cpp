@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "frame/KeyNames.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -25,7 +26,8 @@ void Document::Edit(const std::string& what, const std::function<void(model::Con
 void Document::Rename(int channel, const std::string& name) {
     if (shown_.names[channel - 1] == name) return;
     shown_.names[channel - 1] = name;
-    changes_.Edited(shown_, "name of channel " + std::to_string(channel));
+    // TRANSLATORS: the name of a change, for undo: a channel's name typed.
+    changes_.Edited(shown_, texts::Format("name of channel %d", channel));
     // The name shows in every row's names and in the tooltips of the keys sent twice.
     changed(Change::Whole);
 }
@@ -84,17 +86,23 @@ wxString Document::SourceText() const {
             text = _("Not read from a board");
             break;
         case Kind::Read:
-            text = wxString::Format(_("From %s, read %s"), name, time);
+            // TRANSLATORS: where the configuration shown came from: the first %s is the board's
+            // serial number, the second the time of day it was read.
+            text = texts::FormatWx("From %s, read %s", name, time);
             break;
         case Kind::Written:
-            text = wxString::Format(_("From %s, written %s"), name, time);
+            // TRANSLATORS: where the configuration shown came from: the first %s is the board's
+            // serial number, the second the time of day it was written there.
+            text = texts::FormatWx("From %s, written %s", name, time);
             break;
         case Kind::File:
-            text = wxString::Format(_("From file %s"), name);
+            text = texts::FormatWx("From file %s", name);
             break;
     }
-    if (started_ && changes_.EditedSinceSource(shown_)) text += wxString(L" \u00B7 edited");
-    return text;
+    if (!started_ || !changes_.EditedSinceSource(shown_)) return text;
+    // TRANSLATORS: %s: where the configuration shown came from, e.g. "From file a.xml"; it was
+    // changed since.
+    return texts::FormatWx("%s \u00B7 edited", text);
 }
 
 sheet::Sheet Document::Sheet() const {

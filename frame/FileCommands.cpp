@@ -13,6 +13,7 @@
 #include "frame/SheetExport.h"
 #include "frame/StatusTexts.h"
 #include "frame/platform/FileSystemPath.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -31,6 +32,9 @@ std::optional<file::BackupOrigin> BackupOrigin(const std::string& utf8Path) {
     const auto root = file::DefaultBackupRoot();
     return file::BackupStore(root.value_or(std::filesystem::path())).OriginOf(utf8Path);
 }
+
+// The configuration dialogs' one file type: a pattern, the same in every language.
+constexpr char kXmlFiles[] = "*.xml";
 
 // The format of each of the export dialog's file types, in the order of its wildcard.
 constexpr SheetFormat kFormatOfFilter[] = {SheetFormat::Html, SheetFormat::Csv};
@@ -55,17 +59,16 @@ bool FileCommands::AskToReplace(const wxString& path) {
     const std::string name = wxFileName(path).GetFullName().utf8_string();
     wxMessageDialog question(&window_, wxString::FromUTF8(file::ReplaceQuestionText(name)),
                              window_.GetLabel(), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-    question.SetYesNoLabels(wxString::FromUTF8(file::kReplaceAnswer),
-                            wxString::FromUTF8(file::kKeepAnswer));
+    question.SetYesNoLabels(texts::TrWx(file::kReplaceAnswer), texts::TrWx(file::kKeepAnswer));
     return question.ShowModal() == wxID_YES;
 }
 
 FileCommands::UnsavedAnswer FileCommands::AskAboutUnsaved(UnsavedReason reason) {
     wxMessageDialog question(
-        &window_, wxGetTranslation(reason == UnsavedReason::Quit ? kQuitQuestion : kLoadQuestion),
+        &window_, texts::TrWx(reason == UnsavedReason::Quit ? kQuitQuestion : kLoadQuestion),
         window_.GetLabel(), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
-    question.SetYesNoCancelLabels(wxGetTranslation(kSaveAnswer), wxGetTranslation(kDiscardAnswer),
-                                  wxGetTranslation(kStayAnswer));
+    question.SetYesNoCancelLabels(texts::TrWx(kSaveAnswer), texts::TrWx(kDiscardAnswer),
+                                  texts::TrWx(kStayAnswer));
     switch (question.ShowModal()) {
         case wxID_YES:
             return UnsavedAnswer::Save;
@@ -116,7 +119,7 @@ bool FileCommands::Save() {
         }
     }
     if (!saved) {
-        status_.Show(file::kSaveAbortedText);
+        status_.Show(texts::TrWx(file::kSaveAbortedText));
         return false;
     }
     status_.Show(wxString::FromUTF8(file::SaveStatusText(saved->saved)), !saved->saved);
@@ -127,7 +130,7 @@ bool FileCommands::Save() {
 void FileCommands::Load() {
     // Unsaved work is never dropped without a word.
     if (!MayDropUnsaved(UnsavedReason::Load)) {
-        status_.Show(file::kLoadAbortedText);
+        status_.Show(texts::TrWx(file::kLoadAbortedText));
         return;
     }
     std::optional<wxString> path;
@@ -137,7 +140,7 @@ void FileCommands::Load() {
         path = promptForPath(OpenFileDialog());
     }
     if (!path) {
-        status_.Show(file::kLoadAbortedText);
+        status_.Show(texts::TrWx(file::kLoadAbortedText));
         return;
     }
     model::NamedImage loaded(document_.Image());
@@ -147,7 +150,9 @@ void FileCommands::Load() {
         // those of the board in use, so that the next "Put" does not forget them.
         if (!model::AnyNamed(loaded.names)) loaded.names = RememberedNames(board_.LastSerial());
         const std::string name = wxFileName(*path).GetFullName().utf8_string();
-        document_.Replace(loaded, "load of " + name, {Source::Kind::File, name, {}}, true,
+        // TRANSLATORS: the name of a change, for undo: %s: the name of the file loaded.
+        document_.Replace(loaded, texts::Format("load of %s", std::string_view(name)),
+                          {Source::Kind::File, name, {}}, true,
                           BackupOrigin(FileSystemPath(*path)));
     }
     status_.Show(wxString::FromUTF8(file::StatusText(result)), result != file::LoadResult::Loaded);
@@ -161,6 +166,9 @@ void FileCommands::ExportSheet() {
     {
         const BoardPanel::DialogScope noChangesUnderTheDialog(board_);
         wxFileDialog dialog(&window_, _("Export the key map"), "", "",
+                            // TRANSLATORS: the export dialog's file types, each a name and after
+                            // "|" its pattern: translate the names, keep every "|", "*.html" and
+                            // "*.csv" as they are.
                             _("HTML page (*.html)|*.html|CSV table (*.csv)|*.csv"),
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         // Named after the board, made safe as a file name like the configuration's.
@@ -173,7 +181,7 @@ void FileCommands::ExportSheet() {
         filter = dialog.GetFilterIndex();
     }
     if (!typed) {
-        status_.Show(SheetStatusText(SheetOutcome::ExportAborted));
+        status_.Show(wxString::FromUTF8(SheetStatusText(SheetOutcome::ExportAborted)));
         return;
     }
     const std::string path = FileSystemPath(*typed);
@@ -181,12 +189,12 @@ void FileCommands::ExportSheet() {
     const ExportTarget target =
         ExportTargetOf(path, known ? kFormatOfFilter[filter] : SheetFormat::Html);
     if (!path.empty() && !MayWriteTo(*typed, FromFileSystemPath(target.path))) {
-        status_.Show(SheetStatusText(SheetOutcome::ExportAborted));
+        status_.Show(wxString::FromUTF8(SheetStatusText(SheetOutcome::ExportAborted)));
         return;
     }
     const SheetOutcome outcome =
         path.empty() ? SheetOutcome::ExportFailed : frame::ExportSheet(shown, target);
-    status_.Show(SheetStatusText(outcome), outcome != SheetOutcome::Exported);
+    status_.Show(wxString::FromUTF8(SheetStatusText(outcome)), outcome != SheetOutcome::Exported);
 }
 
 wxString FileCommands::ProposedFileName() const {
@@ -195,7 +203,7 @@ wxString FileCommands::ProposedFileName() const {
 
 wxFileDialog& FileCommands::SaveFileDialog() {
     if (!dialogs_.save) {
-        dialogs_.save = new wxFileDialog(&window_, _("Choose a file"), "", "", _("*.xml"),
+        dialogs_.save = new wxFileDialog(&window_, _("Choose a file"), "", "", kXmlFiles,
                                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     }
     return *dialogs_.save;
@@ -204,7 +212,7 @@ wxFileDialog& FileCommands::SaveFileDialog() {
 wxFileDialog& FileCommands::OpenFileDialog() {
     if (!dialogs_.open) {
         dialogs_.open =
-            new wxFileDialog(&window_, _("Choose a file"), "", "", _("*.xml"), wxFD_OPEN);
+            new wxFileDialog(&window_, _("Choose a file"), "", "", kXmlFiles, wxFD_OPEN);
     }
     return *dialogs_.open;
 }

@@ -9,22 +9,12 @@
 #include "frame/KeyNames.h"
 #include "frame/platform/Toolkit.h"
 #include "keys/KeyGroups.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
-namespace {
-
-// A list entry: the key's name, and where the user's layout renames it, its US key too.
-wxString KeyEntry(uint8_t usage) {
-    const wxString position = UsPositionNote(usage);
-    const wxString name = KeyNameShown(usage);
-    return position.empty() ? name : name + " (" + position + ")";
-}
-
-}  // namespace
-
-KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, uint8_t modifier, uint8_t usage)
-    : wxDialog(parent, wxID_ANY, wxString::Format(_("Choose key for %s"), slotName)) {
+KeyChooser::KeyChooser(wxWindow* parent, const wxString& title, uint8_t modifier, uint8_t usage)
+    : wxDialog(parent, wxID_ANY, title) {
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
     auto addList = [&](const wxString& title, wxListBox* list) {
         auto* column = new wxBoxSizer(wxVERTICAL);
@@ -35,19 +25,21 @@ KeyChooser::KeyChooser(wxWindow* parent, const wxString& slotName, uint8_t modif
     };
     wxArrayString groupNames;
     for (int g = 0; g < keys::kKeyGroups; ++g) {
-        groupNames.Add(wxGetTranslation(keys::KeyGroupName(static_cast<keys::KeyGroup>(g))));
+        groupNames.Add(texts::TrWx(keys::KeyGroupName(static_cast<keys::KeyGroup>(g))));
     }
     groups = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(140, 220)), groupNames,
                            wxLB_SINGLE);
     keyList = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(180, 220)), 0,
                             nullptr, wxLB_SINGLE);
+    // TRANSLATORS: the heading of the list of groups of keys (letters, digits, function keys...).
     addList(_("Group"), groups);
+    // TRANSLATORS: the heading of the list of the keys of the group chosen.
     addList(_("Key"), keyList);
 
     auto* boxes = new wxGridSizer(2, FromDIP(wxSize(12, 4)));
     for (size_t i = 0; i < modifiers.size(); ++i) {
         const keys::ModifierBit& bit = keys::ModifierBits()[i];
-        modifiers[i] = new wxCheckBox(this, wxID_ANY, wxGetTranslation(bit.name));
+        modifiers[i] = new wxCheckBox(this, wxID_ANY, texts::TrWx(bit.name));
         modifiers[i]->SetValue((modifier & bit.bit) != 0);
         boxes->Add(modifiers[i]);
     }
@@ -153,7 +145,8 @@ void KeyChooser::ShowGroup(int group, uint8_t usage) {
 
 void KeyChooser::ShowPreview() {
     const wxString label = KeystrokeLabel(Modifier(), Usage()).Strip(wxString::leading);
-    preview->SetLabel(wxString::Format(_("The key button will show: %s"), label));
+    // TRANSLATORS: %s: the keystroke as the key button will show it, e.g. "ctl+Num5".
+    preview->SetLabel(texts::FormatWx("The key button will show: %s", label));
 }
 
 }  // namespace frame

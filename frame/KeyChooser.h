@@ -19,8 +19,9 @@ namespace frame {
 
 class KeyChooser : public wxDialog {
   public:
-    // Starts at the slot's keystroke now: `modifier` and `usage` (0: no key, the first letter).
-    KeyChooser(wxWindow* parent, const wxString& slotName, uint8_t modifier, uint8_t usage);
+    // Titled `title` (which names the slot), starts at the slot's keystroke now: `modifier` and
+    // `usage` (0: no key, the first letter).
+    KeyChooser(wxWindow* parent, const wxString& title, uint8_t modifier, uint8_t usage);
 
     // The keystroke chosen.
     uint8_t Modifier() const;

@@ -11,6 +11,7 @@
 #include "keys/KeyEvent.h"
 #include "keys/KeyTables.h"
 #include "model/Keystrokes.h"
+#include "texts/Translate.h"
 
 #include <utility>
 
@@ -27,12 +28,42 @@ struct LayoutLookRow {
 // clang-format off
 constexpr LayoutLookRow kLayoutLooks[] = {
     // look                                  fixed  label
-    {KeyGrid::LayoutLook::Start,            false, "VOZAvavir -->"},
-    {KeyGrid::LayoutLook::OwnKeys,          false, "Use VozAvavir -->"},
-    {KeyGrid::LayoutLook::FixedChosen,      true,  "Use My Own Keys -->"},
-    {KeyGrid::LayoutLook::FixedFromImage,   true,  "Use My Own Keys ->"},
+    // TRANSLATORS: the key layout toggle before the user chose: VOZAvavir is the name of the
+    // board's built-in key set; keep the name and the arrow.
+    {KeyGrid::LayoutLook::Start,            false, wxTRANSLATE("VOZAvavir -->")},
+    // TRANSLATORS: the key layout toggle while the user's own keys are used: a click switches to
+    // the board's built-in key set, VozAvavir; keep the name and the arrow.
+    {KeyGrid::LayoutLook::OwnKeys,          false, wxTRANSLATE("Use VozAvavir -->")},
+    // TRANSLATORS: the key layout toggle while the board's built-in key set is used, as the
+    // user chose it: a click switches back to the user's own keys. The long arrow tells it from
+    // the next text.
+    {KeyGrid::LayoutLook::FixedChosen,      true,  wxTRANSLATE("Use My Own Keys -->")},
+    // TRANSLATORS: the key layout toggle while the board's built-in key set is used, as the
+    // configuration read had it: a click switches to the user's own keys. The short arrow tells
+    // it from the text before.
+    {KeyGrid::LayoutLook::FixedFromImage,   true,  wxTRANSLATE("Use My Own Keys ->")},
 };
 // clang-format on
+
+// The names of the changes to a key slot and the texts that name one.
+const SlotSentence kKeyChange{
+    // TRANSLATORS: the name of a change, for undo: the key of a channel's event column, "key of
+    // channel 3, DOWN or OFF".
+    wxTRANSLATE("key of channel %d, %s"),
+    // TRANSLATORS: the name of a change, for undo: the key of a named channel's event column,
+    // "key of channel 3 HDG knob, DOWN or OFF".
+    wxTRANSLATE("key of channel %d %s, %s")};
+const SlotSentence kSameKeystrokeTip{
+    // TRANSLATORS: a key button's tooltip: another slot sends the same keystroke.
+    wxTRANSLATE("Same keystroke as channel %d, %s"),
+    // TRANSLATORS: a key button's tooltip: another slot, of a named channel, sends the same
+    // keystroke.
+    wxTRANSLATE("Same keystroke as channel %d %s, %s")};
+const SlotSentence kChooserTitle{
+    // TRANSLATORS: the title of the dialog that picks a key for a channel's event column.
+    wxTRANSLATE("Choose key for channel %d, %s"),
+    // TRANSLATORS: the title of the dialog that picks a key for a named channel's event column.
+    wxTRANSLATE("Choose key for channel %d %s, %s")};
 
 const LayoutLookRow& RowOf(KeyGrid::LayoutLook look) {
     for (const LayoutLookRow& row : kLayoutLooks) {
@@ -44,7 +75,7 @@ const LayoutLookRow& RowOf(KeyGrid::LayoutLook look) {
 }  // namespace
 
 wxString KeyGrid::LayoutLabel(LayoutLook look) {
-    return wxGetTranslation(RowOf(look).label);
+    return texts::TrWx(RowOf(look).label);
 }
 
 KeyGrid::KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
@@ -77,12 +108,10 @@ const std::string& KeyGrid::ChannelNameOf(int slot) const {
 
 wxString KeyGrid::TipOf(int slot) const {
     if (waitingColour_[slot]) return _("Press the key to assign, or click again to cancel");
-    wxString tip = wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot)));
+    wxString tip = texts::TrWx(KeyColumnTooltip(model::ColumnOfSlot(slot)));
     // A wiring hint: two slots in use with one keystroke almost always mean a mistake.
     if (same_[slot] != model::kNoSlot) {
-        const std::string& other = ChannelNameOf(same_[slot]);
-        tip += "\n" + wxString::Format(_("Same keystroke as %s"),
-                                       wxString::FromUTF8(SlotName(same_[slot], other)));
+        tip += "\n" + AboutSlot(kSameKeystrokeTip, same_[slot], ChannelNameOf(same_[slot]));
     }
     // A key named by the user's layout names its US key too.
     if (shown_[slot].ownKey == true) {
@@ -230,7 +259,7 @@ void KeyGrid::Menu(int id, const wxPoint& screenPosition) {
     CancelWaiting();  // the menu's choice, not the next key, sets the slot
     wxMenu menu;
     // The ellipsis is UTF-8 in the source; the locale need not be.
-    menu.Append(kChooseKeyItem, wxGetTranslation(wxString::FromUTF8("Choose key\u2026")));
+    menu.Append(kChooseKeyItem, texts::TrWx("Choose key\u2026"));
     menu.Append(kClearKeyItem, _("Clear key"));
     wxButton* button = controls_.buttons[slot];
     // From the keyboard the menu opens below the button, not where the pointer happens to be.
@@ -253,7 +282,7 @@ void KeyGrid::ChooseKey(int slot) {
     std::optional<Keystroke> chosen;
     {
         const model::ConfigImage& image = document_.Image();
-        KeyChooser chooser(&window_, wxString::FromUTF8(SlotName(slot, ChannelNameOf(slot))),
+        KeyChooser chooser(&window_, AboutSlot(kChooserTitle, slot, ChannelNameOf(slot)),
                            image.Modifier[slot], image.UsageID[slot]);
         chosen = promptForKey(chooser);
     }
@@ -271,10 +300,11 @@ void KeyGrid::SetSlotKeystroke(int slot, uint8_t modifier, uint8_t usage) {
     // A wait on this button ends: the slot has its key.
     if (waiting_ == slot) waiting_.reset();
     waitingColour_[slot] = false;
-    document_.Edit("key of " + SlotName(slot, ChannelNameOf(slot)), [&](model::ConfigImage& image) {
-        image.Modifier[slot] = modifier;
-        image.UsageID[slot] = usage;
-    });
+    document_.Edit(AboutSlot(kKeyChange, slot, ChannelNameOf(slot)).utf8_string(),
+                   [&](model::ConfigImage& image) {
+                       image.Modifier[slot] = modifier;
+                       image.UsageID[slot] = usage;
+                   });
     shown_[slot].ownKey = true;
     ShowSlot(slot);
 }
@@ -298,7 +328,9 @@ void KeyGrid::FollowImageLayout() {
 void KeyGrid::ToggleLayout() {
     // Any value but 0 counts as set here; the refresh shows only 1 as the fixed layout.
     const bool toFixed = document_.Image().Configuration[model::kFixedLayoutByte] == 0;
-    document_.Edit("fixed key layout", [toFixed](model::ConfigImage& image) {
+    // TRANSLATORS: the name of a change, for undo: the switch between the board's built-in key
+    // set and the user's own keys.
+    document_.Edit(texts::Tr("fixed key layout"), [toFixed](model::ConfigImage& image) {
         image.Configuration[model::kFixedLayoutByte] = toFixed ? 1 : 0;
     });
     ShowLayout(toFixed ? LayoutLook::FixedChosen : LayoutLook::OwnKeys);
@@ -308,7 +340,7 @@ void KeyGrid::ToggleLayout() {
         // Back to own keys: each row offers only the key buttons its function uses.
         for (int channel = 1; channel <= model::kChannels; ++channel) ShowChannel(channel);
     }
-    status_.Show(toFixed ? kFixedLayoutText : kOwnKeysText);
+    status_.Show(texts::TrWx(toFixed ? kFixedLayoutText : kOwnKeysText));
 }
 
 }  // namespace frame

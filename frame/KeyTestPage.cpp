@@ -12,6 +12,7 @@
 #include "keys/KeyEvent.h"
 #include "keys/KeyTables.h"
 #include "model/Keystrokes.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -31,6 +32,9 @@ bool IsPressKey(const wxKeyEvent& event) {
            (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER);
 }
 
+// When a key was pressed, to the millisecond: the same in every language.
+constexpr char kTimeOfPress[] = "%H:%M:%S.%l";
+
 }  // namespace
 
 KeyTestPage::KeyTestPage(wxWindow* notebook, const wxColour& background, double layoutScale)
@@ -46,13 +50,14 @@ void KeyTestPage::Build() {
     // The list comes first: the page gives its first control the focus, and the board's keys
     // must not land on Clear.
     list_ = std::make_unique<KeyPressList>(this, wxPoint(22, 62), wxSize(1038, 392));
-    auto* help = new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestHelpText), wxPoint(22, 14),
+    auto* help = new wxStaticText(this, wxID_ANY, texts::TrWx(kTestHelpText), wxPoint(22, 14),
                                   wxDefaultSize, 0, "TestHelp");
     fixedLayoutNotice_ =
-        new wxStaticText(this, wxID_ANY, wxGetTranslation(kTestFixedLayoutText), wxPoint(22, 36),
+        new wxStaticText(this, wxID_ANY, texts::TrWx(kTestFixedLayoutText), wxPoint(22, 36),
                          wxDefaultSize, 0, "TestFixedLayoutNotice");
     fixedLayoutNotice_->SetFont(fixedLayoutNotice_->GetFont().Bold());
     fixedLayoutNotice_->Show(fixedLayout_);
+    // TRANSLATORS: a button: empties the list of key presses.
     clearButton_ = new wxButton(this, wxID_ANY, _("Clear"), wxPoint(985, 31), wxSize(75, 25), 0,
                                 wxDefaultValidator, "TestClearButton");
     clearButton_->SetToolTip(_("Empty the list of key presses"));
@@ -82,7 +87,7 @@ bool KeyTestPage::TakeKey(const wxKeyEvent& event, const model::NamedImage& show
     if (IsPressKey(event) && dynamic_cast<wxAnyButton*>(wxWindow::FindFocus())) return false;
     // Every press is listed, repeats included: an encoder turned fast sends one keystroke many
     // times in a row, and the toolkit's repeat flag is not reliable here.
-    ListKeyPress(event, wxDateTime::UNow().Format("%H:%M:%S.%l"), shown);
+    ListKeyPress(event, wxDateTime::UNow().Format(kTimeOfPress), shown);
     return !IsNavigationKey(event);
 }
 
@@ -97,13 +102,16 @@ void KeyTestPage::ListKeyPress(const wxKeyEvent& event, const wxString& now,
     wxString label = KeystrokeLabel(modifier, usage).Strip(wxString::leading);
     wxString sentBy;
     if (usage == 0) {
-        label = wxString::Format(_("key %d without a keystroke"), virtualKey);
+        // TRANSLATORS: a key of this computer that no keystroke of the board stands for; %d: the
+        // toolkit's number of the key.
+        label = texts::FormatWx("key %d without a keystroke", virtualKey);
+        // TRANSLATORS: no channel of the board sends this keystroke.
         sentBy = _("not assigned");
     } else if (!model::FixedLayoutInUse(shown.image)) {
         for (const int slot : model::SlotsSending(shown.image, modifier, usage)) {
             if (!sentBy.empty()) sentBy += "; ";
             const std::string& name = shown.names[model::ChannelOfSlot(slot) - 1];
-            sentBy += wxString::FromUTF8(SlotName(slot, name));
+            sentBy += SlotName(slot, name);
         }
         if (sentBy.empty()) sentBy = _("not assigned");
     }

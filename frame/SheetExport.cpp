@@ -7,6 +7,7 @@
 #include "file/FileNames.h"
 #include "file/SafeFileWrite.h"
 #include "frame/StatusTexts.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -27,6 +28,20 @@ std::string LowerCase(std::string text) {
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+const char* EnglishStatusText(SheetOutcome outcome) {
+    switch (outcome) {
+        case SheetOutcome::Exported:
+            return kSheetExportedText;
+        case SheetOutcome::ExportFailed:
+            return kSheetExportFailedText;
+        case SheetOutcome::ExportAborted:
+            return kSheetExportAbortedText;
+        case SheetOutcome::PreviewFailed:
+            return kSheetPreviewFailedText;
+    }
+    return kSheetExportFailedText;
 }
 
 }  // namespace
@@ -50,18 +65,8 @@ SheetOutcome ExportSheet(const sheet::Sheet& sheet, const ExportTarget& target) 
                : SheetOutcome::ExportFailed;
 }
 
-const char* SheetStatusText(SheetOutcome outcome) {
-    switch (outcome) {
-        case SheetOutcome::Exported:
-            return kSheetExportedText;
-        case SheetOutcome::ExportFailed:
-            return kSheetExportFailedText;
-        case SheetOutcome::ExportAborted:
-            return kSheetExportAbortedText;
-        case SheetOutcome::PreviewFailed:
-            return kSheetPreviewFailedText;
-    }
-    return kSheetExportFailedText;
+std::string SheetStatusText(SheetOutcome outcome) {
+    return texts::Tr(EnglishStatusText(outcome));
 }
 
 }  // namespace frame

@@ -25,7 +25,7 @@ enum class SheetOutcome { Exported, ExportFailed, ExportAborted, PreviewFailed }
 // holds the whole old contents or the whole sheet, never part of it.
 SheetOutcome ExportSheet(const sheet::Sheet& sheet, const ExportTarget& target);
 
-// The status-bar text of an outcome.
-const char* SheetStatusText(SheetOutcome outcome);
+// The status-bar text of an outcome, in the user's language (UTF-8).
+std::string SheetStatusText(SheetOutcome outcome);
 
 }  // namespace frame

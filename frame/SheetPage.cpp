@@ -11,6 +11,7 @@
 #include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
 #include "sheet/KeyMapSheet.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -33,7 +34,7 @@ SheetPage::SheetPage(wxWindow* notebook, const wxColour& background, const Docum
 
 void SheetPage::Build() {
     if (view_) return;
-    auto* help = new wxStaticText(this, wxID_ANY, wxGetTranslation(kSheetHelpText), wxPoint(22, 14),
+    auto* help = new wxStaticText(this, wxID_ANY, texts::TrWx(kSheetHelpText), wxPoint(22, 14),
                                   wxDefaultSize, 0, "SheetHelp");
     printButton_ = new wxButton(this, wxID_ANY, _(L"Print\u2026"), wxPoint(885, 10), wxSize(85, 25),
                                 0, wxDefaultValidator, "SheetPrintButton");
@@ -96,6 +97,8 @@ bool SheetPage::Print() {
         printer_->SetStandardFonts(kPrintFontPoints);
         printer_->GetPageSetupData()->SetMarginTopLeft({kPrintMarginMm, kPrintMarginMm});
         printer_->GetPageSetupData()->SetMarginBottomRight({kPrintMarginMm, kPrintMarginMm});
+        // TRANSLATORS: the printed key map's footer: keep @PAGENUM@ (the page's number) and
+        // @PAGESCNT@ (the number of pages) as they are.
         printer_->SetFooter(_("Page @PAGENUM@ of @PAGESCNT@"));
     }
     return printer_->PreviewText(wxString::FromUTF8(html));

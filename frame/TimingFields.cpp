@@ -4,12 +4,14 @@
 #include <wx/intl.h>
 #include <wx/textctrl.h>
 
+#include "texts/Translate.h"
+
 namespace frame {
 
 namespace {
 
 wxString Decimal(uint8_t value) {
-    return wxString::Format("%u", unsigned{value});
+    return wxString() << unsigned{value};
 }
 
 // How far the red frame reaches around a refused field.
@@ -47,7 +49,8 @@ void TimingFields::TextUpdated(size_t index) {
     if (stored == now) return;
     // Typing in the field is one step.
     document_.Edit(
-        field.what, [&](model::ConfigImage& image) { image.Configuration[field.byte] = stored; },
+        texts::Tr(field.what),
+        [&](model::ConfigImage& image) { image.Configuration[field.byte] = stored; },
         field.mergeKey);
 }
 
@@ -74,9 +77,9 @@ void TimingFields::MarkRefused(size_t index, bool refused) {
     if (refused_[index] == refused) return;
     refused_[index] = refused;
     wxTextCtrl* edit = edits_[index];
-    edit->SetToolTip(refused
-                         ? wxString::Format("%d ... %d", model::kFirstTiming, model::kLastTiming)
-                         : wxGetTranslation(kTimingFields[index].tip));
+    // A refused text's tooltip is the range, which reads alike in every language.
+    edit->SetToolTip(refused ? (wxString() << model::kFirstTiming << " ... " << model::kLastTiming)
+                             : texts::TrWx(kTimingFields[index].tip));
     edit->GetParent()->RefreshRect(edit->GetRect().Inflate(kRefusedFrameWidth + 1),
                                    /*eraseBackground=*/true);
 }

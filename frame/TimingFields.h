@@ -23,15 +23,18 @@ namespace frame {
 
 struct TimingField {
     int byte;
-    const char* tip;  // its tooltip while its text is stored
-    const char* what;
-    const char* mergeKey;
+    const char* tip;       // its tooltip while its text is stored, in English
+    const char* what;      // the name of its change, for undo, in English
+    const char* mergeKey;  // for the history, never shown
 };
 // Length (WxEdit1) and Pause (WxEdit2).
 inline constexpr std::array<TimingField, 2> kTimingFields{{
-    {model::kLengthByte, wxTRANSLATE("Duration of key held down"), "keystroke length", "length"},
+    {model::kLengthByte, wxTRANSLATE("Duration of key held down"),
+     // TRANSLATORS: the name of a change, for undo: how long a keystroke holds its key down.
+     wxTRANSLATE("keystroke length"), "length"},
     {model::kPauseByte, wxTRANSLATE("Duration of key released between successive keystrokes"),
-     "keystroke pause", "pause"},
+     // TRANSLATORS: the name of a change, for undo: how long the key rests between keystrokes.
+     wxTRANSLATE("keystroke pause"), "pause"},
 }};
 
 class TimingFields {

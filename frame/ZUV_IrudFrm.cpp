@@ -10,6 +10,7 @@
 #include "frame/StatusTexts.h"
 #include "frame/platform/KeyboardLayout.h"
 #include "model/Keystrokes.h"
+#include "texts/Translate.h"
 
 #include <utility>
 
@@ -190,7 +191,7 @@ void ZUV_IrudFrm::RedoClick(wxCommandEvent&) {
 }
 
 void ZUV_IrudFrm::Restore(const std::optional<std::string>& step, const char* done) {
-    if (step) status_->Show(done + wxString::FromUTF8(*step));
+    if (step) status_->Show(texts::FormatWx(done, std::string_view(*step)));
 }
 
 void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
@@ -225,7 +226,9 @@ void ZUV_IrudFrm::OnCharHook(wxKeyEvent& event) {
 }
 
 void ZUV_IrudFrm::PrintSheet() {
-    if (!sheetPage->Print()) status_->Show(SheetStatusText(SheetOutcome::PreviewFailed), true);
+    if (!sheetPage->Print()) {
+        status_->Show(wxString::FromUTF8(SheetStatusText(SheetOutcome::PreviewFailed)), true);
+    }
 }
 
 void ZUV_IrudFrm::ShowChange(Document::Change change) {
@@ -244,6 +247,7 @@ void ZUV_IrudFrm::UpdateButtons() {
 }
 
 void ZUV_IrudFrm::ShowHistory() {
+    // TRANSLATORS: the window's title.
     const wxString title = _("Keyboard Configuration Utility");
     const wxString caption = document_.HasUnsavedChanges() ? kUnsavedMark + title : title;
     if (GetTitle() != caption) SetTitle(caption);
@@ -252,10 +256,18 @@ void ZUV_IrudFrm::ShowHistory() {
     const model::ChangeTracker& history = document_.History();
     undoButton->Enable(history.CanUndo());
     redoButton->Enable(history.CanRedo());
-    undoButton->SetToolTip(history.CanUndo() ? _("Undo: ") + wxString::FromUTF8(history.UndoName())
-                                             : _("Nothing to undo"));
-    redoButton->SetToolTip(history.CanRedo() ? _("Redo: ") + wxString::FromUTF8(history.RedoName())
-                                             : _("Nothing to redo"));
+    const wxString undoTip =
+        history.CanUndo()
+            // TRANSLATORS: the Undo button's tooltip; %s: the name of the change it takes back.
+            ? texts::FormatWx("Undo: %s", std::string_view(history.UndoName()))
+            : _("Nothing to undo");
+    const wxString redoTip =
+        history.CanRedo()
+            // TRANSLATORS: the Redo button's tooltip; %s: the name of the change it makes again.
+            ? texts::FormatWx("Redo: %s", std::string_view(history.RedoName()))
+            : _("Nothing to redo");
+    undoButton->SetToolTip(undoTip);
+    redoButton->SetToolTip(redoTip);
 }
 
 void ZUV_IrudFrm::Notebook1PageChanged(wxBookCtrlEvent& event) {

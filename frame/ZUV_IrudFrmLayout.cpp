@@ -12,13 +12,14 @@
 #include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
 #include "keys/ChannelNames.h"
+#include "texts/Translate.h"
 
 using namespace frame;
 
 namespace {
 
 wxString NameOf(const char* classWord, int number) {
-    return wxString::Format("%s%d", classWord, number);
+    return wxString(classWord) << number;
 }
 
 wxPoint RowPosition(Position first, int channel) {
@@ -31,7 +32,14 @@ wxSize SizeOf(Extent e) {
 
 wxArrayString Translated(std::span<const char* const> items) {
     wxArrayString result;
-    for (const char* item : items) result.Add(wxGetTranslation(item));
+    for (const char* item : items) result.Add(texts::TrWx(item));
+    return result;
+}
+
+// Items that read alike in every language, such as ratios.
+wxArrayString AsTheyAre(std::span<const char* const> items) {
+    wxArrayString result;
+    for (const char* item : items) result.Add(item);
     return result;
 }
 
@@ -64,12 +72,15 @@ void ZUV_IrudFrm::CreateGUIControls() {
                                   wxSTATIC_BORDER);
     WxNoteBookPage3->SetToolTip(_("Some Parameters"));
     WxNoteBookPage3->SetBackgroundColour(colours.page);
+    // TRANSLATORS: the page's tab: the timing of keystrokes and the firmware version.
     Notebook1->AddPage(WxNoteBookPage3, _("Parameters"));
 
     CreateParametersPage();
     testPage = new KeyTestPage(Notebook1, ThemeColours().page, textScale_.layout);
+    // TRANSLATORS: the page's tab: a page that lists the keystrokes the board sends.
     Notebook1->AddPage(testPage, _("Test"));
     sheetPage = new SheetPage(Notebook1, ThemeColours().page, document_, textScale_.layout);
+    // TRANSLATORS: the page's tab: a page with the key map to print or export.
     Notebook1->AddPage(sheetPage, _("Sheet"));
     CreateTopBar();
 
@@ -115,15 +126,14 @@ void ZUV_IrudFrm::CreateChannelPage() {
         auto* box =
             new wxCheckBox(page, c.id, "", RowPosition(first, channel), SizeOf(kCheckBoxSize), 0,
                            wxDefaultValidator, NameOf("WxCheckBox", c.number));
-        box->SetToolTip(wxGetTranslation(tip));
+        box->SetToolTip(texts::TrWx(tip));
         return box;
     };
     auto makeChoice = [&](int channel, NumberedControl c, Position first, Extent size,
-                          std::span<const char* const> items, const char* tip) {
-        auto* choice =
-            new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), Translated(items),
-                         0, wxDefaultValidator, NameOf("WxChoice", c.number));
-        choice->SetToolTip(wxGetTranslation(tip));
+                          const wxArrayString& items, const char* tip) {
+        auto* choice = new wxChoice(page, c.id, RowPosition(first, channel), SizeOf(size), items, 0,
+                                    wxDefaultValidator, NameOf("WxChoice", c.number));
+        choice->SetToolTip(texts::TrWx(tip));
         SelectIfChanged(choice, wxNOT_FOUND);
         return choice;
     };
@@ -132,10 +142,10 @@ void ZUV_IrudFrm::CreateChannelPage() {
     // A flat button: it reads as the number it always was, and takes the focus, a click and
     // the menu key, which name the channel.
     auto makeNumberLabel = [&](int channel, const NumberLabel& l) {
-        auto* number = new wxButton(page, l.id, wxString::Format("%d", channel),
-                                    wxPoint(l.position.x, l.position.y), wxDefaultSize,
-                                    wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT, wxDefaultValidator,
-                                    NameOf("WxStaticText", l.number));
+        auto* number =
+            new wxButton(page, l.id, wxString() << channel, wxPoint(l.position.x, l.position.y),
+                         wxDefaultSize, wxBORDER_NONE | wxBU_EXACTFIT | wxBU_LEFT,
+                         wxDefaultValidator, NameOf("WxStaticText", l.number));
         number->SetFont(numberFont);
         ShowAsText(number);
         // Room for the larger italic font, whose slant reaches past the text's width.
@@ -147,14 +157,14 @@ void ZUV_IrudFrm::CreateChannelPage() {
         auto* button = new wxButton(page, k.id, "", wxPoint(k.position.x, k.position.y),
                                     SizeOf(kKeyButtonSize), 0, wxDefaultValidator,
                                     NameOf("WxButton", k.number));
-        button->SetToolTip(wxGetTranslation(KeyColumnTooltip(model::ColumnOfSlot(slot))));
+        button->SetToolTip(texts::TrWx(KeyColumnTooltip(model::ColumnOfSlot(slot))));
         keyButtons[slot] = button;
     };
     auto makeDecoration = [&](ControlClass kind, int number) {
         const Decoration& d = ChannelPageDecoration(kind, number);
         const wxPoint pos(d.position.x, d.position.y);
         const wxSize size = SizeOf(d.size);
-        const wxString label = d.label ? wxGetTranslation(d.label) : wxString();
+        const wxString label = d.label ? texts::TrWx(d.label) : wxString();
         if (kind == ControlClass::StaticBox) {
             new wxStaticBox(page, d.id, label, pos, size);
         } else if (kind == ControlClass::StaticText) {
@@ -163,6 +173,8 @@ void ZUV_IrudFrm::CreateChannelPage() {
             new wxStaticLine(page, d.id, pos, size, wxLI_VERTICAL);
         }
     };
+    const wxArrayString functionNames = Translated(model::kFunctionNames);
+    const wxArrayString reductionNames = AsTheyAre(keys::ReductionNames());
     // Makes the control of the page that the class word and number name.
     auto make = [&](PageControl c) {
         const auto is = [&c](ControlClass kind, const auto& control) {
@@ -172,25 +184,27 @@ void ZUV_IrudFrm::CreateChannelPage() {
             frame::ChannelRow& made = rows[row.channel - 1];
             const int ch = row.channel;
             if (is(ControlClass::CheckBox, row.phaseB)) {
-                made.phaseB = makeCheckBox(ch, row.phaseB, kPhaseBBox,
-                                           "Discard phase B changes  of encoder on this channel");
+                made.phaseB = makeCheckBox(
+                    ch, row.phaseB, kPhaseBBox,
+                    wxTRANSLATE("Discard phase B changes  of encoder on this channel"));
                 return;
             }
             if (is(ControlClass::CheckBox, row.overrun)) {
-                made.overrun = makeCheckBox(ch, row.overrun, kOverrunBox,
-                                            "Enable Overrun feature of encoder on this channel");
+                made.overrun =
+                    makeCheckBox(ch, row.overrun, kOverrunBox,
+                                 wxTRANSLATE("Enable Overrun feature of encoder on this channel"));
                 return;
             }
             if (is(ControlClass::Choice, row.reduction)) {
-                made.reduction = makeChoice(ch, row.reduction, kReductionChoice, kReductionSize,
-                                            keys::ReductionNames(),
-                                            "Reduction of encoder pulses on this channel");
+                made.reduction =
+                    makeChoice(ch, row.reduction, kReductionChoice, kReductionSize, reductionNames,
+                               wxTRANSLATE("Reduction of encoder pulses on this channel"));
                 return;
             }
             if (is(ControlClass::Choice, row.function)) {
                 made.function =
-                    makeChoice(ch, row.function, kFunctionChoice, kFunctionSize,
-                               model::kFunctionNames, "Function selection for this channel");
+                    makeChoice(ch, row.function, kFunctionChoice, kFunctionSize, functionNames,
+                               wxTRANSLATE("Function selection for this channel"));
                 return;
             }
             if (is(ControlClass::ChannelNumber, row.label)) {
@@ -217,8 +231,8 @@ void ZUV_IrudFrm::CreateParametersPage() {
                                      wxPoint(271, 14), wxSize(108, 88));
     firmware->SetToolTip(_("Firmware version of USB board"));
 
-    const wxString lengthTip = wxGetTranslation(kTimingFields[0].tip);
-    const wxString pauseTip = wxGetTranslation(kTimingFields[1].tip);
+    const wxString lengthTip = texts::TrWx(kTimingFields[0].tip);
+    const wxString pauseTip = texts::TrWx(kTimingFields[1].tip);
     auto makeText = [&](int number, int id, const wxString& label, wxPoint pos,
                         const wxString& tip) {
         auto* text = new wxStaticText(page, id, label, pos, wxDefaultSize, 0,
@@ -227,7 +241,7 @@ void ZUV_IrudFrm::CreateParametersPage() {
         return text;
     };
     auto makeEdit = [&](int number, int id, wxPoint pos, const wxString& tip) {
-        auto* edit = new wxTextCtrl(page, id, _("10"), pos, wxSize(50, 19), wxTE_CENTRE,
+        auto* edit = new wxTextCtrl(page, id, "10", pos, wxSize(50, 19), wxTE_CENTRE,
                                     wxDefaultValidator, NameOf("WxEdit", number));
         edit->SetToolTip(tip);
         return edit;
@@ -236,9 +250,10 @@ void ZUV_IrudFrm::CreateParametersPage() {
     makeText(3, ID_WXSTATICTEXT3, _("Pause [ms]"), wxPoint(32, 70), pauseTip);
     WxEdit1 = makeEdit(1, ID_WXEDIT1, wxPoint(123, 40), lengthTip);
     WxEdit2 = makeEdit(2, ID_WXEDIT2, wxPoint(123, 69), pauseTip);
-    makeText(4, ID_WXSTATICTEXT4, _("( 1 ... 250 )"), wxPoint(182, 42), "");
-    makeText(5, ID_WXSTATICTEXT5, _("( 1 ... 250 )"), wxPoint(182, 71), "");
-    WxStaticText6 = makeText(6, ID_WXSTATICTEXT6, _("0.0.0.0"), wxPoint(299, 48),
+    // The range and the firmware version read alike in every language.
+    makeText(4, ID_WXSTATICTEXT4, "( 1 ... 250 )", wxPoint(182, 42), "");
+    makeText(5, ID_WXSTATICTEXT5, "( 1 ... 250 )", wxPoint(182, 71), "");
+    WxStaticText6 = makeText(6, ID_WXSTATICTEXT6, "0.0.0.0", wxPoint(299, 48),
                              _("Firmware version of USB board"));
     wxFont firmwareFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false);
     firmwareFont.SetFractionalPointSize(14 * textScale_.font);
@@ -260,24 +275,32 @@ void ZUV_IrudFrm::CreateTopBar() {
         return button;
     };
     const wxSize buttonSize(75, 25);
+    // TRANSLATORS: the group of the board list and "Enumerate": the encoder boards plugged in.
     makeBox(ID_WXSTATICBOX3, _("Keyboard Modules"), wxPoint(21, 18), wxSize(200, 56));
     Selection = new wxChoice(bar, ID_SELECTION, wxPoint(34, 40), wxSize(90, 23), wxArrayString(), 0,
                              wxDefaultValidator, "Selection");
     Selection->SetToolTip(_("Modules found"));
     SelectIfChanged(Selection, wxNOT_FOUND);
+    // TRANSLATORS: a button: looks again for the encoder boards plugged in.
     WxButton5 = makeButton(5, ID_WXBUTTON5, _("Enumerate"), wxPoint(136, 39), buttonSize,
                            _("Re-Enumerate USB devices"));
+    // TRANSLATORS: the group of "Get" and "Put": the configuration the board holds.
     makeBox(ID_WXSTATICBOX4, _("Module Data"), wxPoint(231, 18), wxSize(200, 56));
+    // TRANSLATORS: a button: reads the configuration from the encoder board into the window.
     WxButton3 = makeButton(3, ID_WXBUTTON3, _("Get"), wxPoint(248, 39), buttonSize,
                            _("Read configuration from encoder board"));
+    // TRANSLATORS: a button: writes the configuration shown to the encoder board.
     WxButton1 = makeButton(1, ID_WXBUTTON1, _("Put"), wxPoint(341, 39), buttonSize,
                            _("Write configuration to encoder board"));
     makeBox(ID_WXSTATICBOX5, _("Configuration File"), wxPoint(441, 18), wxSize(200, 56));
+    // TRANSLATORS: a button: writes the configuration shown to an XML file.
     WxButton6 = makeButton(6, ID_WXBUTTON6, _("Save"), wxPoint(547, 39), buttonSize,
                            _("Write configuration data to XML file (Ctrl+S)"));
+    // TRANSLATORS: a button: reads a configuration from an XML file into the window.
     WxButton2 = makeButton(2, ID_WXBUTTON2, _("Load"), wxPoint(457, 39), buttonSize,
                            _("Read configuration data from XML file (Ctrl+O)"));
     makeBox(ID_WXSTATICBOX6, _("Program"), wxPoint(650, 18), wxSize(104, 56));
+    // TRANSLATORS: a button: ends the program.
     WxButton4 = makeButton(4, ID_WXBUTTON4, _("Exit"), wxPoint(665, 39), buttonSize,
                            _("Exit program (Ctrl+Q)"));
     WxButton71 = makeButton(71, ID_WXBUTTON71, KeyGrid::LayoutLabel(KeyGrid::LayoutLook::Start),
@@ -285,8 +308,10 @@ void ZUV_IrudFrm::CreateTopBar() {
                             _("Toggle between fixed and custom key layout"));
     // Right of the toggle: the history of changes. Disabled until there is something to take back.
     const wxSize historySize(55, 25);
+    // TRANSLATORS: a button: takes back the last change.
     undoButton = new wxButton(bar, wxID_UNDO, _("Undo"), wxPoint(1023, 39), historySize, 0,
                               wxDefaultValidator, "UndoButton");
+    // TRANSLATORS: a button: makes the last change taken back again.
     redoButton = new wxButton(bar, wxID_REDO, _("Redo"), wxPoint(1083, 39), historySize, 0,
                               wxDefaultValidator, "RedoButton");
     StackGroupBoxesBehind(bar);

@@ -36,8 +36,11 @@ struct KeyPressColumn {
     int width;
 };
 inline constexpr KeyPressColumn kKeyPressColumns[] = {
+    // TRANSLATORS: heading of the test page's column: when a key was pressed.
     {wxTRANSLATE("Time"), 100},
+    // TRANSLATORS: heading of the test page's column: the keystroke that arrived.
     {wxTRANSLATE("Keystroke"), 160},
+    // TRANSLATORS: heading of the test page's column: the channel and event that send it.
     {wxTRANSLATE("Sent by"), 750},
 };
 

@@ -2,6 +2,7 @@
 #include <wx/listctrl.h>
 
 #include "frame/platform/KeyPressList.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -18,8 +19,7 @@ KeyPressList::KeyPressList(wxWindow* parent, const wxPoint& position, const wxSi
                                 wxDefaultValidator, "TestList");
     int index = 0;
     for (const KeyPressColumn& column : kKeyPressColumns) {
-        list->InsertColumn(index++, wxGetTranslation(column.heading), wxLIST_FORMAT_LEFT,
-                           column.width);
+        list->InsertColumn(index++, texts::TrWx(column.heading), wxLIST_FORMAT_LEFT, column.width);
     }
     control_ = list;
 }

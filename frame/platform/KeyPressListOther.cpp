@@ -2,6 +2,7 @@
 #include <wx/intl.h>
 
 #include "frame/platform/KeyPressList.h"
+#include "texts/Translate.h"
 
 namespace frame {
 
@@ -18,8 +19,8 @@ KeyPressList::KeyPressList(wxWindow* parent, const wxPoint& position, const wxSi
         new wxDataViewListCtrl(parent, wxID_ANY, position, size, wxDV_SINGLE, wxDefaultValidator);
     list->SetName("TestList");
     for (const KeyPressColumn& column : kKeyPressColumns) {
-        list->AppendTextColumn(wxGetTranslation(column.heading), wxDATAVIEW_CELL_INERT,
-                               column.width, wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
+        list->AppendTextColumn(texts::TrWx(column.heading), wxDATAVIEW_CELL_INERT, column.width,
+                               wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
     }
     control_ = list;
 }

@@ -51,8 +51,11 @@ std::vector<std::string> EveryStatusText() {
         named.replace(named.find("%s"), 2, "SERIAL");
         texts.push_back(named);
     }
-    texts.push_back(std::string(frame::kUndoneText) + "...");
-    texts.push_back(std::string(frame::kRedoneText) + "...");
+    for (const char* text : {frame::kUndoneText, frame::kRedoneText}) {
+        std::string done = text;
+        done.replace(done.find("%s"), 2, "...");
+        texts.push_back(done);
+    }
     for (const frame::SheetOutcome outcome :
          {frame::SheetOutcome::Exported, frame::SheetOutcome::ExportFailed,
           frame::SheetOutcome::ExportAborted, frame::SheetOutcome::PreviewFailed}) {
