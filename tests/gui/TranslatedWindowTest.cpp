@@ -12,6 +12,7 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,21 @@ namespace {
 
 class PseudoLanguageTest : public TranslatedWindowTest {};
 
+// A text of the pseudo-language: whole in one pair of brackets, none glued to another ("[a] [b]").
+// A text without a letter ("( 1 ... 250 )") reads alike in every language.
 bool Bracketed(const wxString& text) {
     const wxString trimmed = wxString(text).Trim(false).Trim(true);
-    return trimmed.StartsWith("[") && trimmed.EndsWith("]") &&
-           trimmed.find('[', 1) == wxString::npos;
+    if (std::none_of(trimmed.begin(), trimmed.end(), [](wxUniChar c) { return wxIsalpha(c); })) {
+        return true;
+    }
+    if (!trimmed.StartsWith("[") || !trimmed.EndsWith("]")) return false;
+    for (size_t close = trimmed.find(']'); close != wxString::npos && close + 1 < trimmed.size();
+         close = trimmed.find(']', close + 1)) {
+        size_t next = close + 1;
+        while (next < trimmed.size() && !wxIsalpha(trimmed[next]) && trimmed[next] != '[') ++next;
+        if (next < trimmed.size() && trimmed[next] == '[') return false;
+    }
+    return true;
 }
 
 // What the window shows as it is in every language: key names, channel numbers, serial numbers
@@ -122,14 +134,13 @@ bool ShownAsItIs(const ZUV_IrudFrm& window, const wxWindow* control) {
            control == window.Selection || dynamic_cast<const wxTextCtrl*>(control);
 }
 
-void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::vector<std::string>& out) {
+void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::set<std::string>& out) {
     for (wxWindow* child : root->GetChildren()) {
         if (child->IsTopLevel()) continue;
         CollectUntranslated(window, child, out);
         if (ShownAsItIs(window, child)) continue;
         const auto note = [&](const char* what, const wxString& text) {
-            out.push_back(child->GetName().utf8_string() + " " + what + " \"" + text.utf8_string() +
-                          "\"");
+            out.insert(std::string(what) + " \"" + text.utf8_string() + "\"");
         };
         if (auto* choice = dynamic_cast<wxChoice*>(child)) {
             for (const wxString& item : choice->GetStrings()) {
@@ -148,15 +159,17 @@ void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::vector<
 }  // namespace
 
 TEST_P(PseudoLanguageTest, EveryTextShowsWholeInItsBrackets) {
-    std::vector<std::string> untranslated;
+    std::set<std::string> untranslated;
     CollectUntranslated(*frame, frame, untranslated);
     for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
         const wxString title = frame->Notebook1->GetPageText(page);
-        if (!Bracketed(title)) untranslated.push_back("page \"" + title.utf8_string() + "\"");
+        if (!Bracketed(title)) untranslated.insert("page \"" + title.utf8_string() + "\"");
     }
     const wxString status = frame->GetStatusBar()->GetStatusText();
-    if (!Bracketed(status)) untranslated.push_back("status \"" + status.utf8_string() + "\"");
-    EXPECT_EQ(untranslated, std::vector<std::string>{});
+    if (!Bracketed(status)) untranslated.insert("status \"" + status.utf8_string() + "\"");
+    std::string all;
+    for (const std::string& text : untranslated) all += "\n  " + text;
+    EXPECT_TRUE(untranslated.empty()) << "shown as they are:" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values(std::string("qps")));
