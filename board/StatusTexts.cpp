@@ -1,22 +1,21 @@
 #include "board/StatusTexts.h"
 
-#include <cstdio>
-
 #include "board/BoardLink.h"
+#include "texts/Translate.h"
 
 namespace board {
 
 std::string DevicesPresentText(int boards) {
-    char text[64];
-    std::snprintf(text, sizeof text, boards == 1 ? kOneDevicePresent : kDevicesPresent, boards);
-    return text;
+    return texts::FormatPlural(" %d device present", " %d devices present",
+                               static_cast<unsigned long>(boards), boards);
 }
 
 namespace {
 
 // A write that stopped midway: what the board held is in the backup, when one was taken.
-std::string WithBackup(const char* text, const BoardOutcome& outcome) {
-    return outcome.backup.empty() ? text : text + std::string(kRestoreFromBackup) + outcome.backup;
+std::string WithBackup(const char* text, const char* textWithBackup, const BoardOutcome& outcome) {
+    return outcome.backup.empty() ? texts::Tr(text)
+                                  : texts::Format(textWithBackup, outcome.backup.c_str());
 }
 
 }  // namespace
@@ -28,34 +27,37 @@ std::string StatusText(const BoardOutcome& outcome) {
         case BoardResult::BoardsFound:
             return DevicesPresentText(outcome.boardsFound);
         case BoardResult::NoBoard:
-            return kNoDevicesPresent;
+            return texts::Tr(kNoDevicesPresent);
         case BoardResult::NoAccess:
-            return kBoardNotAccessible;
+            return texts::Tr(kBoardNotAccessible);
         case BoardResult::Read:
-            return kUploadComplete;
+            return texts::Tr(kUploadComplete);
         case BoardResult::ReadFailed:
-            return kUploadFailed;
+            return texts::Tr(kUploadFailed);
         case BoardResult::Written:
-            return kDownloadComplete;
+            return texts::Tr(kDownloadComplete);
         case BoardResult::WriteFailed:
-            return outcome.reportsWritten == 0 ? kDownloadFailedNothingWritten
-                                               : WithBackup(kDownloadFailedPartlyWritten, outcome);
+            return outcome.reportsWritten == 0
+                       ? texts::Tr(kDownloadFailedNothingWritten)
+                       : WithBackup(kDownloadFailedPartlyWritten,
+                                    kDownloadFailedPartlyWrittenBackup, outcome);
         case BoardResult::ReadBeforeWriteFailed:
-            return kDownloadFailedNothingWritten;
+            return texts::Tr(kDownloadFailedNothingWritten);
         case BoardResult::NotVerified:
-            return WithBackup(
-                outcome.failedReport != 0 ? kDownloadFailedNotReadBack : kDownloadFailedOtherwise,
-                outcome);
+            return outcome.failedReport != 0 ? WithBackup(kDownloadFailedNotReadBack,
+                                                          kDownloadFailedNotReadBackBackup, outcome)
+                                             : WithBackup(kDownloadFailedOtherwise,
+                                                          kDownloadFailedOtherwiseBackup, outcome);
         case BoardResult::WriteRefused:
-            return kBackupFailed;
+            return texts::Tr(kBackupFailed);
         case BoardResult::BoardBusy:
-            return kBoardBusy;
+            return texts::Tr(kBoardBusy);
         case BoardResult::BoardBusyNothingWritten:
-            return kBoardBusyNothingWritten;
+            return texts::Tr(kBoardBusyNothingWritten);
         case BoardResult::StillThere:
-            return kDeviceOk;
+            return texts::Tr(kDeviceOk);
         case BoardResult::InternalError:
-            return kInternalError + outcome.error;
+            return texts::Format(kInternalErrorText, outcome.error.c_str());
     }
     return {};
 }

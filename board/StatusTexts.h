@@ -1,49 +1,67 @@
 // The status texts of board operations. Each begins with a blank, as the window shows them;
-// "upload" is board to program, "download" program to board.
+// "upload" is board to program, "download" program to board. The constants are the English
+// texts, marked for the catalogue: whoever shows one looks it up (texts::Tr); the functions below
+// give the user's language already.
 #pragma once
+
+#include <wx/translation.h>
 
 #include <string>
 
 namespace board {
 
-inline constexpr const char* kNoDevicesPresent = " No devices present";
-inline constexpr const char* kOneDevicePresent = " %d device present";
+inline constexpr const char* kNoDevicesPresent = wxTRANSLATE(" No devices present");
+// The English of DevicesPresentText for any count but one, for lists of every text.
 inline constexpr const char* kDevicesPresent = " %d devices present";
-inline constexpr const char* kBoardNotAccessible =
-    " Board found but not accessible: install the udev rule (see man encoder-board-tool)";
-inline constexpr const char* kUploadComplete = " Configuration upload complete";
-inline constexpr const char* kUploadFailed = " Configuration upload failed";
-inline constexpr const char* kDownloadComplete = " Configuration download complete";
+inline constexpr const char* kBoardNotAccessible = wxTRANSLATE(
+    " Board found but not accessible: install the udev rule (see man encoder-board-tool)");
+inline constexpr const char* kUploadComplete = wxTRANSLATE(" Configuration upload complete");
+inline constexpr const char* kUploadFailed = wxTRANSLATE(" Configuration upload failed");
+inline constexpr const char* kDownloadComplete = wxTRANSLATE(" Configuration download complete");
 // A failed "Put" says what the board holds, after " Configuration download failed".
 inline constexpr const char* kDownloadFailedNothingWritten =
-    " Configuration download failed: nothing written to the board";
+    wxTRANSLATE(" Configuration download failed: nothing written to the board");
 inline constexpr const char* kDownloadFailedPartlyWritten =
-    " Configuration download failed: the board holds part of the new configuration";
+    wxTRANSLATE(" Configuration download failed: the board holds part of the new configuration");
 inline constexpr const char* kDownloadFailedNotReadBack =
-    " Configuration download failed: written, but not read back whole";
-inline constexpr const char* kDownloadFailedOtherwise =
-    " Configuration download failed: written, but the board holds another configuration";
-// Follows the text of a "Put" that stopped with the board holding something new, naming the
-// backup that holds what it held before.
-inline constexpr const char* kRestoreFromBackup = "; its backup: ";
-inline constexpr const char* kDeviceOk = " Device OK";
+    wxTRANSLATE(" Configuration download failed: written, but not read back whole");
+inline constexpr const char* kDownloadFailedOtherwise = wxTRANSLATE(
+    " Configuration download failed: written, but the board holds another configuration");
+// The same three when a backup holds what the board held before the "Put": %s is its path.
+// xgettext:c-format
+inline constexpr const char* kDownloadFailedPartlyWrittenBackup = wxTRANSLATE(
+    " Configuration download failed: the board holds part of the new configuration; "
+    "its backup: %s");
+// xgettext:c-format
+inline constexpr const char* kDownloadFailedNotReadBackBackup =
+    wxTRANSLATE(" Configuration download failed: written, but not read back whole; its backup: %s");
+// xgettext:c-format
+inline constexpr const char* kDownloadFailedOtherwiseBackup = wxTRANSLATE(
+    " Configuration download failed: written, but the board holds another "
+    "configuration; its backup: %s");
+inline constexpr const char* kDeviceOk = wxTRANSLATE(" Device OK");
 // The board's configuration could not be kept as a backup, so it was not replaced.
-inline constexpr const char* kBackupFailed = " Backup failed: nothing written to the board";
+inline constexpr const char* kBackupFailed =
+    wxTRANSLATE(" Backup failed: nothing written to the board");
 // Another program held the board for longer than an operation waits.
-inline constexpr const char* kBoardBusy = " Board in use by another program: nothing read";
+inline constexpr const char* kBoardBusy =
+    wxTRANSLATE(" Board in use by another program: nothing read");
 inline constexpr const char* kBoardBusyNothingWritten =
-    " Board in use by another program: nothing written to the board";
+    wxTRANSLATE(" Board in use by another program: nothing written to the board");
 // Shown by the window while a board operation takes longer than it should.
-inline constexpr const char* kWaitingForBoard = " Waiting for the board ...";
+inline constexpr const char* kWaitingForBoard = wxTRANSLATE(" Waiting for the board ...");
 
-// " %d device present" for one board, " %d devices present" for any other count.
+// " 1 device present", " 2 devices present", ... in the user's language.
 std::string DevicesPresentText(int boards);
 
-// Begins the text of a board operation that threw, followed by what it threw.
+// The text of a board operation that threw: %s is what it threw (its own text, as it gives it).
+// xgettext:c-format
+inline constexpr const char* kInternalErrorText = wxTRANSLATE(" Internal error: %s");
+// The English beginning of kInternalErrorText, for the callers that still append what was thrown.
 inline constexpr const char* kInternalError = " Internal error: ";
 
 struct BoardOutcome;
-// The status text for `outcome`; empty when it has nothing to say.
+// The status text for `outcome` in the user's language; empty when it has nothing to say.
 std::string StatusText(const BoardOutcome& outcome);
 // True for the texts that say something went wrong: they stay until the user acts or the
 // board's presence changes.

@@ -39,7 +39,7 @@ bool ReadValues(const wxXmlNode& section, char prefix, std::span<uint8_t> bytes)
 
 LoadResult ReadImage(const wxXmlDocument& document, model::NamedImage& loaded) {
     const wxXmlNode* arrays = document.GetRoot();
-    if (!IsElementNamed(arrays, "Arrays")) return LoadResult::NoArrays;
+    if (!IsElementNamed(arrays, kArraysName)) return LoadResult::NoArrays;
 
     const wxXmlNode* node = arrays->GetChildren();
     if (node == nullptr) return LoadResult::Loaded;

@@ -19,7 +19,7 @@ wxXmlNode* AppendElement(wxXmlNode& parent, wxXmlNode* previous, const wxString&
 }
 
 std::unique_ptr<wxXmlNode> BuildArrays(const model::NamedImage& saved) {
-    auto arrays = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, "Arrays");
+    auto arrays = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, kArraysName);
     wxXmlNode* section = nullptr;
     for (int index = 0; index < static_cast<int>(std::size(kSections)); ++index) {
         section = AppendElement(*arrays, section, kSections[index].name);

@@ -10,6 +10,9 @@
 
 namespace file {
 
+// The element that holds the three sections.
+inline constexpr char kArraysName[] = "Arrays";
+
 struct Section {
     const char* name;       // element name under Arrays
     char valuePrefix;       // value elements are named prefix + index: c0, m17, u95

@@ -7,7 +7,8 @@
 
 namespace keys {
 
-// The heading of an event column (1..6), as the column's box shows it: "UP or ON", ...
+// The heading of an event column (1..6), as the column's box shows it: "UP or ON", ... In
+// English, marked for the catalogue.
 const char* KeyColumnName(int column);
 
 // The items of a channel's reduction choice, by choice index: "1:1" to "1:8".

@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <iterator>
 
+#include <wx/translation.h>
+
 #include "keys/KeyTables.h"
 
 namespace keys {
 
 namespace {
 
+// Marked for the catalogue; the key chooser looks them up.
 constexpr const char* kGroupNames[kKeyGroups] = {
-    "Letters", "Digits", "Function keys", "Keypad", "Navigation", "Editing", "Others",
+    // TRANSLATORS: the groups of keys in the key chooser.
+    wxTRANSLATE("Letters"),
+    wxTRANSLATE("Digits"),
+    wxTRANSLATE("Function keys"),
+    // TRANSLATORS: the keys of the numeric keypad.
+    wxTRANSLATE("Keypad"),
+    // TRANSLATORS: the keys that move the cursor: arrows, Home, End, page up and down.
+    wxTRANSLATE("Navigation"),
+    // TRANSLATORS: Enter, Backspace, Tab, Space, Insert and Delete.
+    wxTRANSLATE("Editing"),
+    // TRANSLATORS: the keys of no other group.
+    wxTRANSLATE("Others"),
 };
 
 // Home, PgUp, End, PgDn and the arrows; Enter, Bspc, Tab, Spc, Ins and Del.
@@ -69,14 +83,20 @@ KeyGroup GroupOf(uint8_t usage) {
 
 const std::array<ModifierBit, 8>& ModifierBits() {
     static constexpr std::array<ModifierBit, 8> kBits{{
+        // The key names stay as the key tables name them; the right-hand keys' word "Right" is
+        // translated.
         {0x01, "Ctrl"},
         {0x02, "Shift"},
         {0x04, "Alt"},
         {0x08, "Win"},
-        {0x10, "Right Ctrl"},
-        {0x20, "Right Shift"},
-        {0x40, "Right Alt"},
-        {0x80, "Right Win"},
+        // TRANSLATORS: the Ctrl key on the right of the keyboard: keep the key's name "Ctrl".
+        {0x10, wxTRANSLATE("Right Ctrl")},
+        // TRANSLATORS: the Shift key on the right of the keyboard: keep the key's name "Shift".
+        {0x20, wxTRANSLATE("Right Shift")},
+        // TRANSLATORS: the Alt key on the right of the keyboard (AltGr on many): keep "Alt".
+        {0x40, wxTRANSLATE("Right Alt")},
+        // TRANSLATORS: the Windows key on the right of the keyboard: keep the key's name "Win".
+        {0x80, wxTRANSLATE("Right Win")},
     }};
     return kBits;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <wx/translation.h>  // wxTRANSLATE
+
 namespace model {
 
 inline constexpr int kChannels = 16;
@@ -64,15 +66,21 @@ inline constexpr int kNoFunctionIndex = 6;  // the "-" entry
 inline constexpr int kNoEntry = -1;         // a choice that shows nothing
 
 // The function choice's entries, by choice index; the window and the key map sheet name
-// functions alike.
+// functions alike. Marked for the catalogue: whoever shows one to a person looks it up.
 inline constexpr std::array<const char*, kNoFunctionIndex + 1> kFunctionNames = {
-    "Single Encoder",
-    "Dual Encoder",
-    "Encoder + PushBtn",
-    "Encoder + Switch",
-    "Pushbutton",
-    "Switch (ON + OFF)",
-    "-",
+    // TRANSLATORS: a channel's function: one rotary encoder.
+    wxTRANSLATE("Single Encoder"),
+    // TRANSLATORS: a channel's function: two rotary encoders.
+    wxTRANSLATE("Dual Encoder"),
+    // TRANSLATORS: a channel's function: a rotary encoder with its pushbutton (short: a choice).
+    wxTRANSLATE("Encoder + PushBtn"),
+    // TRANSLATORS: a channel's function: a rotary encoder and a switch.
+    wxTRANSLATE("Encoder + Switch"),
+    // TRANSLATORS: a channel's function: pushbuttons.
+    wxTRANSLATE("Pushbutton"),
+    // TRANSLATORS: a channel's function: switches, a key sent when on and another when off.
+    wxTRANSLATE("Switch (ON + OFF)"),
+    "-",  // no function: the same in every language
 };
 
 // Modifier byte bits, as in a USB HID keyboard report.

@@ -1,4 +1,5 @@
-// The sheet's table as CSV (RFC 4180), for a spreadsheet: the notes have no place in it.
+// The sheet's table as CSV (RFC 4180), for a spreadsheet: the notes have no place in it, and its
+// words are the same in every language, as programs read them.
 #include "sheet/KeyMapSheet.h"
 
 namespace sheet {
@@ -30,7 +31,7 @@ std::string Record(const std::vector<std::string>& cells) {
 }  // namespace
 
 std::string RenderCsv(const Sheet& sheet) {
-    const Table table = TableOf(sheet, NameColumn::Last);
+    const Table table = TableOf(sheet, Readers::Programs);
     std::string csv = Record(table.headings);
     for (const auto& row : table.rows) csv += Record(row);
     return csv;

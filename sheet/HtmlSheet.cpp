@@ -6,6 +6,7 @@
 
 #include "sheet/DisplayWidth.h"
 #include "sheet/KeyMapSheet.h"
+#include "texts/UserLanguage.h"
 
 namespace sheet {
 
@@ -55,6 +56,14 @@ std::string CellHtml(const std::string& text) {
     return Escaped(text.substr(0, breakAfter + 1)) + "<br>" + Escaped(text.substr(breakAfter + 1));
 }
 
+// The language in use as HTML names it ("fr-CA" for "fr_CA"); English while no catalogue is.
+std::string PageLanguage() {
+    std::string language = texts::LanguageInUse().utf8_string();
+    language = language.substr(0, language.find('@'));  // "sr@latin": no modifiers in HTML
+    std::ranges::replace(language, '_', '-');
+    return language.empty() ? "en" : language;
+}
+
 std::string Row(const std::vector<std::string>& cells, std::string_view tag) {
     std::string row = "<tr>";
     for (const std::string& cell : cells) {
@@ -67,11 +76,12 @@ std::string Row(const std::vector<std::string>& cells, std::string_view tag) {
 
 std::string RenderHtml(const Sheet& sheet) {
     const std::string title = Escaped(sheet.title);
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                       title + "</title>\n</head>\n<body>\n<h2>" + title + "</h2>\n";
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + Escaped(PageLanguage()) +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title +
+                       "</title>\n</head>\n<body>\n<h2>" + title + "</h2>\n";
     for (const std::string& note : sheet.notes) html += "<p>" + Escaped(note) + "</p>\n";
     if (!sheet.rows.empty()) {
-        const Table table = TableOf(sheet, NameColumn::AfterChannel);
+        const Table table = TableOf(sheet, Readers::People);
         html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">\n";
         html += "<thead>\n" + Row(table.headings, "th") + "</thead>\n<tbody>\n";
         for (const auto& row : table.rows) html += Row(row, "td");

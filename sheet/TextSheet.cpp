@@ -30,7 +30,7 @@ std::string RenderText(const Sheet& sheet) {
     for (const std::string& note : sheet.notes) text += note + '\n';
     if (sheet.rows.empty()) return text;
 
-    const Table table = TableOf(sheet, NameColumn::AfterChannel);
+    const Table table = TableOf(sheet, Readers::People);
     std::vector<std::size_t> widths(table.headings.size());
     auto widen = [&](const std::vector<std::string>& cells) {
         for (std::size_t column = 0; column < cells.size(); ++column) {

@@ -97,7 +97,7 @@ TEST_F(BeforeWriteTest, AWriteThatStoppedMidwayNamesTheBackupToRestoreFrom) {
         const std::string status = link.Write(written).Status();
         const std::string restore = status.substr(std::min(status.size(), std::strlen(c.status)));
         EXPECT_TRUE(status.starts_with(c.status)) << status;
-        EXPECT_EQ(restore, c.namesBackup ? std::string(kRestoreFromBackup).append(kBackupPath) : "")
+        EXPECT_EQ(restore, c.namesBackup ? std::string("; its backup: ").append(kBackupPath) : "")
             << status;
         sim.ClearFaults();
     }
