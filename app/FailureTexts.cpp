@@ -1,5 +1,7 @@
 #include "app/FailureTexts.h"
 
+#include "board/StatusTexts.h"
+#include "board/StatusTexts.h"
 #include "texts/Translate.h"
 
 namespace {
@@ -31,7 +33,7 @@ wxString InternalErrorText(std::exception_ptr error) {
     }
     // TRANSLATORS: %s: the description of the failure inside the program, as the library that
     // failed gave it (in English).
-    return texts::FormatWx(" Internal error: %s", detail);
+    return texts::FormatWx(board::kInternalErrorText, detail);
 }
 
 wxString AssertionText(const wxChar* file, int line, const wxChar* function,

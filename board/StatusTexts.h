@@ -57,8 +57,6 @@ std::string DevicesPresentText(int boards);
 // The text of a board operation that threw: %s is what it threw (its own text, as it gives it).
 // xgettext:c-format
 inline constexpr const char* kInternalErrorText = wxTRANSLATE(" Internal error: %s");
-// The English beginning of kInternalErrorText, for the callers that still append what was thrown.
-inline constexpr const char* kInternalError = " Internal error: ";
 
 struct BoardOutcome;
 // The status text for `outcome` in the user's language; empty when it has nothing to say.

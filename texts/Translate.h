@@ -23,15 +23,17 @@ wxString TrPluralWx(const char* one, const char* other, unsigned long count);
 
 namespace detail {
 
-// Text arguments are UTF-8; numbers pass as they are.
+// Text arguments are UTF-8, and bytes that are not (a file name in another encoding) show as
+// they are; numbers pass as they are.
 inline wxString Arg(std::string_view text) {
-    return wxString::FromUTF8(text.data(), text.size());
+    const wxString utf8 = wxString::FromUTF8(text.data(), text.size());
+    return utf8.empty() && !text.empty() ? wxString::From8BitData(text.data(), text.size()) : utf8;
 }
 inline wxString Arg(const std::string& text) {
-    return wxString::FromUTF8(text.data(), text.size());
+    return Arg(std::string_view(text));
 }
 inline wxString Arg(const char* text) {
-    return wxString::FromUTF8(text);
+    return Arg(std::string_view(text));
 }
 inline const wxString& Arg(const wxString& text) {
     return text;
