@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "texts/Translate.h"
+
 namespace cli {
 namespace {
 
@@ -85,7 +87,8 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string> 
         if (onlyFiles || word.empty() || word[0] != '-' || word == "-") {
             if (!rule) {
                 rule = RuleOf(word);
-                if (!rule) return UsageError{"unknown command '" + word + "'"};
+                // TRANSLATORS: %s is the word typed.
+                if (!rule) return UsageError{texts::Format("unknown command '%s'", word.c_str())};
                 arguments.command = rule->command;
             } else {
                 arguments.files.push_back(word);
@@ -103,75 +106,113 @@ std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string> 
         } else if (word == "--demo") {
             arguments.demo = true;
         } else if (word == "--serial") {
-            if (i + 1 == words.size()) return UsageError{"--serial needs a serial number"};
+            if (i + 1 == words.size()) {
+                // TRANSLATORS: "--serial" is an option's name and stays as it is.
+                return UsageError{texts::Tr("--serial needs a serial number")};
+            }
             arguments.serial = words[++i];
             given |= kSerial;
         } else if (word == "--count") {
             const std::optional<size_t> count =
                 i + 1 < words.size() ? PositiveNumber(words[++i]) : std::nullopt;
-            if (!count) return UsageError{"--count needs a number of boards, 1 or more"};
+            if (!count) {
+                // TRANSLATORS: "--count" is an option's name and stays as it is.
+                return UsageError{texts::Tr("--count needs a number of boards, 1 or more")};
+            }
             arguments.count = count;
             given |= kCount;
         } else {
             const auto flag = std::find_if(kFlags.begin(), kFlags.end(),
                                            [&](const Flag& f) { return word == f.word; });
-            if (flag == kFlags.end()) return UsageError{"unknown option '" + word + "'"};
+            if (flag == kFlags.end()) {
+                // TRANSLATORS: %s is the word typed.
+                return UsageError{texts::Format("unknown option '%s'", word.c_str())};
+            }
             arguments.*(flag->member) = true;
             given |= flag->option;
         }
     }
-    if (!rule) return UsageError{"no command given"};
+    if (!rule) return UsageError{texts::Tr("no command given")};
     if ((given & ~rule->options) != 0) {
-        return UsageError{std::string("an option that '") + rule->name + "' does not take"};
+        // TRANSLATORS: %s is a command's name ("list", "write", ...), which stays as it is.
+        return UsageError{texts::Format("an option that '%s' does not take", rule->name)};
     }
     if (arguments.files.size() < rule->fewestFiles || arguments.files.size() > rule->mostFiles) {
-        return UsageError{std::string("wrong number of files for '") + rule->name + "'"};
+        // TRANSLATORS: %s is a command's name ("list", "write", ...), which stays as it is.
+        return UsageError{texts::Format("wrong number of files for '%s'", rule->name)};
     }
-    if (arguments.all && arguments.serial)
-        return UsageError{"--all and --serial exclude each other"};
-    if (arguments.html && arguments.csv) return UsageError{"--html and --csv exclude each other"};
+    if (arguments.all && arguments.serial) {
+        // TRANSLATORS: the words that begin with "--" are options' names and stay as they are.
+        return UsageError{texts::Tr("--all and --serial exclude each other")};
+    }
+    if (arguments.html && arguments.csv) {
+        // TRANSLATORS: the words that begin with "--" are options' names and stay as they are.
+        return UsageError{texts::Tr("--html and --csv exclude each other")};
+    }
     if (arguments.each && (arguments.all || arguments.serial)) {
-        return UsageError{"--each excludes --all and --serial"};
+        // TRANSLATORS: the words that begin with "--" are options' names and stay as they are.
+        return UsageError{texts::Tr("--each excludes --all and --serial")};
     }
     if (rule->command == Command::Write && !arguments.each &&
         (arguments.newOnly || arguments.count)) {
-        return UsageError{"--new-only and --count go with --each"};
+        // TRANSLATORS: the words that begin with "--" are options' names and stay as they are.
+        return UsageError{texts::Tr("--new-only and --count go with --each")};
     }
     // diff takes a board and a file, or two files.
     if (rule->command == Command::Diff && arguments.files.size() == 2 && arguments.serial) {
-        return UsageError{"diff compares two files, or a board with one file"};
+        // TRANSLATORS: "diff" is a command's name and stays as it is.
+        return UsageError{texts::Tr("diff compares two files, or a board with one file")};
     }
     // show takes a file or a board.
     if (rule->command == Command::Show && arguments.files.empty() == !arguments.serial) {
-        return UsageError{"show takes a file or --serial"};
+        // TRANSLATORS: "show" is a command's name and "--serial" an option's: they stay as they
+        // are.
+        return UsageError{texts::Tr("show takes a file or --serial")};
     }
     return arguments;
 }
 
 std::string UsageText() {
-    return "usage: encoder-board-cli [--demo] COMMAND [OPTIONS] [FILE...]\n"
-           "\n"
-           "  list [--json]                       the boards plugged in\n"
-           "  read [--serial S] FILE              save a board's configuration as FILE\n"
-           "  write [--serial S | --all] [--force] FILE\n"
-           "                                      write FILE to a board or every board, and "
-           "verify\n"
-           "  diff [--serial S] FILE              what differs between a board and FILE\n"
-           "  diff FILE FILE                      what differs between two files\n"
-           "  show FILE | --serial S [--html | --csv]\n"
-           "                                      the key map as a table, or as HTML or CSV\n"
-           "  write --each [--new-only] [--count N] FILE\n"
-           "                                      write FILE to every board plugged in, until "
-           "Ctrl+C\n"
-           "  backups [--serial S]                the backups taken before writes, newest first\n"
-           "  watch [--json] [--count N]          a line for each board plugged in or out\n"
-           "\n"
-           "  --demo      use two simulated boards instead of the real ones\n"
-           "  --help      this text;  --version  the version\n"
-           "\n"
-           "Exit status: 0 done, 1 differs (diff), 2 usage, 3 no board or board not found,\n"
-           "4 board failed, 5 file error, 6 stopped by a signal, 7 board in use by another "
-           "program.\n";
+    // One text per paragraph, so that a translation may line up its own columns.
+    const std::string paragraphs[] = {
+        // TRANSLATORS: the first line of the help. "encoder-board-cli" and "--demo" stay as they
+        // are; COMMAND, OPTIONS and FILE stand for what is typed there and may be translated.
+        texts::Tr("usage: encoder-board-cli [--demo] COMMAND [OPTIONS] [FILE...]"),
+        // TRANSLATORS: the commands of the help, each with what it does. The commands' and
+        // options' names (list, read, write, diff, show, backups, watch, --json, --serial, --all,
+        // --force, --html, --csv, --each, --new-only, --count) stay as they are; S, N and FILE
+        // stand for what is typed there and may be translated.
+        texts::Tr("  list [--json]                       the boards plugged in\n"
+                  "  read [--serial S] FILE              save a board's configuration as FILE\n"
+                  "  write [--serial S | --all] [--force] FILE\n"
+                  "                                      write FILE to a board or every board, "
+                  "and verify\n"
+                  "  diff [--serial S] FILE              what differs between a board and FILE\n"
+                  "  diff FILE FILE                      what differs between two files\n"
+                  "  show FILE | --serial S [--html | --csv]\n"
+                  "                                      the key map as a table, or as HTML or "
+                  "CSV\n"
+                  "  write --each [--new-only] [--count N] FILE\n"
+                  "                                      write FILE to every board plugged in, "
+                  "until Ctrl+C\n"
+                  "  backups [--serial S]                the backups taken before writes, newest "
+                  "first\n"
+                  "  watch [--json] [--count N]          a line for each board plugged in or out"),
+        // TRANSLATORS: the options of the help that every command takes. Their names (--demo,
+        // --help, --version) stay as they are.
+        texts::Tr("  --demo      use two simulated boards instead of the real ones\n"
+                  "  --help      this text;  --version  the version"),
+        // TRANSLATORS: the end of the help: the numbers the program ends with, which stay as
+        // they are, and what each means. "diff" is a command's name and stays as it is.
+        texts::Tr("Exit status: 0 done, 1 differs (diff), 2 usage, 3 no board or board not "
+                  "found,\n4 board failed, 5 file error, 6 stopped by a signal, 7 board in use by "
+                  "another program."),
+    };
+    std::string usage;
+    for (const std::string& paragraph : paragraphs) {
+        usage += (usage.empty() ? "" : "\n\n") + paragraph;
+    }
+    return usage + '\n';
 }
 
 }  // namespace cli

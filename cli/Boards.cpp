@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "texts/Translate.h"
+
 namespace cli {
 namespace {
 
@@ -11,10 +13,40 @@ std::string Utf8(const std::wstring& text) {
     return wxString(text).utf8_string();
 }
 
-// The serial number request is the one step before the five reports.
-std::string ReportName(int report) {
-    return report == 0 ? "the serial number request" : "report " + std::to_string(report);
+// A sentence that names the step that failed: the serial number request, the one step before
+// the five reports, or report N (the placeholder).
+struct StepSentence {
+    const char* atSerialRequest;
+    const char* atReport;
+};
+
+std::string Said(const StepSentence& sentence, int report) {
+    return report == 0 ? texts::Tr(sentence.atSerialRequest)
+                       : texts::Format(sentence.atReport, report);
 }
+
+constexpr StepSentence kNotArrived{
+    // TRANSLATORS: the serial number request is the program's first question to the board.
+    wxTRANSLATE("the serial number request did not arrive whole"),
+    // TRANSLATORS: %d is the number of the report (1 to 5) the board sent.
+    wxTRANSLATE("report %d did not arrive whole")};
+constexpr StepSentence kRefusedNothingWritten{
+    // TRANSLATORS: the serial number request is the program's first question to the board.
+    wxTRANSLATE("the serial number request was refused: nothing was written"),
+    // TRANSLATORS: %d is the number of the report (1 to 5) sent to the board.
+    wxTRANSLATE("report %d was refused: nothing was written")};
+constexpr StepSentence kRefusedPartWritten{
+    // TRANSLATORS: the serial number request is the program's first question to the board.
+    wxTRANSLATE("the serial number request was refused: the board holds part of the new "
+                "configuration"),
+    // TRANSLATORS: %d is the number of the report (1 to 5) sent to the board.
+    wxTRANSLATE("report %d was refused: the board holds part of the new configuration")};
+constexpr StepSentence kReadBeforeWriteFailed{
+    // TRANSLATORS: the serial number request is the program's first question to the board.
+    wxTRANSLATE("reading before the write failed at the serial number request: nothing was "
+                "written"),
+    // TRANSLATORS: %d is the number of the report (1 to 5) the board sent.
+    wxTRANSLATE("reading before the write failed at report %d: nothing was written")};
 
 }  // namespace
 
@@ -33,10 +65,10 @@ ExitCode Boards::Find() {
         case board::BoardResult::BoardsFound:
             return ExitCode::Done;
         case board::BoardResult::NoAccess:
-            context_.Complain(kNoAccessText);
+            context_.Complain(texts::Tr(kNoAccessText));
             return ExitCode::NoBoard;
         default:
-            context_.Complain("no board is plugged in");
+            context_.Complain(texts::Tr("no board is plugged in"));
             return ExitCode::NoBoard;
     }
 }
@@ -62,8 +94,12 @@ std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, 
     if (failure != ExitCode::Done) return std::nullopt;
     if (!serial) {
         if (Count() == 1) return 0;
-        context_.Complain(std::to_string(Count()) + " boards are plugged in (" + SerialList() +
-                          "): say which with --serial");
+        context_.Complain(texts::FormatPlural(
+            // TRANSLATORS: %lu boards (2 or more) and their serial numbers; "--serial" is an
+            // option's name and stays as it is.
+            "%lu board is plugged in (%s): say which with --serial",
+            "%lu boards are plugged in (%s): say which with --serial", Count(),
+            static_cast<unsigned long>(Count()), SerialList().c_str()));
         failure = ExitCode::Usage;
         return std::nullopt;
     }
@@ -76,13 +112,18 @@ std::optional<size_t> Boards::PickOne(const std::optional<std::string>& serial, 
         // Which of them would be a guess: a write could reach the wrong one.
         std::vector<std::string> paths;
         for (const size_t board : matching) paths.push_back(Path(board));
-        context_.Complain(std::to_string(matching.size()) + " boards have serial number '" +
-                          *serial + "' (" + Joined(paths) + "): plug in only the one to use");
+        context_.Complain(texts::FormatPlural(
+            // TRANSLATORS: %lu boards (2 or more), the serial number they share, and their device
+            // paths.
+            "%lu board has serial number '%s' (%s): plug in only the one to use",
+            "%lu boards have serial number '%s' (%s): plug in only the one to use", matching.size(),
+            static_cast<unsigned long>(matching.size()), serial->c_str(), Joined(paths).c_str()));
         failure = ExitCode::Usage;
         return std::nullopt;
     }
-    context_.Complain("no board with serial number '" + *serial + "' (plugged in: " + SerialList() +
-                      ")");
+    // TRANSLATORS: the serial number asked for, and the serial numbers of the boards there are.
+    context_.Complain(texts::Format("no board with serial number '%s' (plugged in: %s)",
+                                    serial->c_str(), SerialList().c_str()));
     failure = ExitCode::NoBoard;
     return std::nullopt;
 }
@@ -94,34 +135,33 @@ bool Boards::Choose(size_t board) {
 
 std::string BoardFailureText(const board::BoardOutcome& outcome) {
     using board::BoardResult;
+    const int report = outcome.failedReport;
     switch (outcome.result) {
         case BoardResult::ReadFailed:
-            return ReportName(outcome.failedReport) + " did not arrive whole";
+            return Said(kNotArrived, report);
         case BoardResult::WriteFailed:
-            return ReportName(outcome.failedReport) + " was refused" +
-                   (outcome.reportsWritten == 0
-                        ? ": nothing was written"
-                        : ": the board holds part of the new configuration");
+            return Said(outcome.reportsWritten == 0 ? kRefusedNothingWritten : kRefusedPartWritten,
+                        report);
         case BoardResult::NotVerified:
-            return outcome.failedReport != 0
-                       ? "written, but reading it back: " + ReportName(outcome.failedReport) +
-                             " did not arrive whole"
-                       : "written, but the board holds another configuration";
+            if (report == 0) return texts::Tr("written, but the board holds another configuration");
+            // TRANSLATORS: %d is the number of the report (1 to 5) the board sent back.
+            return texts::Format("written, but reading it back: report %d did not arrive whole",
+                                 report);
         case BoardResult::ReadBeforeWriteFailed:
-            return "reading before the write failed at " + ReportName(outcome.failedReport) +
-                   ": nothing was written";
+            return Said(kReadBeforeWriteFailed, report);
         case BoardResult::WriteRefused:
-            return "no backup could be made: nothing was written";
+            return texts::Tr("no backup could be made: nothing was written");
         case BoardResult::BoardBusy:
-            return "the board is in use by another program: nothing was read";
+            return texts::Tr("the board is in use by another program: nothing was read");
         case BoardResult::BoardBusyNothingWritten:
-            return "the board is in use by another program: nothing was written";
+            return texts::Tr("the board is in use by another program: nothing was written");
         case BoardResult::NoBoard:
-            return "the board is gone";
+            return texts::Tr("the board is gone");
         case BoardResult::InternalError:
-            return "internal error: " + outcome.error;
+            // TRANSLATORS: %s is a text for the program's developers, in English.
+            return texts::Format("internal error: %s", outcome.error.c_str());
         default:
-            return "the board did not do what was asked";
+            return texts::Tr("the board did not do what was asked");
     }
 }
 

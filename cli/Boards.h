@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/translation.h>
+
 #include "board/BoardLink.h"
 #include "cli/Context.h"
 #include "cli/ExitCode.h"
@@ -48,9 +50,10 @@ class Boards {
 // "A, B, C": serial numbers or paths in a message.
 std::string Joined(const std::vector<std::string>& items);
 
-// What is said of a board that is there but may not be opened.
-inline constexpr char kNoAccessText[] =
-    "a board is plugged in but may not be opened: install the udev rule (see the README)";
+// What is said of a board that is there but may not be opened; looked up where it is said.
+inline constexpr char kNoAccessText[] = wxTRANSLATE(
+    // TRANSLATORS: "udev" is the name of the Linux device manager; README is a file's name.
+    "a board is plugged in but may not be opened: install the udev rule (see the README)");
 
 // The one line that tells what a board operation's failure was, naming the report.
 std::string BoardFailureText(const board::BoardOutcome& outcome);

@@ -11,11 +11,13 @@
 #include "cli/ExitCode.h"
 #include "cli/OutputCheck.h"
 #include "cli/StopSignals.h"
+#include "cli/Utf8Console.h"
 #include "file/Backups.h"
 #include "texts/UserLanguage.h"
 
 int main(int argc, char** argv) {
     const cli::StopSignals stopSignals;
+    const cli::Utf8Console console;
     // wx's XML classes, which load and save the files, need wx's base set up.
     const wxInitializer wx;
     if (!wx.IsOk()) {

@@ -26,10 +26,9 @@ struct Context {
 
     // One line on `err`: "encoder-board-cli: " and the text.
     void Complain(const std::string& text) const;
-    // Whether to stop now, between two boards' report sequences: a sequence is never cut.
+    // Whether to stop now, between two boards' report sequences: a sequence is never cut. A
+    // command that stops says so in one line: "stopped by a signal; " and what it had done.
     bool Stopped() const { return stopRequested && stopRequested(); }
-    // The one line of a command that stopped: "stopped by a signal; " and what it had done.
-    void ComplainStopped(const std::string& done) const;
 };
 
 }  // namespace cli

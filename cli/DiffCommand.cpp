@@ -1,10 +1,13 @@
 // diff: what differs between a board and a file, or between two files.
+#include <wx/translation.h>
+
 #include <optional>
 
 #include "cli/Commands.h"
 #include "cli/ImageDiff.h"
 #include "cli/LoadFile.h"
 #include "cli/ReadOne.h"
+#include "texts/Translate.h"
 
 namespace cli {
 namespace {
@@ -19,7 +22,8 @@ std::optional<Side> FromBoard(const Arguments& arguments, const Context& context
                               ExitCode& failure) {
     const std::optional<BoardRead> read = ReadOneBoard(arguments, context, failure);
     if (!read) return std::nullopt;
-    return Side{"board " + read->serial, read->configuration};
+    // TRANSLATORS: the board compared, by its serial number.
+    return Side{texts::Format("board %s", read->serial.c_str()), read->configuration};
 }
 
 std::optional<Side> FromFile(const std::string& path, const Context& context, ExitCode& failure) {
@@ -46,14 +50,25 @@ ExitCode DiffConfigurations(const Arguments& arguments, const Context& context) 
     const std::vector<Difference> differences =
         Differences(before->configuration, after->configuration);
     if (differences.empty()) {
-        context.out << before->name << " and " << after->name << " are the same\n";
+        // TRANSLATORS: the two configurations compared: a board ("board S") or a file's path,
+        // and a file's path.
+        context.out << texts::Format("%s and %s are the same", before->name.c_str(),
+                                     after->name.c_str())
+                    << '\n';
         return ExitCode::Done;
     }
     context.out << "--- " << before->name << "\n+++ " << after->name << '\n';
     bool toWrite = false;
     for (const Difference& d : differences) {
-        context.out << d.item << ": " << d.before << " -> " << d.after
-                    << (d.boardsOwn ? " (the board's own, not written)" : "") << '\n';
+        // TRANSLATORS: a thing that differs, how the first configuration has it and how the
+        // second has it; a write does not change it on a board.
+        const char* const boardsOwn = wxTRANSLATE("%s: %s -> %s (the board's own, not written)");
+        // TRANSLATORS: a thing that differs, how the first configuration has it and how the
+        // second has it.
+        const char* const differs = wxTRANSLATE("%s: %s -> %s");
+        context.out << texts::Format(d.boardsOwn ? boardsOwn : differs, d.item.c_str(),
+                                     d.before.c_str(), d.after.c_str())
+                    << '\n';
         toWrite = toWrite || !d.boardsOwn;
     }
     // Only the board's own bytes differ: a write would change nothing on the board.

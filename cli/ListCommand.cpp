@@ -1,10 +1,11 @@
 // list: each board's serial number, firmware version and device path.
-#include <iomanip>
+#include <algorithm>
 #include <vector>
 
 #include "cli/Boards.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "texts/Translate.h"
 
 namespace cli {
 namespace {
@@ -15,15 +16,33 @@ struct Listed {
     std::string path;
 };
 
+// The columns a UTF-8 text takes on a terminal: one per character, for the languages shown.
+size_t Columns(const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+}
+
+std::string Padded(const std::string& text, size_t columns) {
+    return text + std::string(columns - std::min(columns, Columns(text)), ' ');
+}
+
 void PrintTable(const std::vector<Listed>& boards, std::ostream& out) {
-    size_t serialWidth = std::string("SERIAL").size();
-    for (const Listed& b : boards) serialWidth = std::max(serialWidth, b.serial.size());
+    // TRANSLATORS: the heading of the column of the boards' serial numbers in the list.
+    const std::string serialHeading = texts::Tr("SERIAL");
+    // TRANSLATORS: the heading of the column of the boards' firmware versions in the list.
+    const std::string firmwareHeading = texts::Tr("FIRMWARE");
+    // TRANSLATORS: the heading of the column of the boards' device paths in the list.
+    const std::string pathHeading = texts::Tr("PATH");
+    size_t serialWidth = Columns(serialHeading);
+    for (const Listed& b : boards) serialWidth = std::max(serialWidth, Columns(b.serial));
+    // Firmware versions are short: the column is 10 wide, or its heading's and two.
+    const size_t firmwareWidth = std::max<size_t>(10, Columns(firmwareHeading) + 2);
     const auto row = [&](const std::string& serial, const std::string& firmware,
                          const std::string& path) {
-        out << std::left << std::setw(static_cast<int>(serialWidth) + 2) << serial << std::setw(10)
-            << firmware << path << '\n';
+        out << Padded(serial, serialWidth + 2) << Padded(firmware, firmwareWidth) << path << '\n';
     };
-    row("SERIAL", "FIRMWARE", "PATH");
+    row(serialHeading, firmwareHeading, pathHeading);
     for (const Listed& b : boards) row(b.serial, b.firmware, b.path);
 }
 
@@ -53,8 +72,12 @@ ExitCode ListBoards(const Arguments& arguments, const Context& context) {
         listed.push_back({boards.Serial(board), firmware, boards.Path(board)});
     }
     if (found == ExitCode::Done && context.Stopped()) {
-        context.ComplainStopped(std::to_string(listed.size()) + " of " +
-                                std::to_string(boards.Count()) + " boards read, nothing listed");
+        context.Complain(texts::FormatPlural(
+            // TRANSLATORS: how many of the boards plugged in were read (the first number) before
+            // a signal stopped the list; the plural goes by the second number.
+            "stopped by a signal; %lu of %lu boards read, nothing listed",
+            "stopped by a signal; %lu of %lu boards read, nothing listed", boards.Count(),
+            static_cast<unsigned long>(listed.size()), static_cast<unsigned long>(boards.Count())));
         return ExitCode::Stopped;
     }
     if (arguments.json) {

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <system_error>
 
+#include "texts/Translate.h"
+
 namespace cli {
 
 // Hands every write on to the stream's own buffer and keeps the error number of the first that
@@ -71,9 +73,10 @@ std::optional<std::string> OutputWatch::Failure() {
 }
 
 std::string OutputFailureText(int errorNumber) {
-    std::string text = "can't write the output";
-    if (errorNumber != 0) text += ": " + std::generic_category().message(errorNumber);
-    return text;
+    if (errorNumber == 0) return texts::Tr("can't write the output");
+    const std::string reason = std::generic_category().message(errorNumber);
+    // TRANSLATORS: %s is the system's reason ("No space left on device").
+    return texts::Format("can't write the output: %s", reason.c_str());
 }
 
 int CloseStandardOutput() {

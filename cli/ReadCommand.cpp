@@ -3,6 +3,7 @@
 #include "cli/ReadOne.h"
 #include "file/ConfigFile.h"
 #include "file/FileStatus.h"
+#include "texts/Translate.h"
 
 namespace cli {
 
@@ -14,11 +15,18 @@ ExitCode ReadBoard(const Arguments& arguments, const Context& context) {
     if (const file::SaveOutcome saved = file::SaveConfiguration(read->configuration, path);
         !saved) {
         const std::string reason = file::SaveFailureReason(saved);
-        context.Complain(path + ": can't save the configuration of " + read->serial +
-                         (reason.empty() ? "" : ": " + reason));
+        context.Complain(
+            reason.empty()
+                // TRANSLATORS: the file's path and the board's serial number.
+                ? texts::Format("%s: can't save the configuration of %s", path.c_str(),
+                                read->serial.c_str())
+                // TRANSLATORS: the file's path, the board's serial number and why the save failed.
+                : texts::Format("%s: can't save the configuration of %s: %s", path.c_str(),
+                                read->serial.c_str(), reason.c_str()));
         return ExitCode::FileError;
     }
-    context.out << read->serial << ": saved as " << path << '\n';
+    // TRANSLATORS: the board's serial number and the path of the file it was saved as.
+    context.out << texts::Format("%s: saved as %s", read->serial.c_str(), path.c_str()) << '\n';
     return ExitCode::Done;
 }
 

@@ -1,5 +1,6 @@
-// watch: one line for each board plugged in or out, for scripts, until a signal or --count
-// lines. Boards already plugged in when it starts are not told of: `list` shows them.
+// watch: one line for each board plugged in or out, in the user's language, or with --json for
+// scripts, until a signal or --count lines. Boards already plugged in when it starts are not told
+// of: `list` shows them.
 #include <map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/PlugWaiter.h"
+#include "texts/Translate.h"
 
 namespace cli {
 namespace {
@@ -23,19 +25,34 @@ Plugged Listed(Boards& boards) {
     return plugged;
 }
 
+// A board plugged in or out: the word a script reads in the JSON, the same in every language,
+// and the line a person reads, looked up where it is printed.
+struct EventKind {
+    const char* json;
+    const char* line;
+};
+constexpr EventKind kPlugged{
+    "plugged",
+    // TRANSLATORS: a board was plugged in: its serial number and its device path.
+    wxTRANSLATE("plugged %s %s")};
+constexpr EventKind kUnplugged{
+    "unplugged",
+    // TRANSLATORS: a board was unplugged: its serial number and its device path.
+    wxTRANSLATE("unplugged %s %s")};
+
 struct Event {
-    const char* name;  // "plugged" or "unplugged"
+    const EventKind& kind;
     std::string serial;
     std::string path;
 };
 
 void PrintEvent(const Event& event, const Arguments& arguments, std::ostream& out) {
     if (arguments.json) {
-        out << "{\"event\": " << JsonString(event.name)
+        out << "{\"event\": " << JsonString(event.kind.json)
             << ", \"serial\": " << JsonString(event.serial)
             << ", \"path\": " << JsonString(event.path) << "}\n";
     } else {
-        out << event.name << ' ' << event.serial << ' ' << event.path << '\n';
+        out << texts::Format(event.kind.line, event.serial.c_str(), event.path.c_str()) << '\n';
     }
     out.flush();  // a script reads each line as it comes
 }
@@ -55,10 +72,10 @@ ExitCode WatchBoards(const Arguments& arguments, const Context& context) {
         const Plugged now = Listed(boards);
         std::vector<Event> events;
         for (const auto& [path, serial] : before) {
-            if (!now.contains(path)) events.push_back({"unplugged", serial, path});
+            if (!now.contains(path)) events.push_back({kUnplugged, serial, path});
         }
         for (const auto& [path, serial] : now) {
-            if (!before.contains(path)) events.push_back({"plugged", serial, path});
+            if (!before.contains(path)) events.push_back({kPlugged, serial, path});
         }
         for (const Event& event : events) {
             if (arguments.count && told == *arguments.count) break;
@@ -69,7 +86,7 @@ ExitCode WatchBoards(const Arguments& arguments, const Context& context) {
         if (!context.out) return ExitCode::FileError;  // said by the output check
         if (arguments.count && told >= *arguments.count) return ExitCode::Done;
         const board::AccessGrace::Next next = grace.After(refused);
-        if (next.refusedForGood) context.Complain(kNoAccessText);
+        if (next.refusedForGood) context.Complain(texts::Tr(kNoAccessText));
         soon = next.soon;
     }
     return ExitCode::Done;  // a signal is how a watch ends
