@@ -63,15 +63,16 @@ int ContentRight(wxWindow* parent) {
     return right;
 }
 
-// Opens `width` pixels at `at`: what starts there or further right moves right, what spans it
-// grows, except a text sized by its text and `reaching`, the text that reached into what follows
-// it, which keep their size and place.
-void InsertSpace(wxWindow* parent, int at, int width, const wxWindow* reaching) {
+// Opens `width` pixels at `at`: what starts there or further right moves right; what spans it
+// and frames or holds others (a group box, a page, the book) grows, and so does `needing`, the
+// control that needs the room. Other controls that span it keep their size and place.
+void InsertSpace(wxWindow* parent, int at, int width, const wxWindow* needing) {
     for (wxWindow* child : Placed(parent)) {
         const wxRect r = child->GetRect();
         if (r.x >= at) {
             child->Move(r.x + width, r.y);
-        } else if (r.GetRight() + 1 >= at && !SizedByItsText(child) && child != reaching) {
+        } else if (r.GetRight() + 1 >= at &&
+                   (child == needing || dynamic_cast<wxStaticBox*>(child) || IsContainer(child))) {
             child->SetSize(r.width + width, r.height);
         }
     }
@@ -83,7 +84,7 @@ void InsertSpace(wxWindow* parent, int at, int width, const wxWindow* reaching) 
 struct Shortfall {
     int at = 0;
     int width = 0;
-    const wxWindow* reaching = nullptr;
+    const wxWindow* needing = nullptr;
 };
 
 // Two controls side by side on one line: each one's middle lies within the other's height. Rows
@@ -134,7 +135,7 @@ bool FindShortfall(const std::vector<wxWindow*>& placed, const std::vector<InBox
         if (!control->IsShown() || IsContainer(control) || SizedByItsText(control)) continue;
         const wxRect r = control->GetRect();
         if (const int least = LeastWidthForText(control); least > r.width) {
-            found = {r.GetRight() + 1, least - r.width, nullptr};
+            found = {r.GetRight() + 1, least - r.width, control};
             return true;
         }
     }
@@ -147,7 +148,7 @@ bool FindShortfall(const std::vector<wxWindow*>& placed, const std::vector<InBox
             const auto asDrawn = drawn.find({text, next});
             const int allowed = asDrawn == drawn.end() ? -kGap : asDrawn->second;
             if (reach > allowed) {
-                found = {next->GetRect().x, reach - allowed, text};
+                found = {next->GetRect().x, reach - allowed, nullptr};
                 return true;
             }
         }
@@ -155,6 +156,7 @@ bool FindShortfall(const std::vector<wxWindow*>& placed, const std::vector<InBox
     for (const InBox& in : inBox) {
         const int inside = in.box->GetRect().GetRight() - in.margin;
         if (in.control->IsShown() && in.control->GetRect().GetRight() > inside) {
+            // The box grows around what reaches out of it.
             found = {in.box->GetRect().GetRight(), in.control->GetRect().GetRight() - inside,
                      nullptr};
             return true;
@@ -198,19 +200,23 @@ int GrowToFitTexts(wxWindow* parent) {
         return grown;
     }
     const std::vector<wxWindow*> placed = Placed(parent);
+    std::vector<int> widthAsDrawn;
+    for (const wxWindow* child : placed) widthAsDrawn.push_back(child->GetSize().x);
     const auto inBox = InBoxes(placed);
     const Reaches drawn = ReachesAsDrawn(placed);
     Shortfall shortfall;
     for (int round = 0; round < kMostRounds && FindShortfall(placed, inBox, drawn, shortfall);
          ++round) {
-        InsertSpace(parent, shortfall.at, shortfall.width, shortfall.reaching);
+        InsertSpace(parent, shortfall.at, shortfall.width, shortfall.needing);
     }
-    for (wxWindow* child : placed) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        wxWindow* child = placed[i];
         if (!IsContainer(child)) continue;
-        if (const int grown = GrowToFitTexts(child); grown > 0) {
-            const wxRect r = child->GetRect();
-            child->SetSize(r.width + grown, r.height);
-        }
+        // As wide as its content needs: what it grew by already around the controls beside it
+        // counts towards that.
+        const int needed = widthAsDrawn[i] + GrowToFitTexts(child);
+        const wxRect r = child->GetRect();
+        if (needed > r.width) child->SetSize(needed, r.height);
     }
     return std::max(0, ContentRight(parent) - before);
 }
@@ -230,6 +236,20 @@ void WrapToFit(wxStaticText* text, int room, int wrapAt, wxWindow* filler) {
             sibling->Move(r.x, r.y + grown);
         }
     }
+}
+
+void KeepRightOfTabs(wxWindow* line, wxBookCtrlBase* book) {
+    if (texts::LanguageInUse().empty()) return;
+    // A tab is its title and the toolkit's padding on either side, at most this much.
+    const int padding = 2 * line->GetCharWidth() + kGap;
+    int tabsEnd = book->GetPosition().x;
+    for (size_t page = 0; page < book->GetPageCount(); ++page) {
+        tabsEnd += line->GetTextExtent(book->GetPageText(page)).x + 2 * padding;
+    }
+    const wxRect r = line->GetRect();
+    if (tabsEnd + kGap <= r.x) return;
+    const int right = r.GetRight();
+    line->SetSize(tabsEnd + kGap, r.y, right + 1 - tabsEnd - kGap, r.height);
 }
 
 }  // namespace frame

@@ -5,6 +5,7 @@
 // the layout was drawn, nothing moves.
 #pragma once
 
+class wxBookCtrlBase;
 class wxStaticText;
 class wxWindow;
 
@@ -18,5 +19,9 @@ int GrowToFitTexts(wxWindow* parent);
 // most `wrapAt` wide; what lies below it moves down as far, and `filler`, the page's list or
 // view below it, gets shorter by as much. A line that fits stays as it is.
 void WrapToFit(wxStaticText* text, int room, int wrapAt, wxWindow* filler);
+
+// Keeps `line`, a text drawn in the free strip right of `book`'s tabs, clear of longer tab titles:
+// it starts where the tabs end, its right edge where it was.
+void KeepRightOfTabs(wxWindow* line, wxBookCtrlBase* book);
 
 }  // namespace frame

@@ -114,6 +114,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     FitItemsIn(reductions);
     // A translation's longer texts widen what shows them and the window.
     const int grown = GrowToFitTexts(clientPanel);
+    KeepRightOfTabs(sourceLine, Notebook1);
     PlaceOnScreen(this, content,
                   wxSize(Scaled(1146, textScale_.layout) + grown, Scaled(660, textScale_.layout)));
     FollowDisplayScaling(this);

@@ -10,7 +10,8 @@ NO_AT_BRIDGE=1 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 
-if ! timeout 30 xdotool search --sync --onlyvisible --name "Keyboard Configuration Utility" >/dev/null; then
+# By the program, not by its title, which follows the language.
+if ! timeout 30 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null; then
     echo "the window did not appear" >&2
     exit 1
 fi

@@ -13,6 +13,8 @@
 
 #include <gtk/gtk.h>
 
+#include "texts/UserLanguage.h"
+
 namespace frame {
 
 namespace {
@@ -169,7 +171,10 @@ void FitItemsIn(std::span<wxChoice* const> alike) {
     for (wxChoice* choice : alike) {
         const wxRect slot = choice->GetRect();
         const int missing = natural - slot.width;
-        if (missing > 0) choice->SetSize(slot.x - missing / 2, slot.y, natural, slot.height);
+        // A translation's longer items widen it to the right, where its column's box grows to
+        // hold it (frame/TextFit.h).
+        const int left = texts::LanguageInUse().empty() ? missing / 2 : 0;
+        if (missing > 0) choice->SetSize(slot.x - left, slot.y, natural, slot.height);
     }
 }
 
