@@ -7,13 +7,17 @@
 
 namespace texts {
 
-void UseUserLanguage() {
+void LookForCataloguesIn(std::initializer_list<const char*> relativeToProgram) {
     const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
-    for (const char* relative : {"locale", "../share/locale"}) {
+    for (const char* relative : relativeToProgram) {
         wxFileName folder = wxFileName::DirName(program.GetPath() + "/" + relative);
         folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
         wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder.GetPath());
     }
+}
+
+void UseUserLanguage() {
+    LookForCataloguesIn({"locale", "../share/locale"});
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     // A broken catalogue would otherwise be reported in a message box before the window opens.

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <initializer_list>
+
 namespace texts {
 
 // The catalogues' name: encoder-board-tool.mo in LANG/LC_MESSAGES/ under the folders below.
@@ -15,6 +17,9 @@ inline constexpr char kCatalogue[] = "encoder-board-tool";
 // language without a catalogue, and a catalogue that is missing or broken, leave the texts
 // English; nothing is said and the program goes on.
 void UseUserLanguage();
+
+// Looks for catalogues in these folders too, each relative to the running program's folder.
+void LookForCataloguesIn(std::initializer_list<const char*> relativeToProgram);
 
 // The language whose catalogue is in use ("de", "fr_CA"), or empty while the texts are English.
 wxString LanguageInUse();

@@ -45,25 +45,25 @@ def collect(node, found, depth=0):
         pass
 
 
-def missing_from(found):
-    return [(role, names) for role, names in EXPECTED
+def missing_from(found, expected):
+    return [(role, names) for role, names in expected
             if not any((role, name) in found for name in names)]
 
 
-def main():
-    program = sys.argv[1]
-    proc = subprocess.Popen([program], env=remembered_names.environment())
+def read_names(program, environment, expected, what):
+    """Starts `program` and waits until its window shows each of `expected`; 0 when it did."""
+    proc = subprocess.Popen([program], env=environment)
     try:
         deadline = time.time() + 30
-        missing = EXPECTED
+        missing = expected
         while time.time() < deadline:
             found = set()
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 collect(desktop.getChildAtIndex(i), found)
-            missing = missing_from(found)
+            missing = missing_from(found, expected)
             if not missing:
-                print("read through AT-SPI: %d accessible names as expected" % len(EXPECTED))
+                print("read through AT-SPI: %d %s as expected" % (len(expected), what))
                 return 0
             time.sleep(0.5)
         for role, names in missing:
@@ -72,6 +72,10 @@ def main():
     finally:
         proc.terminate()
         proc.wait(timeout=10)
+
+
+def main():
+    return read_names(sys.argv[1], remembered_names.environment(), EXPECTED, "accessible names")
 
 
 if __name__ == "__main__":

@@ -9,13 +9,11 @@ translation of the English text (LOCALE_DIR: the build's catalogues), and differ
 when all were found."""
 import gettext
 import os
-import subprocess
 import sys
-import time
 
 import pyatspi
 
-from accessible_names import collect
+from accessible_names import read_names
 
 LANGUAGE = "de"
 catalogue = gettext.translation("encoder-board-tool", localedir=os.environ["LOCALE_DIR"],
@@ -39,27 +37,7 @@ def main():
         print("not translated into %s: %s" % (LANGUAGE, ", ".join(map(repr, untranslated))))
         return 1
     environment = dict(os.environ, LANGUAGE=LANGUAGE, LANG="de_DE.UTF-8")
-    proc = subprocess.Popen([sys.argv[1]], env=environment)
-    try:
-        deadline = time.time() + 30
-        missing = EXPECTED
-        while time.time() < deadline:
-            found = set()
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                collect(desktop.getChildAtIndex(i), found)
-            missing = [(role, names) for role, names in EXPECTED
-                       if not any((role, name) in found for name in names)]
-            if not missing:
-                print("read through AT-SPI: %d German names as expected" % len(EXPECTED))
-                return 0
-            time.sleep(0.5)
-        for role, names in missing:
-            print("no accessible %s named %s" % (pyatspi.Role(role), " or ".join(map(repr, names))))
-        return 1
-    finally:
-        proc.terminate()
-        proc.wait(timeout=10)
+    return read_names(sys.argv[1], environment, EXPECTED, "German names")
 
 
 if __name__ == "__main__":

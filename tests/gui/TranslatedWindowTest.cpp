@@ -4,10 +4,8 @@
 // text of the window shows whole in its brackets, so none was left out of the catalogue, made of
 // glued pieces or cut short.
 #include <wx/arrstr.h>
-#include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
-#include <wx/stdpaths.h>
 #include <wx/tooltip.h>
 #include <wx/translation.h>
 
@@ -28,12 +26,7 @@ namespace {
 
 // The build tree's catalogues, and the pseudo-language's, from the test program's folder.
 void UseLanguage(const wxString& language) {
-    const wxFileName program(wxStandardPaths::Get().GetExecutablePath());
-    for (const char* relative : {"../../share/locale", "../../tests/locale"}) {
-        wxFileName folder = wxFileName::DirName(program.GetPath() + "/" + relative);
-        folder.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder.GetPath());
-    }
+    texts::LookForCataloguesIn({"../../share/locale", "../../tests/locale"});
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     translations->SetLanguage(language);
