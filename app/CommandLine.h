@@ -10,7 +10,7 @@
 // How a program names itself on its command line.
 struct ProgramName {
     std::string_view command;  // as installed, e.g. "encoder-board-tool"
-    std::string_view purpose;  // one line for --help
+    const char* purpose;       // one line for --help, in English: shown in the user's language
 };
 
 // The exit status when the arguments end the program before it starts; nothing when there are

@@ -1,4 +1,6 @@
 // The same program with two simulated boards plugged in, to try it without hardware.
+#include <wx/translation.h>
+
 #include "app/CommandLine.h"
 #include "app/ZUV_IrudApp.h"
 #include "board/DemoBoards.h"
@@ -13,8 +15,9 @@ class DemoApp : public ZUV_IrudFrmApp {
 wxIMPLEMENT_APP_NO_MAIN(DemoApp);
 
 int main(int argc, char** argv) {
-    return RunProgram({"encoder-board-tool-demo",
-                       "The encoder board configuration tool with two simulated boards, to try "
-                       "it without hardware; started without arguments, it opens its window."},
-                      argc, argv);
+    return RunProgram(
+        {"encoder-board-tool-demo",
+         wxTRANSLATE("The encoder board configuration tool with two simulated boards, to try "
+                     "it without hardware; started without arguments, it opens its window.")},
+        argc, argv);
 }
