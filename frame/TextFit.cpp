@@ -9,7 +9,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
-#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,8 +22,6 @@ namespace {
 
 // Between a text that grew and what follows it on its line, and inside a group box's frame.
 constexpr int kGap = 4;
-// How far texts of the layout as drawn touch what follows them.
-constexpr int kTouching = 3;
 // Each round moves something right; a layout settles in a few. The bound only ends a loop that
 // would never settle.
 constexpr int kMostRounds = 200;
@@ -101,36 +99,22 @@ struct InBox {
     int margin;
 };
 
-// How far a text sized by its text reaches into the control after it on its line; 0 for none.
-int Reach(const wxWindow* text, const wxWindow* next) {
+// How far a text sized by its text reaches into the control after it on its line (less than 0:
+// how far it stays clear of it); nothing when no control follows it that closely.
+std::optional<int> Reach(const wxWindow* text, const wxWindow* next) {
     if (next == text || !text->IsShown() || !next->IsShown() || !SizedByItsText(text) ||
         IsFrameOnly(next)) {
-        return 0;
+        return std::nullopt;
     }
     const wxRect a = text->GetRect();
     const wxRect b = next->GetRect();
-    if (b.x <= a.x || b.x > a.GetRight() || !a.Intersects(b) || !OnOneLine(a, b)) return 0;
+    const bool sideBySide = a.y <= b.GetBottom() && b.y <= a.GetBottom() && OnOneLine(a, b);
+    if (b.x <= a.x || b.x > a.GetRight() + kGap || !sideBySide) return std::nullopt;
     return a.GetRight() + 1 - b.x;
 }
 
-using Reaches = std::map<std::pair<const wxWindow*, const wxWindow*>, int>;
-
-// What the layout as drawn already has: a text that touches the next by a pixel or two in
-// English stays as it is; one that reaches further had a longer text than it was drawn for.
-Reaches ReachesAsDrawn(const std::vector<wxWindow*>& placed) {
-    Reaches drawn;
-    for (wxWindow* text : placed) {
-        for (wxWindow* next : placed) {
-            if (const int reach = Reach(text, next); reach > 0) {
-                drawn[{text, next}] = std::min(reach, kTouching);
-            }
-        }
-    }
-    return drawn;
-}
-
 bool FindShortfall(const std::vector<wxWindow*>& placed, const std::vector<InBox>& inBox,
-                   const Reaches& drawn, Shortfall& found) {
+                   Shortfall& found) {
     for (wxWindow* control : placed) {
         if (!control->IsShown() || IsContainer(control) || SizedByItsText(control)) continue;
         const wxRect r = control->GetRect();
@@ -143,12 +127,8 @@ bool FindShortfall(const std::vector<wxWindow*>& placed, const std::vector<InBox
     // which their width settles.
     for (wxWindow* text : placed) {
         for (wxWindow* next : placed) {
-            const int reach = Reach(text, next);
-            if (reach <= 0) continue;
-            const auto asDrawn = drawn.find({text, next});
-            const int allowed = asDrawn == drawn.end() ? -kGap : asDrawn->second;
-            if (reach > allowed) {
-                found = {next->GetRect().x, reach - allowed, nullptr};
+            if (const std::optional<int> reach = Reach(text, next); reach && *reach > -kGap) {
+                found = {next->GetRect().x, *reach + kGap, nullptr};
                 return true;
             }
         }
@@ -203,10 +183,8 @@ int GrowToFitTexts(wxWindow* parent) {
     std::vector<int> widthAsDrawn;
     for (const wxWindow* child : placed) widthAsDrawn.push_back(child->GetSize().x);
     const auto inBox = InBoxes(placed);
-    const Reaches drawn = ReachesAsDrawn(placed);
     Shortfall shortfall;
-    for (int round = 0; round < kMostRounds && FindShortfall(placed, inBox, drawn, shortfall);
-         ++round) {
+    for (int round = 0; round < kMostRounds && FindShortfall(placed, inBox, shortfall); ++round) {
         InsertSpace(parent, shortfall.at, shortfall.width, shortfall.needing);
     }
     for (size_t i = 0; i < placed.size(); ++i) {

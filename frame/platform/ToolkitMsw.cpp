@@ -20,6 +20,7 @@
 
 #include "frame/platform/LayoutScale.h"
 #include "frame/platform/Toolkit.h"
+#include "texts/UserLanguage.h"
 
 namespace frame {
 
@@ -31,10 +32,14 @@ constexpr int kUsualSpareHeight = 2;
 
 void FitItemsOf(wxChoice* choice) {
     const wxRect slot = choice->GetRect();
+    // A translation's longer items widen it to the right, where its column's box grows to hold
+    // it (frame/TextFit.h).
+    const bool translated = !texts::LanguageInUse().empty();
+    const int width = translated ? std::max(slot.width, choice->GetBestSize().x) : slot.width;
     // Windows cuts a choice's text where its arrow begins, and the dialog font's width differs
     // between systems: a smaller font, half a point at a time, lets the longest item show whole.
     wxFont font = choice->GetFont();
-    while (choice->GetBestSize().x > slot.width &&
+    while (!translated && choice->GetBestSize().x > slot.width &&
            font.GetFractionalPointSize() - 0.5 >= kSmallestChoicePoints) {
         font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
         choice->SetFont(font);
@@ -49,8 +54,7 @@ void FitItemsOf(wxChoice* choice) {
     const int height = std::min<int>(slot.height, shown.bottom - shown.top);
     // At the usual size a box is at most this much shorter than its row and keeps its top.
     const int spare = slot.height - height;
-    choice->SetSize(slot.x, slot.y + (spare > kUsualSpareHeight ? spare / 2 : 0), slot.width,
-                    height);
+    choice->SetSize(slot.x, slot.y + (spare > kUsualSpareHeight ? spare / 2 : 0), width, height);
 }
 
 void FitEveryChoiceIn(wxWindow* root) {

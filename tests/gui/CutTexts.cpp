@@ -15,8 +15,8 @@ namespace testsupport {
 
 namespace {
 
-// Texts that touch by a pixel or two in the layout as drawn cover nothing of each other.
-constexpr int kTouching = 3;
+// The two lines of a heading, each a text of its own, touch by a few pixels.
+constexpr int kLinesTouching = 3;
 
 std::string Described(wxWindow* control) {
     return control->GetName().utf8_string() + " \"" + control->GetLabel().utf8_string() + "\"";
@@ -57,11 +57,11 @@ void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
     }
 }
 
-void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps) {
+void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps, int touching) {
     std::vector<wxWindow*> shown;
     for (wxWindow* child : root->GetChildren()) {
         if (child->IsTopLevel() || !child->IsShown()) continue;
-        CollectOverlaps(child, overlaps);
+        CollectOverlaps(child, overlaps, touching);
         // What frames or holds others: the book's free strip right of its tabs holds a text.
         if (dynamic_cast<wxStaticBox*>(child) || dynamic_cast<wxStaticLine*>(child) ||
             dynamic_cast<wxBookCtrlBase*>(child)) {
@@ -72,7 +72,7 @@ void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps) {
     for (size_t i = 0; i < shown.size(); ++i) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const wxRect common = shown[i]->GetRect().Intersect(shown[j]->GetRect());
-            if (common.width > kTouching && common.height > kTouching) {
+            if (common.width > touching && common.height > kLinesTouching) {
                 overlaps.push_back(Described(shown[i]) + " and " + Described(shown[j]) + " share " +
                                    Size(common.width, common.height));
             }

@@ -13,8 +13,9 @@ namespace testsupport {
 void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut);
 
 // The pairs of shown controls below `root`, children of one parent, that cover each other by
-// more than a few pixels each way (group boxes, lines and books frame or hold others and are
+// more than `touching` pixels side by side (and more than the few by which the lines of a
+// heading touch) (group boxes, lines and books frame or hold others and are
 // left out).
-void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps);
+void CollectOverlaps(wxWindow* root, std::vector<std::string>& overlaps, int touching);
 
 }  // namespace testsupport
