@@ -127,6 +127,19 @@ EOF
     echo "$root entry: $(wc -l <<<"$values") values, version $version, in $folder, EstimatedSize $size KB"
 }
 
+# What an installation holds: the programs, their notices, the uninstaller, and for each language
+# of the catalogues the program's catalogue and the toolkit's.
+installed_files=$({
+    printf '%s\n' LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt Uninstall.exe encoder-board-cli.exe \
+        encoder-board-tool-demo.exe encoder-board-tool.exe locale
+    while read -r language; do
+        [ -n "$language" ] || continue
+        messages=locale/$language/LC_MESSAGES
+        printf '%s\n' "locale/$language" "$messages" "$messages/encoder-board-tool.mo" \
+            "$messages/wxstd-3.2.mo"
+    done <"$support/../../po/LINGUAS"
+} | sort | paste -sd '|')
+
 # The installed files in FOLDER (a Windows path), and the shortcuts in START_MENU of the Start
 # menu whose Programs folder is MENU: exactly the two window programs', each starting its program
 # (the command line program has none: it runs from a terminal).
@@ -134,8 +147,7 @@ check_installed() {
     local folder=$1 menu=$2 start_menu=$3 dir files shortcuts
     dir=$(unix_path "$folder")
     files=$(find "$dir" -mindepth 1 -printf '%P\n' 2>/dev/null | sort | paste -sd '|')
-    [ "$files" = "LICENSE.txt|README.txt|THIRD-PARTY-NOTICES.txt|Uninstall.exe|encoder-board-cli.exe|encoder-board-tool-demo.exe|encoder-board-tool.exe" ] ||
-        fail "$folder holds: ${files:-nothing}"
+    [ "$files" = "$installed_files" ] || fail "$folder holds: ${files:-nothing}"
     grep -q "MIT License" "$dir/LICENSE.txt" || fail "LICENSE.txt is not the MIT licence"
     for library in wxWidgets Expat HIDAPI; do
         grep -q "$library" "$dir/THIRD-PARTY-NOTICES.txt" || fail "THIRD-PARTY-NOTICES.txt names no $library"
