@@ -112,8 +112,21 @@ void ZUV_IrudFrm::CreateGUIControls() {
     }
     FitItemsIn(functions);
     FitItemsIn(reductions);
-    // A translation's longer texts widen what shows them and the window.
+    // A translation's longer texts widen what shows them and the window. The layout toggle
+    // shows each of its labels in turn: it is fitted to the widest.
+    const wxString startLabel = WxButton71->GetLabel();
+    wxString widest = startLabel;
+    for (const KeyGrid::LayoutLook look :
+         {KeyGrid::LayoutLook::OwnKeys, KeyGrid::LayoutLook::FixedChosen,
+          KeyGrid::LayoutLook::FixedFromImage}) {
+        const wxString label = KeyGrid::LayoutLabel(look);
+        if (WxButton71->GetTextExtent(label).x > WxButton71->GetTextExtent(widest).x) {
+            widest = label;
+        }
+    }
+    WxButton71->SetLabel(widest);
     const int grown = GrowToFitTexts(clientPanel);
+    WxButton71->SetLabel(startLabel);
     KeepRightOfTabs(sourceLine, Notebook1);
     PlaceOnScreen(this, content,
                   wxSize(Scaled(1146, textScale_.layout) + grown, Scaled(660, textScale_.layout)));

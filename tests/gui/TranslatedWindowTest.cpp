@@ -16,6 +16,7 @@
 
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
+#include "frame/KeyGrid.h"
 #include "tests/gui/CutTexts.h"
 #include "tests/support/Window.h"
 #include "texts/UserLanguage.h"
@@ -67,6 +68,16 @@ TEST_P(TranslatedWindowTest, NoTextIsCutOrCoveredOnAnyPage) {
         CollectOverlaps(frame, overlaps, GetParam().empty() ? 3 : 0);
         EXPECT_EQ(cut, std::vector<std::string>{}) << "page " << page;
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "page " << page;
+    }
+    // The layout toggle's label changes as it is used.
+    for (const frame::KeyGrid::LayoutLook look :
+         {frame::KeyGrid::LayoutLook::Start, frame::KeyGrid::LayoutLook::OwnKeys,
+          frame::KeyGrid::LayoutLook::FixedChosen, frame::KeyGrid::LayoutLook::FixedFromImage}) {
+        frame->WxButton71->SetLabel(frame::KeyGrid::LayoutLabel(look));
+        Yield();
+        std::vector<std::string> cut;
+        CollectCutTexts(frame->WxButton71->GetParent(), cut);
+        EXPECT_EQ(cut, std::vector<std::string>{});
     }
 }
 
