@@ -48,5 +48,19 @@ run --version
 [ "$(cat "$work/out")" = "$command $version" ] || fail "--version must print '$command $version'"
 [ ! -s "$work/err" ] || fail "--version must print nothing on standard error"
 
+# In German, from the catalogues beside the program (the build's, or the installed ones); from
+# a broken catalogue in English, all the same.
+LANGUAGE=de run --bogus
+[ "$status" -eq 2 ] || fail "in German a wrong argument must end with status 2"
+! grep -qxF "$usage" "$work/err" || fail "in German the usage line must be German"
+grep -q -- "--bogus" "$work/err" || fail "in German the argument must be named"
+broken=$work/prefix
+mkdir -p "$broken/bin" "$broken/share/locale/de/LC_MESSAGES"
+cp "$program" "$broken/bin/"
+printf 'not a catalogue' >"$broken/share/locale/de/LC_MESSAGES/encoder-board-tool.mo"
+program=$broken/bin/$(basename "$program") LANGUAGE=de run --bogus
+[ "$status" -eq 2 ] || fail "with a broken catalogue a wrong argument must end with status 2"
+grep -qxF "$usage" "$work/err" || fail "with a broken catalogue the usage line must be English"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "$command answers its command line without starting its window"
