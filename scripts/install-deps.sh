@@ -18,11 +18,12 @@ set -euo pipefail
 # (librsvg2-common, which apt brings as a recommendation of GTK) they are missing or drawn from
 # coarse fallbacks, and the window looks and measures differently.
 # libudev tells when boards are plugged in and out; libacl carries a saved file's access control
-# list over to the file that replaces it.
+# list over to the file that replaces it; gettext compiles the catalogues (msgfmt) and keeps
+# them current (xgettext, msgmerge: scripts/update-translations.sh).
 run=(g++ cmake ninja-build pkg-config libwxgtk3.2-dev libgtk-3-dev libx11-dev libhidapi-dev libudev-dev
-    librsvg2-common libacl1-dev)
+    librsvg2-common libacl1-dev gettext)
 run_needs=(g++ cmake ninja pkg-config wx-config pkg-config:gtk+-3.0 pkg-config:hidapi-hidraw pkg-config:libudev
-    '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so' pkg-config:libacl)
+    '/usr/lib/*/gdk-pixbuf-2.0/*/loaders/libpixbufloader-svg.so' pkg-config:libacl msgfmt)
 headless=(xvfb xauth x11-utils xdotool imagemagick)
 headless_needs=(Xvfb xauth mcookie xdotool import convert)
 # dpkg-shlibdeps (dpkg-dev) and file compute the package's dependencies; rsvg-convert renders
@@ -42,6 +43,9 @@ test_only=(
     openbox
     # udev's daemon, which the lab's guest starts for the tests of boards plugged in and out
     udev
+    # the catalogues' checks and the pseudo-language (gettext's tools, AppStream's ITS rules);
+    # Python reads a catalogue in the tests of the German window and the French command line
+    gettext python3
 )
 test_only_needs=(
     /usr/include/gtest/gtest.h /usr/include/gmock/gmock.h /usr/include/benchmark/benchmark.h
@@ -49,6 +53,8 @@ test_only_needs=(
     dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
     /usr/lib/python3/dist-packages/pyatspi/__init__.py
     lintian desktop-file-validate appstreamcli man xprop openbox /lib/systemd/systemd-udevd
+    xgettext msgmerge msgcmp msgattrib msgexec msgfilter msgen msginit python3
+    '/usr/share/gettext*/its/metainfo.its'
 )
 # The MinGW-w64 cross compiler (posix threads), NSIS for the installer, Wine to run and test
 # what was built (with its stand-ins for the Windows fonts), what fetches and builds the
@@ -57,13 +63,13 @@ test_only_needs=(
 windows=(
     g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip wine wine64 fonts-wine
     xvfb xauth x11-utils xdotool
-    cmake ninja-build dpkg-dev make patch googletest librsvg2-bin icoutils
+    cmake ninja-build dpkg-dev make patch googletest librsvg2-bin icoutils gettext
 )
 windows_needs=(
     x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres
     x86_64-w64-mingw32-objdump makensis zip wine wineboot wineserver
     Xvfb xauth mcookie xdotool
-    cmake ninja dpkg-source make patch /usr/src/googletest/CMakeLists.txt rsvg-convert icotool
+    cmake ninja dpkg-source make patch /usr/src/googletest/CMakeLists.txt rsvg-convert icotool msgfmt
 )
 
 # What each group takes in: its own lists and those of the groups it builds on.
