@@ -4,6 +4,7 @@
 #include <wx/control.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
+#include <wx/textctrl.h>
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -28,10 +29,11 @@ std::string Size(int width, int height) {
 
 }  // namespace
 
-void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut) {
+void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut, bool withFields) {
     for (wxWindow* child : root->GetChildren()) {
-        CollectCutTexts(child, cut);
+        CollectCutTexts(child, cut, withFields);
         if (!child->IsShownOnScreen() || !dynamic_cast<wxControl*>(child)) continue;
+        if (!withFields && dynamic_cast<wxTextCtrl*>(child)) continue;
 #ifdef __WXGTK__
         auto* widget = static_cast<GtkWidget*>(child->GetHandle());
         GtkRequisition least{}, natural{};

@@ -9,8 +9,9 @@ class wxWindow;
 
 namespace testsupport {
 
-// The shown controls below `root` whose text is cut, each described with the room it needs.
-void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut);
+// The shown controls below `root` whose text is cut, each described with the room it needs;
+// without edit fields when `withFields` is false.
+void CollectCutTexts(wxWindow* root, std::vector<std::string>& cut, bool withFields = true);
 
 // The pairs of shown controls below `root`, children of one parent, that cover each other by
 // more than `touching` pixels side by side (and more than the few by which the lines of a

@@ -4,21 +4,27 @@
 // text of the window shows whole in its brackets, so none was left out of the catalogue, made of
 // glued pieces or cut short.
 #include <wx/arrstr.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/tooltip.h>
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/DemoBoards.h"
 #include "board/StatusTexts.h"
+#include "frame/KeyChooser.h"
 #include "frame/KeyGrid.h"
+#include "frame/NameDialog.h"
 #include "tests/gui/CutTexts.h"
 #include "tests/support/Window.h"
+#include "texts/Translate.h"
 #include "texts/UserLanguage.h"
 
 using namespace testsupport;
@@ -140,17 +146,24 @@ bool ShownAsItIs(const ZUV_IrudFrm& window, const wxWindow* control) {
            control == window.Selection || dynamic_cast<const wxTextCtrl*>(control);
 }
 
-void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::set<std::string>& out) {
+using ShownAsItIsTest = std::function<bool(const wxWindow*)>;
+
+void CollectUntranslated(const ShownAsItIsTest& shownAsItIs, wxWindow* root,
+                         std::set<std::string>& out) {
     for (wxWindow* child : root->GetChildren()) {
         if (child->IsTopLevel()) continue;
-        CollectUntranslated(window, child, out);
-        if (ShownAsItIs(window, child)) continue;
+        CollectUntranslated(shownAsItIs, child, out);
+        if (shownAsItIs(child)) continue;
         const auto note = [&](const char* what, const wxString& text) {
             out.insert(std::string(what) + " \"" + text.utf8_string() + "\"");
         };
         if (auto* choice = dynamic_cast<wxChoice*>(child)) {
             for (const wxString& item : choice->GetStrings()) {
                 if (item != "-" && !Bracketed(item)) note("item", item);
+            }
+        } else if (auto* list = dynamic_cast<wxListBox*>(child)) {
+            for (const wxString& item : list->GetStrings()) {
+                if (!Bracketed(item)) note("item", item);
             }
         } else if (dynamic_cast<wxControl*>(child) && !child->GetLabel().empty() &&
                    !Bracketed(child->GetLabel())) {
@@ -162,20 +175,66 @@ void CollectUntranslated(const ZUV_IrudFrm& window, wxWindow* root, std::set<std
     }
 }
 
+std::string Listed(const std::set<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts) all += "\n  " + text;
+    return all;
+}
+
+// A dialog's own buttons (OK, Cancel) are the toolkit's, in its catalogue.
+bool IsDialogButton(const wxWindow* control) {
+    return control->GetId() == wxID_OK || control->GetId() == wxID_CANCEL;
+}
+
 }  // namespace
 
 TEST_P(PseudoLanguageTest, EveryTextShowsWholeInItsBrackets) {
     std::set<std::string> untranslated;
-    CollectUntranslated(*frame, frame, untranslated);
+    CollectUntranslated([this](const wxWindow* control) { return ShownAsItIs(*frame, control); },
+                        frame, untranslated);
     for (size_t page = 0; page < frame->Notebook1->GetPageCount(); ++page) {
         const wxString title = frame->Notebook1->GetPageText(page);
         if (!Bracketed(title)) untranslated.insert("page \"" + title.utf8_string() + "\"");
     }
     const wxString status = frame->GetStatusBar()->GetStatusText();
     if (!Bracketed(status)) untranslated.insert("status \"" + status.utf8_string() + "\"");
-    std::string all;
-    for (const std::string& text : untranslated) all += "\n  " + text;
-    EXPECT_TRUE(untranslated.empty()) << "shown as they are:" << all;
+    EXPECT_TRUE(untranslated.empty()) << "shown as they are:" << Listed(untranslated);
+}
+
+TEST_P(TranslatedWindowTest, TheDialogsShowEveryTextWholeAndUncut) {
+    // The key chooser: its key list, its preview and the left-hand modifiers show key names.
+    frame::KeyChooser chooser(frame, texts::FormatWx("Choose key for channel %d, %s", 3, "x"), 0,
+                              4);
+    frame::NameDialog naming(frame, 3, "HDG knob");
+    const auto keyNames = [&chooser](const wxWindow* control) {
+        return control == chooser.keyList || control == chooser.preview ||
+               std::find(chooser.modifiers.begin(), chooser.modifiers.begin() + 4, control) !=
+                   chooser.modifiers.begin() + 4 ||
+               IsDialogButton(control);
+    };
+    const auto typed = [](const wxWindow* control) {
+        return dynamic_cast<const wxTextCtrl*>(control) || IsDialogButton(control);
+    };
+    for (const auto& [dialog, shownAsItIs] :
+         {std::pair<wxDialog*, ShownAsItIsTest>{&chooser, keyNames}, {&naming, typed}}) {
+        dialog->Show();
+        Yield();
+        std::set<std::string> untranslated;
+        CollectUntranslated(shownAsItIs, dialog, untranslated);
+        if (!Bracketed(dialog->GetTitle())) {
+            untranslated.insert("title " + dialog->GetTitle().utf8_string());
+        }
+        // In the pseudo-language, every text of ours is in its brackets.
+        if (GetParam() == "qps") {
+            EXPECT_TRUE(untranslated.empty()) << "shown as they are:" << Listed(untranslated);
+        }
+        // The name dialog's field is a little shorter than GTK's theme asks for in every
+        // language alike (the toolkit sizes it); what this checks is the texts.
+        std::vector<std::string> cut;
+        CollectCutTexts(dialog, cut, false);
+        EXPECT_EQ(cut, std::vector<std::string>{});
+        dialog->Hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pseudo, PseudoLanguageTest, ::testing::Values(std::string("qps")));
