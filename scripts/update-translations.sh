@@ -30,7 +30,9 @@ flags=(
     --flag=FormatPluralWx:1:c-format --flag=FormatPluralWx:2:c-format
 )
 # The programs' sources; the tests and the virtual board (a developer's tool) speak English only.
-mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' ':!tests/' ':!tools/' | sort)
+# Found without git, which a source tree need not have; build folders are left out.
+mapfile -t sources < <(find . \( -path ./tests -o -path ./tools -o -path './build*' -o -path './.*' \) \
+    -prune -o \( -name '*.cpp' -o -name '*.h' \) -type f -print | sed 's|^\./||' | LC_ALL=C sort)
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS: --width=100
     --package-name=encoder-board-tool --msgid-bugs-address=https://encoderboardtool.org)
 work=$(mktemp -d)
