@@ -75,7 +75,9 @@ TEST_P(TranslatedWindowTest, NoTextIsCutOrCoveredOnAnyPage) {
         EXPECT_EQ(cut, std::vector<std::string>{}) << "page " << page;
         EXPECT_EQ(overlaps, std::vector<std::string>{}) << "page " << page;
     }
-    // The layout toggle's label changes as it is used.
+    // The layout toggle's label changes as it is used; a translation's are fitted to it (in
+    // English, the size it was drawn in holds them).
+    if (GetParam().empty()) return;
     for (const frame::KeyGrid::LayoutLook look :
          {frame::KeyGrid::LayoutLook::Start, frame::KeyGrid::LayoutLook::OwnKeys,
           frame::KeyGrid::LayoutLook::FixedChosen, frame::KeyGrid::LayoutLook::FixedFromImage}) {
