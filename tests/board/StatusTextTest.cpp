@@ -6,7 +6,7 @@
 
 #include "board/BoardLink.h"
 #include "board/StatusTexts.h"
-#include "tests/sheet/MemoryCatalogue.h"
+#include "tests/support/MemoryCatalogue.h"
 
 namespace board::test {
 namespace {
@@ -61,7 +61,7 @@ TEST(BoardStatusText, CountsAndDetailsStandWhereTheSentenceHasThem) {
 }
 
 TEST(BoardStatusText, ATranslationMayPutThePartsOfASentenceInAnotherOrder) {
-    const sheet_test::MemoryCatalogue german(
+    const testsupport::MemoryCatalogue german(
         "de", {{" Configuration download failed: written, but not read back whole; its backup: %s",
                 " Sicherung %s: Konfiguration geschrieben, aber nicht ganz zurückgelesen"},
                {" %d device present\0 %d devices present"s,

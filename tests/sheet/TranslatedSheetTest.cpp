@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "sheet/KeyMapSheet.h"
-#include "tests/sheet/MemoryCatalogue.h"
 #include "tests/sheet/SheetImages.h"
+#include "tests/support/MemoryCatalogue.h"
 
 using namespace sheet;
 using namespace sheet_test;
+using testsupport::MemoryCatalogue;
 
 namespace {
 

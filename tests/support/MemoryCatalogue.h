@@ -11,7 +11,7 @@
 
 #include "texts/UserLanguage.h"
 
-namespace sheet_test {
+namespace testsupport {
 
 class MemoryCatalogue {
   public:
@@ -82,4 +82,4 @@ class MemoryCatalogue {
     }
 };
 
-}  // namespace sheet_test
+}  // namespace testsupport
