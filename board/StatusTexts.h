@@ -11,8 +11,6 @@
 namespace board {
 
 inline constexpr const char* kNoDevicesPresent = wxTRANSLATE(" No devices present");
-// The English of DevicesPresentText for any count but one, for lists of every text.
-inline constexpr const char* kDevicesPresent = " %d devices present";
 inline constexpr const char* kBoardNotAccessible = wxTRANSLATE(
     " Board found but not accessible: install the udev rule (see man encoder-board-tool)");
 inline constexpr const char* kUploadComplete = wxTRANSLATE(" Configuration upload complete");

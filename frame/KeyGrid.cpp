@@ -78,6 +78,12 @@ wxString KeyGrid::LayoutLabel(LayoutLook look) {
     return texts::TrWx(RowOf(look).label);
 }
 
+std::vector<wxString> KeyGrid::LayoutLabels() {
+    std::vector<wxString> labels;
+    for (const LayoutLookRow& row : kLayoutLooks) labels.push_back(texts::TrWx(row.label));
+    return labels;
+}
+
 KeyGrid::KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,
                  const WindowColours& colours, Controls controls, std::function<bool()> closing)
     : promptForKey([this](KeyChooser& chooser) { return AskForKey(chooser); }),

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "frame/BoardPanel.h"
 #include "frame/Document.h"
@@ -41,6 +42,8 @@ class KeyGrid {
     // click or as read from an image (their labels differ by a dash).
     enum class LayoutLook { Start, OwnKeys, FixedChosen, FixedFromImage };
     static wxString LayoutLabel(LayoutLook look);
+    // Every label the toggle shows in turn, in the user's language.
+    static std::vector<wxString> LayoutLabels();
 
     // `closing` says the window is on its way out: a chooser posted before is not shown then.
     KeyGrid(wxWindow& window, Document& document, StatusLine& status, BoardPanel& board,

@@ -116,10 +116,7 @@ void ZUV_IrudFrm::CreateGUIControls() {
     // shows each of its labels in turn: it is fitted to the widest.
     const wxString startLabel = WxButton71->GetLabel();
     wxString widest = startLabel;
-    for (const KeyGrid::LayoutLook look :
-         {KeyGrid::LayoutLook::OwnKeys, KeyGrid::LayoutLook::FixedChosen,
-          KeyGrid::LayoutLook::FixedFromImage}) {
-        const wxString label = KeyGrid::LayoutLabel(look);
+    for (const wxString& label : KeyGrid::LayoutLabels()) {
         if (WxButton71->GetTextExtent(label).x > WxButton71->GetTextExtent(widest).x) {
             widest = label;
         }

@@ -31,8 +31,8 @@ std::vector<std::string> EveryStatusText() {
          {board::kDownloadFailedPartlyWritten, board::kDownloadFailedNotReadBack}) {
         texts.push_back(text);  // the other way each failed "Put" can end
     }
-    std::string many = board::kDevicesPresent;
-    many.replace(many.find("%d"), 2, "N");
+    std::string many = board::DevicesPresentText(2);
+    many.replace(many.find('2'), 1, "N");
     texts.push_back(many);
     texts.push_back(board::kWaitingForBoard);
     for (int r = 0; r <= static_cast<int>(file::LoadResult::CountUsageID); ++r) {

@@ -78,10 +78,8 @@ TEST_P(TranslatedWindowTest, NoTextIsCutOrCoveredOnAnyPage) {
     // The layout toggle's label changes as it is used; a translation's are fitted to it (in
     // English, the size it was drawn in holds them).
     if (GetParam().empty()) return;
-    for (const frame::KeyGrid::LayoutLook look :
-         {frame::KeyGrid::LayoutLook::Start, frame::KeyGrid::LayoutLook::OwnKeys,
-          frame::KeyGrid::LayoutLook::FixedChosen, frame::KeyGrid::LayoutLook::FixedFromImage}) {
-        frame->WxButton71->SetLabel(frame::KeyGrid::LayoutLabel(look));
+    for (const wxString& label : frame::KeyGrid::LayoutLabels()) {
+        frame->WxButton71->SetLabel(label);
         Yield();
         std::vector<std::string> cut;
         CollectCutTexts(frame->WxButton71->GetParent(), cut);
